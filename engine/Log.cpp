@@ -1,0 +1,93 @@
+#include "engine/Log.h"
+
+#include <cstdio>
+#include <mutex>
+#include <vector>
+
+namespace engine {
+
+namespace {
+struct LogState {
+    std::mutex mutex;
+    LogLevel minLevel = LogLevel::Debug;
+    bool toStderr = true;
+    std::FILE* file = nullptr;
+    int nextToken = 1;
+    std::vector<std::pair<int, Log::Sink>> sinks;
+};
+LogState& State() {
+    static LogState* state = new LogState();  // never destroyed: logging stays valid during static teardown
+    return *state;
+}
+}  // namespace
+
+const char* LogLevelName(LogLevel level) {
+    switch (level) {
+        case LogLevel::Debug: return "debug";
+        case LogLevel::Info: return "info";
+        case LogLevel::Warning: return "warning";
+        case LogLevel::Error: return "error";
+    }
+    return "?";
+}
+
+void Log::Write(LogLevel level, std::string_view message) {
+    LogState& s = State();
+    std::vector<std::pair<int, Sink>> sinks;
+    {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        if (level < s.minLevel) return;
+        if (s.toStderr) {
+            std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(message.size()), message.data());
+        }
+        if (s.file) {
+            std::fprintf(s.file, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(message.size()), message.data());
+            std::fflush(s.file);
+        }
+        if (s.sinks.empty()) return;
+        sinks = s.sinks;  // a sink may add or remove sinks
+    }
+    for (auto& [token, sink] : sinks) sink(level, message);
+}
+
+void Log::SetMinLevel(LogLevel level) {
+    std::lock_guard<std::mutex> lock(State().mutex);
+    State().minLevel = level;
+}
+
+void Log::SetStderr(bool on) {
+    std::lock_guard<std::mutex> lock(State().mutex);
+    State().toStderr = on;
+}
+
+bool Log::SetFile(const std::string& path) {
+    std::lock_guard<std::mutex> lock(State().mutex);
+    LogState& s = State();
+    if (s.file) {
+        std::fclose(s.file);
+        s.file = nullptr;
+    }
+    if (path.empty()) return true;
+    s.file = std::fopen(path.c_str(), "a");
+    return s.file != nullptr;
+}
+
+int Log::AddSink(Sink sink) {
+    std::lock_guard<std::mutex> lock(State().mutex);
+    int token = State().nextToken++;
+    State().sinks.emplace_back(token, std::move(sink));
+    return token;
+}
+
+void Log::RemoveSink(int token) {
+    std::lock_guard<std::mutex> lock(State().mutex);
+    auto& sinks = State().sinks;
+    for (auto it = sinks.begin(); it != sinks.end(); ++it) {
+        if (it->first == token) {
+            sinks.erase(it);
+            return;
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+// Resource lookup by path without extension under one resource root, as the game
+// asks for assets ("Config/HeroCfg", "Guis/LoginWindow", "Scenes/Pvp_Login").
+//
+// File kinds are told by extension:
+//   .prefab  object tree (layouts, models, effects)       AssetKind::Prefab
+//   .scene   scene description                            AssetKind::Scene
+//   .audio   audio clip descriptor                        AssetKind::AudioClip
+//   .anim    animation clip descriptor                    AssetKind::AnimationClip
+//   .png .jpg texture (only its name matters headless)    AssetKind::Texture
+//   anything else (.xml .txt .bytes .json, none)          AssetKind::Text
+// Folders added with AddOverlay are searched before the root (newest first), so a
+// downloaded copy of a file wins over the built-in one.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class AssetKind { Any = 0, Text, Prefab, Scene, AudioClip, AnimationClip, Texture };
+
+const char* AssetKindName(AssetKind kind);
+AssetKind AssetKindForExtension(std::string_view extension);
+
+class Resources {
+public:
+    // Sets the resource root and indexes it; returns false when it is not a folder.
+    static bool SetRoot(const std::string& dir);
+    static const std::string& Root();
+    static void AddOverlay(const std::string& dir);
+    static void ClearOverlays();
+    // Indexes the folders again (after files were added or replaced).
+    static void Rescan();
+
+    // Full file path of the asset at `path` of that kind, or none.
+    static std::optional<std::string> ResolveFile(std::string_view path, AssetKind kind = AssetKind::Any);
+    // The file's contents; none when the path is missing or unreadable.
+    static std::optional<std::string> LoadText(std::string_view path);
+    static std::optional<std::vector<std::uint8_t>> LoadBytes(std::string_view path, AssetKind kind = AssetKind::Any);
+
+    // Reads a whole file; none when it cannot be read.
+    static std::optional<std::string> ReadFile(const std::string& filePath);
+};
+
+}  // namespace engine
