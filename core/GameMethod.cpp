@@ -7,11 +7,14 @@
 #include "core/Debugger.h"
 #include "core/Errors.h"
 #include "core/Random.h"
+#include "engine/Log.h"
 #include "engine/Text.h"
 
 namespace GameDefine {
 
 using engine::text::SplitView;
+
+void GameMethod::DebugError(std::string_view message) { engine::Log::Error(message); }
 
 std::int32_t GameMethod::ToInt(std::string_view piece) {
     auto v = engine::text::ParseInt32(piece);

@@ -35,6 +35,9 @@ public:
     // --- battle clock text: total minutes, a colon, seconds ("62:05") ---
     static std::string GetCurrSystemTime(int hour, int minutes, int seconds);
 
+    // Writes the message to the error log only.
+    static void DebugError(std::string_view message);
+
     // Conversions of one piece; FormatError when it does not convert.
     static std::int32_t ToInt(std::string_view piece);
     static float ToFloat(std::string_view piece);
