@@ -48,6 +48,7 @@ void GameStateManager::ChangeGameStateTo(GameStateType stateType) {
     if (it == gameStates.end()) return;
     if (currentState) currentState->Exit();
     currentState = it->second.get();
+    if (onStateEntered) onStateEntered(stateType);
     currentState->Enter();
 }
 

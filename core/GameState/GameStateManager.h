@@ -2,6 +2,7 @@
 // The top-level state machine: exactly one state is current from start-up on. A state asks
 // for another either by returning it from Update (the switch happens at the next per-frame
 // step) or by calling ChangeGameStateTo from an event handler (the switch happens at once).
+#include <functional>
 #include <memory>
 #include <unordered_map>
 
@@ -30,6 +31,8 @@ public:
     // Fields read directly by other parts of the client.
     std::unordered_map<GameStateType, std::unique_ptr<IGameState>> gameStates;
     IGameState* currentState = nullptr;
+    // Told of every state entered (the executable prints state changes with it).
+    std::function<void(GameStateType)> onStateEntered;
 };
 
 }  // namespace Vantrel::GameState
