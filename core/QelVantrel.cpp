@@ -9,6 +9,7 @@
 #include "core/Debugger.h"
 #include "core/EventCenter.h"
 #include "core/GameConstDefine.h"
+#include "core/GameMethod.h"
 #include "core/GameObjectPool.h"
 #include "core/GameState/GameStateManager.h"
 #include "core/GameTimeData.h"
@@ -81,22 +82,38 @@ void QelVantrel::Start() {
     (void)npcs;
     GameStateManager::Instance().EnterDefaultState();
     CGLCtrl_GameLogic::Instance();
+    GameDefine::GameMethod::FileRead();
 }
+
+namespace {
+// The main loop, in order. Each manager is fetched through its own single-instance accessor.
+struct MainLoopStep {
+    const char* name;
+    void (*run)(float dt);
+};
+constexpr MainLoopStep kMainLoop[] = {
+    {"BuffManager.Update", [](float) { Vantrel::Skill::BuffManager::Instance().Update(); }},
+    {"EffectManager.UpdateSelf", [](float) { Vantrel::Effect::EffectManager::Instance().UpdateSelf(); }},
+    {"MsgInfoManager.Update", [](float) { Vantrel::MsgInfoManager::Instance().Update(); }},
+    {"SceneSoundManager.Update", [](float) { SceneSoundManager::Instance().Update(); }},
+    {"AudioManager.OnUpdate", [](float) { Vantrel::AudioManager::Instance().OnUpdate(); }},
+    {"GameStateManager.Update", [](float dt) { GameStateManager::Instance().Update(dt); }},
+    {"NetworkManager.Update", [](float) {}},
+    {"IGuideTaskManager.OnUpdate", [](float) { Vantrel::GuideDate::IGuideTaskManager::Instance().OnUpdate(); }},
+    {"MiniMapManager.Update", [](float) { Vantrel::MiniMapManager::Instance().Update(); }},
+    {"WindowManager.Update", [](float dt) { Vantrel::View::WindowManager::Instance().Update(dt); }},
+    {"EffectManager.HandleDelete", [](float) { Vantrel::Effect::EffectManager::Instance().HandleDelete(); }},
+    {"GameObjectPool.OnUpdate", [](float) { Vantrel::GameObjectPool::Instance().OnUpdate(); }},
+    {"GameTimeData.OnUpdate", [](float) { GameTimeData::Instance().OnUpdate(); }},
+};
+}  // namespace
 
 void QelVantrel::Update() {
     float dt = engine::Time::deltaTime();
-    Vantrel::Skill::BuffManager::Instance().Update();
-    Vantrel::Effect::EffectManager::Instance().UpdateSelf();
-    Vantrel::MsgInfoManager::Instance().Update();
-    SceneSoundManager::Instance().Update();
-    Vantrel::AudioManager::Instance().OnUpdate();
-    GameStateManager::Instance().Update(dt);
-    Vantrel::GuideDate::IGuideTaskManager::Instance().OnUpdate();
-    Vantrel::MiniMapManager::Instance().Update();
-    Vantrel::View::WindowManager::Instance().Update(dt);
-    Vantrel::Effect::EffectManager::Instance().HandleDelete();
-    Vantrel::GameObjectPool::Instance().OnUpdate();
-    GameTimeData::Instance().OnUpdate();
+    for (const MainLoopStep& step : kMainLoop) {
+        if (mainLoopObserver) mainLoopObserver(step.name);
+        step.run(dt);
+    }
 }
 
 void QelVantrel::OnDestroy() {

@@ -2,6 +2,7 @@
 // The application shell: the application object (start-up, the per-frame main loop, quit,
 // the ping routine), the frame-rate object, the persistent UI root and the waiting indicator.
 // The scene files place the first three; each keeps its first instance across scene loads.
+#include <functional>
 #include <string>
 
 #include "engine/Component.h"
@@ -36,6 +37,9 @@ public:
     void PlayStart();
     // The end of a battle, just before the request to re-enter the room goes out.
     void PlayEnd();
+
+    // Told the name of each main-loop step before it runs (diagnostics and tests).
+    static inline std::function<void(const char*)> mainLoopObserver;
 
     // The key and default of the built-in login-server address setting.
     static constexpr const char* kLoginServerAddressKey = "LoginServerAddress";

@@ -89,8 +89,10 @@ void Runtime::ActivateHierarchy(GameObject* go) {
     std::vector<Ref<Component>> comps;
     comps.reserve(go->components_.size());
     for (auto& c : go->components_) comps.emplace_back(c.get());
+    Ref<GameObject> self(go);
     for (auto& ref : comps) {
         Component* c = ref.get();
+        if (!self) return;
         if (!c || c->destroying_ || !go->activeInHierarchy()) continue;
         if (!c->awoken_) {
             c->awoken_ = true;
@@ -104,6 +106,7 @@ void Runtime::ActivateHierarchy(GameObject* go) {
             }
         }
     }
+    if (!self) return;
     std::vector<Ref<GameObject>> kids;
     for (Transform* t : go->transform_.children_) kids.emplace_back(t->gameObject());
     for (auto& k : kids) {
@@ -210,7 +213,10 @@ void Runtime::Destroy(Object* obj, float delay) {
         if (delay <= 0) c->destroying_ = true;
     }
     destroyQueue_.push_back({Ref<Object>(obj), Time::timeAsDouble() + std::max(0.0f, delay)});
-    if (!inFrame_ && delay <= 0) ProcessDestroyQueue();
+    if (!inFrame_ && delay <= 0 && notifyDepth_ == 0) {
+        ProcessDestroyQueue();
+        FreeGraveyard();
+    }
 }
 
 void Runtime::DestroyImmediate(Object* obj) {
@@ -222,7 +228,7 @@ void Runtime::DestroyImmediate(Object* obj) {
         if (dynamic_cast<Transform*>(c)) return;
         DestroyComponentNow(c);
     }
-    if (!inFrame_) FreeGraveyard();
+    if (!inFrame_ && notifyDepth_ == 0) FreeGraveyard();
 }
 
 void Runtime::NotifyDestroySubtree(GameObject* go) {

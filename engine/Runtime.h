@@ -106,6 +106,12 @@ public:
     static void Guard(const Component* c, const char* what, const std::function<void()>& fn);
     template <typename F>
     static void GuardCall(const Component* c, const char* what, F&& fn) {
+        // Memory of objects destroyed inside a notification is kept until no notification
+        // runs, so the code that called it may still touch them.
+        struct Depth {
+            Depth() { ++notifyDepth_; }
+            ~Depth() { --notifyDepth_; }
+        } depth;
         try {
             fn();
         } catch (const std::exception& e) {
@@ -137,6 +143,7 @@ private:
     GameObject* CloneTree(const GameObject* src, Transform* parent);
     void DestroyAll();
 
+    static inline int notifyDepth_ = 0;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::size_t liveObjects_ = 0;
     std::vector<Behaviour*> behaviours_;

@@ -72,3 +72,15 @@ TEST(GameMethodParse, BattleClockTextCountsAllMinutes) {
     EXPECT_EQ(GameMethod::GetCurrSystemTime(0, 0, 0), "00:00");
     EXPECT_EQ(GameMethod::GetCurrSystemTime(0, 0, 600), "10:00");
 }
+
+TEST(GameMethodFilter, BannedWordsAreStarredIgnoringCase) {
+    GameMethod::split = {"bad"};
+    EXPECT_EQ(GameMethod::GetSplitStr("Bad BAD bAd"), "*** *** ***");
+    EXPECT_EQ(GameMethod::GetSplitStr("ba d"), "ba d");
+    GameMethod::split = {"ab", "b"};
+    EXPECT_EQ(GameMethod::GetSplitStr("abb"), "***");
+    GameMethod::split = {"坏蛋", "", "**"};
+    EXPECT_EQ(GameMethod::GetSplitStr("你是坏蛋!"), "你是**!");  // one star per text unit
+    GameMethod::split.clear();
+    EXPECT_EQ(GameMethod::GetSplitStr("anything"), "anything");
+}
