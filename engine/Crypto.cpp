@@ -13,6 +13,13 @@ bool IsBase64Char(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
 }
 
+int Base64Value(char c) {
+    if (c >= 'A' && c <= 'Z') return c - 'A';
+    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+    if (c >= '0' && c <= '9') return c - '0' + 52;
+    return c == '+' ? 62 : 63;
+}
+
 }  // namespace
 
 std::string Base64Encode(std::string_view bytes) {
@@ -41,6 +48,9 @@ std::optional<std::string> Base64Decode(std::string_view text) {
     for (std::size_t i = 0; i < text.size() - pad; ++i) {
         if (!IsBase64Char(text[i])) return std::nullopt;
     }
+    // The bits after the last byte must be zero: every text has one spelling only.
+    if (pad == 1 && (Base64Value(text[text.size() - 2]) & 0x3) != 0) return std::nullopt;
+    if (pad == 2 && (Base64Value(text[text.size() - 3]) & 0xF) != 0) return std::nullopt;
     std::string out(text.size() / 4 * 3, '\0');
     const int n = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()),
                                   reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));

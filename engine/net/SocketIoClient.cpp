@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <exception>
 #include <utility>
 
 #include "engine/Log.h"
@@ -39,6 +40,37 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
     return true;
 }
 
+// host, host:port, [v6]:port; the port 1 to 65535.
+bool ValidAuthority(std::string_view authority) {
+    if (authority.empty() || authority.find_first_of(" @\\") != std::string_view::npos) return false;
+    std::string_view port;
+    if (authority.front() == '[') {
+        const auto close = authority.find(']');
+        if (close == std::string_view::npos || close == 1) return false;
+        const auto after = authority.substr(close + 1);
+        if (!after.empty()) {
+            if (after.front() != ':') return false;
+            port = after.substr(1);
+            if (port.empty()) return false;
+        }
+    } else {
+        const auto colon = authority.find(':');
+        if (colon == 0) return false;
+        if (colon != std::string_view::npos) {
+            port = authority.substr(colon + 1);
+            if (port.empty()) return false;
+        }
+    }
+    if (port.empty()) return true;
+    if (port.size() > 5) return false;
+    int value = 0;
+    for (char c : port) {
+        if (c < '0' || c > '9') return false;
+        value = value * 10 + (c - '0');
+    }
+    return value >= 1 && value <= 65535;
+}
+
 }  // namespace
 
 const char* SocketIoStateName(SocketIoState state) {
@@ -62,7 +94,7 @@ std::string SocketIoClient::WebSocketUrlFor(std::string_view url) {
     else return {};
     const std::size_t slash = rest.find_first_of("/?#");
     const std::string_view authority = rest.substr(0, slash);
-    if (authority.empty() || authority.find_first_of(" @\\") != std::string_view::npos) return {};
+    if (!ValidAuthority(authority)) return {};
     std::string_view tail = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash);
     if (const auto hash = tail.find('#'); hash != std::string_view::npos) tail = tail.substr(0, hash);
     std::string_view path = tail.substr(0, tail.find('?'));
@@ -130,7 +162,14 @@ void SocketIoClient::Fire(std::string_view event, const nlohmann::json& args) {
     const std::vector<Entry> list = it->second;
     const auto keep = alive_;
     for (const auto& e : list) {
-        e.handler(args);
+        // A failing handler is reported and does not stop the others or the client.
+        try {
+            e.handler(args);
+        } catch (const std::exception& ex) {
+            if (*keep) Log::Error("socket.io: handler of \"" + std::string(event) + "\" failed: " + ex.what());
+        } catch (...) {
+            if (*keep) Log::Error("socket.io: handler of \"" + std::string(event) + "\" failed");
+        }
         if (!*keep) return;
     }
 }

@@ -129,14 +129,16 @@ struct WebSocketClient::Impl {
         con->set_open_handler([this, gen](websocketpp::connection_hdl) { Push({EventKind::Open, gen, {}}); });
         con->set_fail_handler([this, gen](websocketpp::connection_hdl hdl) {
             std::string reason = "connection failed";
-            if (auto c = endpoint.get_con_from_hdl(hdl)) {
+            websocketpp::lib::error_code ec;
+            if (auto c = endpoint.get_con_from_hdl(hdl, ec)) {
                 if (c->get_ec()) reason += ": " + c->get_ec().message();
             }
             Push({EventKind::Fail, gen, std::move(reason)});
         });
         con->set_close_handler([this, gen](websocketpp::connection_hdl hdl) {
             std::string reason = "closed";
-            if (auto c = endpoint.get_con_from_hdl(hdl)) reason = CloseReason(c);
+            websocketpp::lib::error_code ec;
+            if (auto c = endpoint.get_con_from_hdl(hdl, ec)) reason = CloseReason(c);
             Push({EventKind::Close, gen, std::move(reason)});
         });
         con->set_message_handler([this, gen](websocketpp::connection_hdl, Endpoint::message_ptr msg) {

@@ -52,6 +52,8 @@ TEST(Base64, RejectsTextThatIsNotStrictBase64) {
         "Zm9*",
         "=Zm9",
         "====",
+        "Zh==",       // bits after the last byte must be zero ("Zg==")
+        "Zm9=",       // ("Zm8=")
     };
     for (const char* text : bad) EXPECT_FALSE(engine::Base64Decode(text).has_value()) << "'" << text << "'";
     EXPECT_FALSE(engine::Base64Decode(std::string("Zm\0v", 4)).has_value());

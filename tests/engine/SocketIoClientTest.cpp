@@ -6,6 +6,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -369,6 +370,21 @@ TEST_F(SocketIoClientTest, HandlersMayDestroyTheClient) {
     }
     EXPECT_EQ(c, nullptr);
     EXPECT_EQ(echoes.size(), 1u);
+}
+
+TEST_F(SocketIoClientTest, AFailingHandlerIsLoggedAndTheOthersStillRun) {
+    StartPeer();
+    auto c = MakeClient(Options());
+    int after = 0;
+    c->On("echo", [](const json&) { throw std::runtime_error("not a number"); });
+    c->On("echo", [&](const json&) { ++after; });
+    ASSERT_TRUE(WaitNotes(*c, 1));
+    c->Emit("echo", json::array({1}));
+    c->Emit("echo", json::array({2}));
+    ASSERT_TRUE(PollUntil(*c, [&] { return after == 2; }));
+    EXPECT_EQ(echoes.size(), 2u);
+    EXPECT_EQ(log.Count("socket.io: handler of \"echo\" failed: not a number"), 2);
+    EXPECT_TRUE(c->Connected());
 }
 
 TEST_F(SocketIoClientTest, RefusesReservedNamesWhenEmitting) {

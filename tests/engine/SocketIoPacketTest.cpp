@@ -92,6 +92,15 @@ TEST(SocketIoClientUrl, MapsServerUrlsToTheWebSocketEndpoint) {
         {"ftp://h/", ""},
         {"http:///socket.io/", ""},
         {"http://user@h:1/", ""},
+        {"http://h/", "ws://h/socket.io/?EIO=4&transport=websocket"},
+        {"http://[::1]:7000/", "ws://[::1]:7000/socket.io/?EIO=4&transport=websocket"},
+        {"http://h:0/", ""},
+        {"http://h:65536/", ""},
+        {"http://h:70a0/", ""},
+        {"http://h:/", ""},
+        {"http://:7000/", ""},
+        {"http://h:1:2/", ""},
+        {"http://[::1/", ""},
         {"", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(engine::SocketIoClient::WebSocketUrlFor(c.in), c.out) << c.in;
