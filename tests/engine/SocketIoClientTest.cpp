@@ -135,6 +135,46 @@ TEST_F(SocketIoClientTest, ConnectsEmitsAndReceivesEvents) {
     EXPECT_EQ(notes, std::vector<std::string>{"connect[]"});
 }
 
+// The peer's account-server replies, as the account link will meet them.
+TEST_F(SocketIoClientTest, PeerAnswersAccountPacketsAsScripted) {
+    StartPeer({"--replies", R"({"B1":{"raw":"%%% not base64"}})"});
+    auto c = MakeClient(Options());
+    std::vector<std::pair<std::string, json>> replies;
+    for (const char* name : {"SA0", "SB0", "SB1"}) {
+        c->On(name, [&replies, name](const json& a) { replies.emplace_back(name, a); });
+    }
+    bool scripted = false;
+    c->On("scripted", [&](const json&) { scripted = true; });
+    ASSERT_TRUE(WaitNotes(*c, 1));
+    auto send = [&](const json& items) {
+        c->Emit("P", json::array({json::array({engine::Base64Encode("0"), "dG9rZW4=", engine::Base64Encode(items.dump())})}));
+    };
+    auto decoded = [](const json& arg) { return json::parse(engine::Base64Decode(arg.get<std::string>()).value()); };
+
+    send({"A0", "bob", "wrong", "0"});
+    send({"B0", "1001", "1"});
+    send({"B1", "1001", "PC-1001-1"});
+    ASSERT_TRUE(PollUntil(*c, [&] { return replies.size() == 3; }));
+    EXPECT_EQ(replies[0].first, "SA0");
+    EXPECT_EQ(decoded(replies[0].second[0]), json::array({"400"}));
+    EXPECT_EQ(replies[1].first, "SB0");
+    EXPECT_EQ(decoded(replies[1].second[0]), json::array({"200", "PC-1001-1", "1"}));
+    EXPECT_EQ(replies[2].first, "SB1");
+    EXPECT_EQ(replies[2].second[0], "%%% not base64");
+
+    // Scripted during the session: numbers in the reply, and no reply at all.
+    c->Emit("script", json::array({{{"A0", json::array({"202", "bob", 1001})}, {"B0", {{"silent", true}}}}}));
+    ASSERT_TRUE(PollUntil(*c, [&] { return scripted; }));
+    replies.clear();
+    send({"B0", "1001", "0"});
+    send({"A0", "bob", "pw", "0"});
+    ASSERT_TRUE(PollUntil(*c, [&] { return !replies.empty(); }));
+    EXPECT_TRUE(RoundTrip(*c));
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_EQ(replies[0].first, "SA0");
+    EXPECT_EQ(decoded(replies[0].second[0]), json::array({"202", "bob", 1001}));
+}
+
 TEST_F(SocketIoClientTest, AnswersServerPingsAndStaysConnected) {
     StartPeer({"--ping-interval", "50", "--ping-timeout", "200"});
     auto c = MakeClient(Options(/*realClock=*/true));
