@@ -281,9 +281,9 @@ void FixEnums(pb::Message& msg, const MessageRules& rules, const std::uint8_t* p
     std::unordered_map<int, std::vector<std::int32_t>> lists;   // enum lists, rebuilt in order
     std::vector<int> owned;                                      // numbers whose unknown copies go
     while (p != end) {
-        std::uint64_t number;
-        std::uint8_t wt;
-        ReadKey(p, end, number, wt);
+        std::uint64_t number = 0;
+        std::uint8_t wt = 0;
+        if (!ReadKey(p, end, number, wt)) return;  // not reached: the bytes passed Check
         const FieldRule* rule = rules.Find(number);
         if (!rule) {
             SkipValue(p, end, number, wt, 0);
