@@ -1,9 +1,22 @@
 #include "core/Debugger.h"
 
+#include <string>
+
+#include "core/DebugManager.h"
+#include "engine/Application.h"
 #include "engine/Log.h"
 
-// Off the phone the lines go to the engine log; the on-screen list of the debug overlay
-// takes them on phones.
-void Debugger::Log(std::string_view message) { engine::Log::Info(message); }
+// On phones no engine log is visible: the lines go to the overlay's on-screen list.
+void Debugger::Log(std::string_view message) {
+    if (engine::Application::isMobilePlatform())
+        DebugManager::Log(std::string(message));
+    else
+        engine::Log::Info(message);
+}
 
-void Debugger::LogError(std::string_view message) { engine::Log::Error(message); }
+void Debugger::LogError(std::string_view message) {
+    if (engine::Application::isMobilePlatform())
+        DebugManager::Log(std::string(message));
+    else
+        engine::Log::Error(message);
+}

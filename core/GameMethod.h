@@ -35,6 +35,14 @@ public:
     // --- battle clock text: total minutes, a colon, seconds ("62:05") ---
     static std::string GetCurrSystemTime(int hour, int minutes, int seconds);
 
+    // --- banned-word filter ---
+    // The banned words, in file order; empty until FileRead runs.
+    static inline std::vector<std::string> split;
+    // Reads "Config/filter": comma-separated words, each trimmed. A missing list is an error.
+    static void FileRead();
+    // Replaces every occurrence of every banned word (ignoring letter case) by as many '*'.
+    static std::string GetSplitStr(const std::string& currStr);
+
     // Writes the message to the error log only.
     static void DebugError(std::string_view message);
 

@@ -1,5 +1,7 @@
 #include "engine/Resources.h"
 
+#include "engine/Assets.h"
+
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -24,6 +26,7 @@ struct Folder {
 
 struct ResourceState {
     std::mutex mutex;
+    std::unordered_map<std::string, std::shared_ptr<Asset>> cache;
     std::string root;
     Folder rootFolder;
     std::vector<Folder> overlays;  // searched last-added first
@@ -96,6 +99,7 @@ bool Resources::SetRoot(const std::string& dir) {
     ResourceState& s = State();
     std::lock_guard<std::mutex> lock(s.mutex);
     s.root = dir;
+    s.cache.clear();
     s.rootFolder.dir = dir;
     IndexFolder(s.rootFolder);
     std::error_code ec;
@@ -161,6 +165,42 @@ std::optional<std::vector<std::uint8_t>> Resources::LoadBytes(std::string_view p
     auto text = ReadFile(*file);
     if (!text) return std::nullopt;
     return std::vector<std::uint8_t>(text->begin(), text->end());
+}
+
+std::shared_ptr<Asset> Resources::Load(std::string_view path, AssetKind kind) {
+    std::string key = NormalisePath(path);
+    std::string cacheKey = key + '\n' + AssetKindName(kind);
+    {
+        std::lock_guard<std::mutex> lock(State().mutex);
+        auto it = State().cache.find(cacheKey);
+        if (it != State().cache.end()) return it->second;
+    }
+    auto file = ResolveFile(key, kind);
+    if (!file) return nullptr;
+    auto bytes = ReadFile(*file);
+    if (!bytes) return nullptr;
+    std::string name = key.substr(key.find_last_of('/') + 1);
+    auto asset = MakeAsset(kind, name, *bytes, *file);
+    if (!asset) return nullptr;
+    std::lock_guard<std::mutex> lock(State().mutex);
+    State().cache[cacheKey] = asset;
+    return asset;
+}
+
+void Resources::UnloadUnusedAssets() {
+    std::lock_guard<std::mutex> lock(State().mutex);
+    auto& cache = State().cache;
+    for (auto it = cache.begin(); it != cache.end();) {
+        if (it->second.use_count() == 1)
+            it = cache.erase(it);
+        else
+            ++it;
+    }
+}
+
+void Resources::ClearCache() {
+    std::lock_guard<std::mutex> lock(State().mutex);
+    State().cache.clear();
 }
 
 }  // namespace engine

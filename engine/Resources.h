@@ -12,17 +12,19 @@
 // Folders added with AddOverlay are searched before the root (newest first), so a
 // downloaded copy of a file wins over the built-in one.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/AssetKind.h"
+
 namespace engine {
 
-enum class AssetKind { Any = 0, Text, Prefab, Scene, AudioClip, AnimationClip, Texture };
+class Asset;
 
-const char* AssetKindName(AssetKind kind);
-AssetKind AssetKindForExtension(std::string_view extension);
+
 
 class Resources {
 public:
@@ -42,6 +44,36 @@ public:
 
     // Reads a whole file; none when it cannot be read.
     static std::optional<std::string> ReadFile(const std::string& filePath);
+
+    // The asset at `path` of that kind, loaded once and cached; null when missing or invalid
+    // (an invalid file is logged with its reason).
+    static std::shared_ptr<Asset> Load(std::string_view path, AssetKind kind);
+    template <typename T>
+    static std::shared_ptr<T> Load(std::string_view path);
+    // Drops cached assets nothing else holds.
+    static void UnloadUnusedAssets();
+    static void ClearCache();
 };
+
+}  // namespace engine
+
+#include "engine/Assets.h"
+
+namespace engine {
+
+namespace detail {
+template <typename T>
+constexpr AssetKind KindOf();
+template <> constexpr AssetKind KindOf<TextAsset>() { return AssetKind::Text; }
+template <> constexpr AssetKind KindOf<PrefabAsset>() { return AssetKind::Prefab; }
+template <> constexpr AssetKind KindOf<AudioClip>() { return AssetKind::AudioClip; }
+template <> constexpr AssetKind KindOf<AnimationClip>() { return AssetKind::AnimationClip; }
+template <> constexpr AssetKind KindOf<Texture>() { return AssetKind::Texture; }
+}  // namespace detail
+
+template <typename T>
+std::shared_ptr<T> Resources::Load(std::string_view path) {
+    return std::static_pointer_cast<T>(Load(path, detail::KindOf<T>()));
+}
 
 }  // namespace engine

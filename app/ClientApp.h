@@ -1,0 +1,43 @@
+#pragma once
+// The client as a program: options, boot, the frame loop and a clean quit.
+#include <atomic>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vantrel_app {
+
+struct Options {
+    std::string resources = "resources";
+    std::optional<std::string> dataDir;
+    std::optional<long long> frames;  // quit after this many frames
+    std::string firstScene = "Launch";
+    bool help = false;
+};
+
+// Parses the command line; on a bad option returns none and writes the reason to `error`.
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
+std::string UsageText();
+
+class ClientApp {
+public:
+    explicit ClientApp(Options options);
+    // Boots the engine and loads the first scene; false when the resources cannot be used.
+    bool Boot();
+    // Runs frames until a quit is asked for (signal, the frame budget, the game); returns
+    // the process exit code.
+    int Run(const std::atomic<bool>& stop);
+    // One frame; tests drive the client with it.
+    void Frame();
+    // The quit notification and the end of every object.
+    void Shutdown();
+
+    long long framesRun() const { return frames_; }
+
+private:
+    Options options_;
+    long long frames_ = 0;
+    bool shutDown_ = false;
+};
+
+}  // namespace vantrel_app

@@ -1,0 +1,54 @@
+#pragma once
+// The debug overlay: an immediate-mode window with the on-screen error list (where phone
+// builds send their log lines) and, optionally, the live effects.
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+class DebugManager : public engine::MonoBehaviour {
+    ENGINE_COMPONENT(DebugManager)
+public:
+    static inline bool DebugInfo = false;
+    static inline int DebugCount = 0;
+    static inline std::vector<std::string> errorInfoList;
+
+    bool DebugEffect = false;  // a scene value
+    engine::Rect effectInfoWindowRect{80, 20, 800, 2000};
+    engine::Rect errorInfoWindowRect{80, 20, 800, 2000};
+    engine::Vector2 effectPos;
+    engine::Vector2 errorInfoPos;
+
+    // Toggles the error window; switching it on counts, clears the list and writes the count.
+    static void Switch();
+    static void Log(const std::string& str);
+
+    void OnGUI() override;
+
+private:
+    void DrawEffectWindow(int id);
+    void DrawErrorWindow(int id);
+};
+
+// The frame counter shown in the corner.
+class ShowFPS : public engine::MonoBehaviour {
+    ENGINE_COMPONENT(ShowFPS)
+public:
+    static inline ShowFPS* Instance = nullptr;
+
+    float f_UpdateInterval = 0.5f;
+    float f_LastInterval = 0;
+    int i_Frames = 0;
+    float f_Fps = 0;
+    float sSPing = 0;
+    float cSPing = 0;
+
+    void OnEnable() override { Instance = this; }
+    void OnDisable() override {
+        if (Instance == this) Instance = nullptr;
+    }
+    void Start() override;
+    void Update() override;
+    void OnGUI() override;
+};

@@ -1,0 +1,3 @@
+#include "core/EGameEvent.h"
+
+VANTREL_DEFINE_ENUM_NAMES(EGameEvent, VANTREL_EGAMEEVENT_LIST)

@@ -1,0 +1,26 @@
+#include "core/GameComponents.h"
+
+#include "battle/EffectManager.h"
+#include "core/DebugManager.h"
+#include "core/QelVantrel.h"
+#include "engine/ComponentRegistry.h"
+#include "net/CGLCtrl_GameLogic.h"
+
+namespace Vantrel {
+
+void RegisterGameComponents() {
+    using engine::ComponentRegistry;
+    ComponentRegistry::Add<QelVantrel>()
+        .Prop("LoginServerAdress", &QelVantrel::LoginServerAdress)
+        .Prop("LoginServerPort", &QelVantrel::LoginServerPort)
+        .Prop("SkipNewsGuide", &QelVantrel::SkipNewsGuide);
+    ComponentRegistry::Add<GameController>();
+    ComponentRegistry::Add<VantrelUI>();
+    ComponentRegistry::Add<WaitingInterface>();
+    ComponentRegistry::Add<DebugManager>().Prop("DebugEffect", &DebugManager::DebugEffect);
+    ComponentRegistry::Add<ShowFPS>();
+    ComponentRegistry::Add<Vantrel::Effect::EffectManager>();
+    ComponentRegistry::Add<CGLCtrl_GameLogic>();
+}
+
+}  // namespace Vantrel

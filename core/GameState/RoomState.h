@@ -1,0 +1,17 @@
+#pragma once
+// A custom room.
+#include "core/GameState/IGameState.h"
+
+namespace Vantrel::GameState {
+
+class RoomState : public IGameState {
+public:
+    GameStateType GetStateType() override { return GameStateType::GS_Room; }
+    void Enter() override;
+    GameStateType Update(float fDeltaTime) override;
+    void Exit() override;
+
+    GameStateType stateTo = GameStateType::GS_Continue;
+};
+
+}  // namespace Vantrel::GameState

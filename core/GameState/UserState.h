@@ -1,0 +1,17 @@
+#pragma once
+// First-login registration.
+#include "core/GameState/IGameState.h"
+
+namespace Vantrel::GameState {
+
+class UserState : public IGameState {
+public:
+    GameStateType GetStateType() override { return GameStateType::GS_User; }
+    void Enter() override;
+    GameStateType Update(float fDeltaTime) override;
+    void Exit() override;
+
+    GameStateType stateTo = GameStateType::GS_Continue;
+};
+
+}  // namespace Vantrel::GameState

@@ -1,0 +1,60 @@
+#include "core/GameTimeData.h"
+
+#include "core/CTools.h"
+#include "core/Debugger.h"
+#include "core/GameConstDefine.h"
+#include "engine/Assets.h"
+#include "engine/Resources.h"
+#include "engine/Runtime.h"
+#include "engine/Time.h"
+#include "ui/GameUserModel.h"
+
+void GameTimeData::UpdatePlayTime(std::int64_t time) {
+    TimeStart = time - Vantrel::Model::GameUserModel::Instance().STCTimeDiff;
+    Refresh();
+    starCount = true;
+    gameStart = true;
+}
+
+void GameTimeData::OnUpdate() {
+    if (!starCount) return;
+    deltaTime += engine::Time::deltaTime();
+    if (deltaTime <= 1.0f) return;
+    Refresh();
+}
+
+void GameTimeData::Refresh() {
+    std::int64_t now = Vantrel::CTools::GetClientUTCMillisec();
+    gametTime = std::chrono::seconds((now - TimeStart) / 1000);
+    deltaTime = 0;
+}
+
+namespace Vantrel::GameData {
+
+LoadBaseDate& LoadBaseDate::Instance() {
+    static LoadBaseDate* instance = new LoadBaseDate();
+    return *instance;
+}
+
+void LoadBaseDate::LoadBase() {
+    auto load = [](const char* name) -> engine::GameObject* {
+        auto prefab = engine::Resources::Load<engine::PrefabAsset>(
+            std::string(GameDefine::GameConstDefine::LoadGameBuildingEffectPath) + name);
+        if (!prefab || !prefab->root) return nullptr;
+        return engine::Instantiate(prefab->root.get());
+    };
+    BaseA = load("jidideath_A");
+    BaseB = load("jidideath_B");
+    if (!BaseA) {
+        Debugger::Log("error  BaseA is null");
+        return;
+    }
+    if (!BaseB) {
+        Debugger::Log("error  BaseB is null");
+        return;
+    }
+    BaseB->SetActive(false);
+    BaseA->SetActive(false);
+}
+
+}  // namespace Vantrel::GameData

@@ -1,0 +1,242 @@
+#include "core/QelVantrel.h"
+
+#include "battle/EffectManager.h"
+#include "battle/NpcManager.h"
+#include "battle/PlayerManager.h"
+#include "battle/BuffManager.h"
+#include "battle/SceneSoundManager.h"
+#include "core/AudioManager.h"
+#include "core/Debugger.h"
+#include "core/EventCenter.h"
+#include "core/GameConstDefine.h"
+#include "core/GameMethod.h"
+#include "core/GameObjectPool.h"
+#include "core/GameState/GameStateManager.h"
+#include "core/GameTimeData.h"
+#include "engine/Application.h"
+#include "engine/Assets.h"
+#include "engine/Resources.h"
+#include "engine/Runtime.h"
+#include "engine/Settings.h"
+#include "engine/Time.h"
+#include "hud/MiniMapManager.h"
+#include "hud/MsgInfoManager.h"
+#include "net/CGLCtrl_GameLogic.h"
+#include "tutorial/IGuideTaskManager.h"
+#include "ui/WindowManager.h"
+
+using Vantrel::GameState::GameStateManager;
+using Vantrel::GameState::GameStateType;
+
+// ---------------------------------------------------------------- QelVantrel
+
+QelVantrel::QelVantrel()
+    : LoginServerAdress(engine::Settings::GetString(kLoginServerAddressKey, kDefaultLoginServerAddress)) {}
+
+QelVantrel::QelVantrel(const QelVantrel& o)
+    : engine::MonoBehaviour(o),
+      IsQuickBattle(o.IsQuickBattle),
+      LoginServerAdress(o.LoginServerAdress),
+      LoginServerPort(o.LoginServerPort),
+      SkipNewsGuide(o.SkipNewsGuide) {}
+
+void QelVantrel::Awake() {
+    if (Instance) {
+        engine::Destroy(gameObject());
+        return;
+    }
+    Instance = this;
+    registered_ = true;
+    engine::DontDestroyOnLoad(gameObject());
+    engine::Application::setRunInBackground(true);
+    engine::Screen::setSleepTimeout(engine::SleepTimeout::NeverSleep);
+    Vantrel::View::WindowManager::Instance().ChangeScenseToLogin(EScenesType::EST_None);
+}
+
+void QelVantrel::OnEnable() {
+    EventCenter::AddListener(EGameEvent::eGameEvent_ConnectServerSuccess,
+                             Callback<>(this, &QelVantrel::GameConnectServerSuccess));
+    EventCenter::AddListener(EGameEvent::eGameEvent_ConnectServerFail, Callback<>(this, &QelVantrel::OpenConnectUI));
+    EventCenter::AddListener(EGameEvent::eGameEvent_ReconnectToBatttle, Callback<>(this, &QelVantrel::OpenConnectUI));
+    EventCenter::AddListener(EGameEvent::eGameEvent_BeginWaiting, Callback<>(this, &QelVantrel::OpenWaitingUI));
+    // A switch that was never stored stays as it is.
+    if (engine::Settings::HasKey("VoiceKey"))
+        Vantrel::AudioManager::Instance().EnableVoice(engine::Settings::GetInt("VoiceKey") == 1);
+    if (engine::Settings::HasKey("SoundKey"))
+        Vantrel::AudioManager::Instance().EnableSound(engine::Settings::GetInt("SoundKey") == 1);
+}
+
+void QelVantrel::OnDisable() {
+    EventCenter::RemoveListener(EGameEvent::eGameEvent_ConnectServerSuccess,
+                                Callback<>(this, &QelVantrel::GameConnectServerSuccess));
+    EventCenter::RemoveListener(EGameEvent::eGameEvent_ConnectServerFail, Callback<>(this, &QelVantrel::OpenConnectUI));
+    EventCenter::RemoveListener(EGameEvent::eGameEvent_ReconnectToBatttle,
+                                Callback<>(this, &QelVantrel::OpenConnectUI));
+    EventCenter::RemoveListener(EGameEvent::eGameEvent_BeginWaiting, Callback<>(this, &QelVantrel::OpenWaitingUI));
+}
+
+void QelVantrel::Start() {
+    static Vantrel::GameEntity::PlayerManager* players = new Vantrel::GameEntity::PlayerManager();
+    static Vantrel::GameEntity::NpcManager* npcs = new Vantrel::GameEntity::NpcManager();
+    (void)players;
+    (void)npcs;
+    GameStateManager::Instance().EnterDefaultState();
+    CGLCtrl_GameLogic::Instance();
+    GameDefine::GameMethod::FileRead();
+}
+
+namespace {
+// The main loop, in order. Each manager is fetched through its own single-instance accessor.
+struct MainLoopStep {
+    const char* name;
+    void (*run)(float dt);
+};
+constexpr MainLoopStep kMainLoop[] = {
+    {"BuffManager.Update", [](float) { Vantrel::Skill::BuffManager::Instance().Update(); }},
+    {"EffectManager.UpdateSelf", [](float) { Vantrel::Effect::EffectManager::Instance().UpdateSelf(); }},
+    {"MsgInfoManager.Update", [](float) { Vantrel::MsgInfoManager::Instance().Update(); }},
+    {"SceneSoundManager.Update", [](float) { SceneSoundManager::Instance().Update(); }},
+    {"AudioManager.OnUpdate", [](float) { Vantrel::AudioManager::Instance().OnUpdate(); }},
+    {"GameStateManager.Update", [](float dt) { GameStateManager::Instance().Update(dt); }},
+    {"NetworkManager.Update", [](float) {}},
+    {"IGuideTaskManager.OnUpdate", [](float) { Vantrel::GuideDate::IGuideTaskManager::Instance().OnUpdate(); }},
+    {"MiniMapManager.Update", [](float) { Vantrel::MiniMapManager::Instance().Update(); }},
+    {"WindowManager.Update", [](float dt) { Vantrel::View::WindowManager::Instance().Update(dt); }},
+    {"EffectManager.HandleDelete", [](float) { Vantrel::Effect::EffectManager::Instance().HandleDelete(); }},
+    {"GameObjectPool.OnUpdate", [](float) { Vantrel::GameObjectPool::Instance().OnUpdate(); }},
+    {"GameTimeData.OnUpdate", [](float) { GameTimeData::Instance().OnUpdate(); }},
+};
+}  // namespace
+
+void QelVantrel::Update() {
+    float dt = engine::Time::deltaTime();
+    for (const MainLoopStep& step : kMainLoop) {
+        if (mainLoopObserver) mainLoopObserver(step.name);
+        step.run(dt);
+    }
+}
+
+void QelVantrel::OnDestroy() {
+    if (registered_ && Instance.get() == this) Instance = nullptr;
+}
+
+void QelVantrel::OnApplicationQuit() {
+    if (!registered_) return;
+    Debugger::Log("游戏退出前执行了OnAppliactionQuit");
+}
+
+void QelVantrel::OpenConnectUI() {
+    if (auto* players = Vantrel::GameEntity::PlayerManager::Instance) players->CleanPlayerWhenGameOver();
+    Vantrel::GameEntity::EntityManager::DestoryAllEntity();
+    Vantrel::Effect::EffectManager::Instance().DestroyAllEffect();
+}
+
+void QelVantrel::OpenWaitingUI() {
+    if (WaitingInterface::Instance) return;
+    if (VantrelUI::Instance) VantrelUI::Instance->OnOpenUIPathCamera(GameDefine::GameConstDefine::WaitingUI);
+}
+
+void QelVantrel::GameConnectServerSuccess() {
+    if (ping_.valid()) StopCoroutine(ping_);
+    ping_ = StartCoroutine(PingToServer());
+}
+
+engine::Routine QelVantrel::PingToServer() {
+    while (true) {
+        co_await engine::WaitForSeconds(1.0f);
+        CGLCtrl_GameLogic::Instance().EmsgToss_AskPing();
+    }
+}
+
+void QelVantrel::PlayStart() {}
+
+void QelVantrel::PlayEnd() {
+    Vantrel::GameEntity::EntityManager::AllEntitys.Clear();
+    if (auto* players = Vantrel::GameEntity::PlayerManager::Instance; players && players->LocalPlayer) {
+        players->AccountDic.Clear();
+        players->LocalPlayer->AbsorbMonsterType.reset();
+    }
+    Vantrel::AudioManager::Instance().StopHeroAudio();
+}
+
+// ---------------------------------------------------------------- GameController
+
+void GameController::Awake() {
+    engine::Application::setTargetFrameRate(400);
+    if (Instance) {
+        engine::Destroy(gameObject());
+        return;
+    }
+    Instance = this;
+    engine::DontDestroyOnLoad(gameObject());
+}
+
+void GameController::OnDestroy() {
+    if (Instance.get() == this) Instance = nullptr;
+}
+
+// ---------------------------------------------------------------- VantrelUI
+
+void VantrelUI::Awake() {
+    if (Instance && Instance.get() != this) {
+        engine::DestroyImmediate(gameObject());
+        return;
+    }
+    Instance = this;
+    engine::DontDestroyOnLoad(gameObject());
+}
+
+void VantrelUI::OnDestroy() {
+    if (Instance.get() == this) Instance = nullptr;
+}
+
+engine::Transform* VantrelUI::CameraTransform() const { return transform()->Find("Camera"); }
+
+engine::GameObject* VantrelUI::OpenUnder(const std::string& path, engine::Transform* parent) {
+    auto prefab = engine::Resources::Load<engine::PrefabAsset>(path);
+    if (!prefab || !prefab->root) return nullptr;
+    engine::GameObject* go = engine::Instantiate(prefab->root.get(), parent, false);
+    go->transform()->setLocalScale(engine::Vector3::one());
+    go->transform()->setLocalPosition(engine::Vector3::zero());
+    return go;
+}
+
+engine::GameObject* VantrelUI::OnOpenUI(const std::string& path) {
+    engine::GameObject* parent = GetUIParent();
+    // Outside the login, battle and battle-end states there is no window root: nothing opens.
+    if (!parent) return nullptr;
+    return OpenUnder(path, parent->transform());
+}
+
+engine::GameObject* VantrelUI::OnOpenUIPathCamera(const std::string& path) {
+    engine::Transform* cam = CameraTransform();
+    return OpenUnder(path, cam ? cam : transform());
+}
+
+engine::GameObject* VantrelUI::GetUIParent() {
+    auto* state = GameStateManager::Instance().GetCurState();
+    if (!state) return nullptr;
+    EWindowType type;
+    switch (state->GetStateType()) {
+        case GameStateType::GS_Over: type = EWindowType::EWT_ScoreWindow; break;
+        case GameStateType::GS_Play: type = EWindowType::EWT_GamePlayWindow; break;
+        case GameStateType::GS_Login: type = EWindowType::EWT_LoginWindow; break;
+        default: return nullptr;
+    }
+    auto* window = Vantrel::View::WindowManager::Instance().GetWindow(type);
+    if (!window || !window->mRoot) return nullptr;
+    return window->mRoot->gameObject();
+}
+
+// ---------------------------------------------------------------- WaitingInterface
+
+void WaitingInterface::OnEnable() {
+    Instance = this;
+    EventCenter::AddListener(EGameEvent::eGameEvent_EndWaiting, Callback<>(this, &WaitingInterface::DestorySelf));
+}
+
+void WaitingInterface::OnDestroy() {
+    EventCenter::RemoveListener(EGameEvent::eGameEvent_EndWaiting, Callback<>(this, &WaitingInterface::DestorySelf));
+}
+
+void WaitingInterface::DestorySelf() { engine::DestroyImmediate(gameObject()); }

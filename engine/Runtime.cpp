@@ -1,0 +1,715 @@
+#include "engine/Runtime.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/AsyncOperation.h"
+#include "engine/Gui.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/ObjectXml.h"
+#include "engine/Resources.h"
+#include "engine/Time.h"
+
+namespace engine {
+
+namespace {
+Runtime*& Slot() {
+    static Runtime* rt = nullptr;
+    return rt;
+}
+}  // namespace
+
+Runtime& Runtime::Get() {
+    Runtime*& rt = Slot();
+    if (!rt) rt = new Runtime();
+    return *rt;
+}
+
+void Runtime::Reset() {
+    Runtime*& rt = Slot();
+    if (rt) {
+        rt->DestroyAll();
+        delete rt;
+        rt = nullptr;
+    }
+    Time::Reset();
+}
+
+Runtime::Runtime() = default;
+Runtime::~Runtime() = default;
+
+void Runtime::LogException(const Component* c, const char* what, const char* message) {
+    char buf[512];
+    std::snprintf(buf, sizeof buf, "Exception in %s.%s: %s", c ? c->TypeName() : "engine", what, message);
+    Log::Error(buf);
+}
+
+void Runtime::Guard(const Component* c, const char* what, const std::function<void()>& fn) { GuardCall(c, what, fn); }
+
+// ---------------------------------------------------------------- objects
+
+GameObject* Runtime::CreateObject(std::string name) {
+    auto go = std::unique_ptr<GameObject>(new GameObject(std::move(name), false));
+    GameObject* raw = go.get();
+    raw->slot_ = objects_.size();
+    objects_.push_back(std::move(go));
+    ++liveObjects_;
+    return raw;
+}
+
+std::unique_ptr<GameObject> Runtime::CreateAssetObject(std::string name) {
+    return std::unique_ptr<GameObject>(new GameObject(std::move(name), true));
+}
+
+void Runtime::OnComponentAttached(GameObject* go, Component* c) {
+    if (go->isAsset_) return;
+    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+        b->slot_ = behaviours_.size();
+        behaviours_.push_back(b);
+    }
+    if (!go->activeInHierarchy()) return;
+    Ref<Component> keep(c);
+    if (!c->awoken_) {
+        c->awoken_ = true;
+        if (auto* b = dynamic_cast<Behaviour*>(c)) GuardCall(c, "Awake", [&] { b->Awake(); });
+    }
+    if (auto* b = dynamic_cast<Behaviour*>(keep.get())) {
+        if (b->enabled_ && !b->enabledNotified_ && b->gameObject()->activeInHierarchy()) {
+            b->enabledNotified_ = true;
+            GuardCall(b, "OnEnable", [&] { b->OnEnable(); });
+            if (keep && !b->started_) pendingStart_.emplace_back(b);
+        }
+    }
+}
+
+void Runtime::ActivateHierarchy(GameObject* go) {
+    if (go->isAsset_ || go->destroying_) return;
+    // Snapshot: notifications may add, remove or deactivate things.
+    std::vector<Ref<Component>> comps;
+    comps.reserve(go->components_.size());
+    for (auto& c : go->components_) comps.emplace_back(c.get());
+    Ref<GameObject> self(go);
+    for (auto& ref : comps) {
+        Component* c = ref.get();
+        if (!self) return;
+        if (!c || c->destroying_ || !go->activeInHierarchy()) continue;
+        if (!c->awoken_) {
+            c->awoken_ = true;
+            if (auto* b = dynamic_cast<Behaviour*>(c)) GuardCall(c, "Awake", [&] { b->Awake(); });
+        }
+        if (auto* b = dynamic_cast<Behaviour*>(ref.get())) {
+            if (b->enabled_ && !b->enabledNotified_ && go->activeInHierarchy()) {
+                b->enabledNotified_ = true;
+                GuardCall(b, "OnEnable", [&] { b->OnEnable(); });
+                if (ref && !b->started_) pendingStart_.emplace_back(b);
+            }
+        }
+    }
+    if (!self) return;
+    std::vector<Ref<GameObject>> kids;
+    for (Transform* t : go->transform_.children_) kids.emplace_back(t->gameObject());
+    for (auto& k : kids) {
+        GameObject* child = k.get();
+        if (child && child->activeSelf_ && child->activeInHierarchy()) ActivateHierarchy(child);
+    }
+}
+
+void Runtime::DeactivateHierarchy(GameObject* go) {
+    if (go->isAsset_) return;
+    std::vector<Ref<Behaviour>> bs;
+    for (auto& c : go->components_)
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) bs.emplace_back(b);
+    for (auto& ref : bs) {
+        Behaviour* b = ref.get();
+        if (!b || !b->enabledNotified_) continue;
+        b->enabledNotified_ = false;
+        StopRoutinesOf(b);
+        GuardCall(b, "OnDisable", [&] { b->OnDisable(); });
+    }
+    std::vector<Ref<GameObject>> kids;
+    for (Transform* t : go->transform_.children_) kids.emplace_back(t->gameObject());
+    for (auto& k : kids) {
+        if (GameObject* child = k.get(); child && child->activeSelf_) DeactivateHierarchy(child);
+    }
+}
+
+void Runtime::SetBehaviourEnabled(Behaviour* b, bool on) {
+    if (b->enabled_ == on) return;
+    b->enabled_ = on;
+    GameObject* go = b->gameObject();
+    if (!go || go->isAsset_ || !b->awoken_) return;
+    if (on) {
+        if (go->activeInHierarchy() && !b->enabledNotified_) {
+            b->enabledNotified_ = true;
+            Ref<Behaviour> keep(b);
+            GuardCall(b, "OnEnable", [&] { b->OnEnable(); });
+            if (keep && !b->started_) pendingStart_.push_back(keep);
+        }
+    } else if (b->enabledNotified_) {
+        b->enabledNotified_ = false;
+        StopRoutinesOf(b);
+        GuardCall(b, "OnDisable", [&] { b->OnDisable(); });
+    }
+}
+
+GameObject* Runtime::CloneTree(const GameObject* src, Transform* parent) {
+    GameObject* go = CreateObject(src->name_);
+    go->tag_ = src->tag_;
+    go->layer_ = src->layer_;
+    go->hideFlags_ = src->hideFlags_;
+    go->activeSelf_ = false;  // activated by the caller once the whole tree exists
+    go->transform_.localPosition_ = src->transform_.localPosition_;
+    go->transform_.localRotation_ = src->transform_.localRotation_;
+    go->transform_.localScale_ = src->transform_.localScale_;
+    if (parent) go->transform_.SetParent(parent, false);
+    for (const auto& c : src->components_) {
+        if (c->destroying_) continue;
+        auto copy = c->CloneComponent();
+        if (!copy) {
+            Log::Warning(std::string("Instantiate: component ") + c->TypeName() + " of " + src->name_ +
+                         " cannot be copied and is left out");
+            continue;
+        }
+        go->AttachComponent(std::move(copy));
+    }
+    for (Transform* child : src->transform_.children_) {
+        GameObject* c = CloneTree(child->gameObject(), &go->transform_);
+        c->activeSelf_ = child->gameObject()->activeSelf_;
+    }
+    return go;
+}
+
+GameObject* Runtime::Instantiate(const GameObject* original, Transform* parent, bool worldPositionStays) {
+    if (!original) return nullptr;
+    GameObject* go = CloneTree(original, nullptr);
+    go->name_ = original->name_ + "(Clone)";
+    if (parent) go->transform_.SetParent(parent, worldPositionStays);
+    go->SetActive(original->activeSelf_);
+    return go;
+}
+
+void Runtime::DontDestroyOnLoad(GameObject* go) {
+    if (!go || go->isAsset_) return;
+    Transform* root = go->transform()->root();
+    root->gameObject()->keepOnLoad_ = true;
+}
+
+bool Runtime::IsKeptOnLoad(const GameObject* go) const {
+    if (!go) return false;
+    const Transform* t = go->transform();
+    while (t->parent()) t = t->parent();
+    const GameObject* root = t->gameObject();
+    return root->keepOnLoad_ || (root->hideFlags_ & HideFlags::DontSave) == HideFlags::DontSave;
+}
+
+void Runtime::Destroy(Object* obj, float delay) {
+    if (!obj) return;
+    if (auto* go = dynamic_cast<GameObject*>(obj)) {
+        if (go->isAsset_) return;
+        if (delay <= 0) go->destroying_ = true;
+    } else if (auto* c = dynamic_cast<Component*>(obj)) {
+        if (dynamic_cast<Transform*>(c)) return;  // a transform goes with its object
+        if (delay <= 0) c->destroying_ = true;
+    }
+    destroyQueue_.push_back({Ref<Object>(obj), Time::timeAsDouble() + std::max(0.0f, delay)});
+    if (!inFrame_ && delay <= 0 && notifyDepth_ == 0) {
+        ProcessDestroyQueue();
+        FreeGraveyard();
+    }
+}
+
+void Runtime::DestroyImmediate(Object* obj) {
+    if (!obj || !obj->IsAlive()) return;
+    if (auto* go = dynamic_cast<GameObject*>(obj)) {
+        if (go->isAsset_) return;
+        DestroyObjectNow(go);
+    } else if (auto* c = dynamic_cast<Component*>(obj)) {
+        if (dynamic_cast<Transform*>(c)) return;
+        DestroyComponentNow(c);
+    }
+    if (!inFrame_ && notifyDepth_ == 0) FreeGraveyard();
+}
+
+void Runtime::NotifyDestroySubtree(GameObject* go) {
+    go->destroying_ = true;
+    std::vector<Ref<Component>> comps;
+    for (auto& c : go->components_) comps.emplace_back(c.get());
+    for (auto& ref : comps) {
+        Component* c = ref.get();
+        if (!c) continue;
+        c->destroying_ = true;
+        if (auto* b = dynamic_cast<Behaviour*>(c)) {
+            StopRoutinesOf(b);
+            if (b->awoken_) GuardCall(b, "OnDestroy", [&] { b->OnDestroy(); });
+        }
+    }
+    std::vector<Ref<GameObject>> kids;
+    for (Transform* t : go->transform_.children_) kids.emplace_back(t->gameObject());
+    for (auto& k : kids)
+        if (GameObject* child = k.get()) NotifyDestroySubtree(child);
+}
+
+void Runtime::ReleaseSubtree(GameObject* go) {
+    for (Transform* t : go->transform_.children_) {
+        t->parent_ = nullptr;
+        ReleaseSubtree(t->gameObject());
+    }
+    go->transform_.children_.clear();
+    for (auto& c : go->components_) {
+        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->slot_ < behaviours_.size() && behaviours_[b->slot_] == b) {
+            behaviours_[b->slot_] = nullptr;
+            ++deadBehaviours_;
+        }
+        c->MarkDead();
+    }
+    go->transform_.MarkDead();
+    go->MarkDead();
+    if (go->slot_ < objects_.size() && objects_[go->slot_].get() == go) {
+        graveyard_.push_back(std::move(objects_[go->slot_]));
+        --liveObjects_;
+    }
+}
+
+void Runtime::DestroyObjectNow(GameObject* go) {
+    if (!go->IsAlive()) return;
+    Ref<GameObject> keep(go);
+    // Disable notifications first (as deactivation would), then destruction notifications.
+    if (go->activeInHierarchy()) {
+        go->destroying_ = true;
+        DeactivateHierarchy(go);
+    }
+    if (!keep) return;
+    NotifyDestroySubtree(go);
+    if (!keep) return;
+    if (Transform* p = go->transform_.parent_) {
+        auto& sib = p->children_;
+        sib.erase(std::remove(sib.begin(), sib.end(), &go->transform_), sib.end());
+        go->transform_.parent_ = nullptr;
+    }
+    ReleaseSubtree(go);
+}
+
+void Runtime::DestroyComponentNow(Component* c) {
+    GameObject* go = c->gameObject();
+    if (!go) return;
+    Ref<Component> keep(c);
+    c->destroying_ = true;
+    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+        StopRoutinesOf(b);
+        if (b->enabledNotified_) {
+            b->enabledNotified_ = false;
+            GuardCall(b, "OnDisable", [&] { b->OnDisable(); });
+        }
+        if (keep && b->awoken_) GuardCall(b, "OnDestroy", [&] { b->OnDestroy(); });
+    }
+    if (!keep) return;
+    if (auto* b = dynamic_cast<Behaviour*>(c); b && b->slot_ < behaviours_.size() && behaviours_[b->slot_] == b) {
+        behaviours_[b->slot_] = nullptr;
+        ++deadBehaviours_;
+    }
+    auto& list = go->components_;
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if (it->get() == c) {
+            c->MarkDead();
+            graveyard_.push_back(std::move(*it));
+            list.erase(it);
+            break;
+        }
+    }
+}
+
+void Runtime::ProcessDestroyQueue() {
+    if (destroyQueue_.empty()) return;
+    double now = Time::timeAsDouble();
+    std::vector<Pending> due;
+    std::vector<Pending> later;
+    for (auto& p : destroyQueue_) (p.at <= now ? due : later).push_back(std::move(p));
+    destroyQueue_ = std::move(later);
+    for (auto& p : due) {
+        Object* obj = p.target.get();
+        if (!obj) continue;
+        if (auto* go = dynamic_cast<GameObject*>(obj)) {
+            DestroyObjectNow(go);
+        } else if (auto* c = dynamic_cast<Component*>(obj)) {
+            DestroyComponentNow(c);
+        }
+    }
+}
+
+void Runtime::FreeGraveyard() {
+    // Objects may hold the last owner of other graveyard entries; free in a loop.
+    while (!graveyard_.empty()) {
+        auto dead = std::move(graveyard_);
+        graveyard_.clear();
+        dead.clear();
+    }
+}
+
+void Runtime::CompactLists() {
+    if (deadBehaviours_ > 64 && deadBehaviours_ * 2 > behaviours_.size()) {
+        std::size_t w = 0;
+        for (std::size_t r = 0; r < behaviours_.size(); ++r) {
+            if (!behaviours_[r]) continue;
+            behaviours_[r]->slot_ = w;
+            behaviours_[w++] = behaviours_[r];
+        }
+        behaviours_.resize(w);
+        deadBehaviours_ = 0;
+    }
+    std::size_t deadObjects = objects_.size() - liveObjects_;
+    if (deadObjects > 64 && deadObjects * 2 > objects_.size()) {
+        std::size_t w = 0;
+        for (std::size_t r = 0; r < objects_.size(); ++r) {
+            if (!objects_[r]) continue;
+            objects_[r]->slot_ = w;
+            objects_[w++] = std::move(objects_[r]);
+        }
+        objects_.resize(w);
+    }
+    if (!routines_.empty()) {
+        routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
+                                       [](const std::shared_ptr<CoroutineData>& d) { return d->done && !d->running; }),
+                        routines_.end());
+    }
+}
+
+std::vector<GameObject*> Runtime::AllObjects() const {
+    std::vector<GameObject*> out;
+    out.reserve(liveObjects_);
+    for (const auto& o : objects_)
+        if (o && o->IsAlive()) out.push_back(o.get());
+    return out;
+}
+
+std::vector<GameObject*> Runtime::RootObjects() const {
+    std::vector<GameObject*> out;
+    for (const auto& o : objects_)
+        if (o && o->IsAlive() && !o->transform_.parent_) out.push_back(o.get());
+    return out;
+}
+
+// ---------------------------------------------------------------- frame
+
+void Runtime::Step() {
+    inFrame_ = true;
+    ++frame_;
+    Time::BeginFrame();
+    Input::BeginFrame();
+    RunStarts();
+    RunUpdates(false);
+    ResumeRoutines(false);
+    AdvanceAsync();
+    RunUpdates(true);
+    for (std::size_t i = 0, n = frameHooks_.size(); i < n && i < frameHooks_.size(); ++i) {
+        auto fn = frameHooks_[i].second;
+        GuardCall(nullptr, "FrameHook", fn);
+    }
+    RunGui();
+    ResumeRoutines(true);
+    ProcessDestroyQueue();
+    inFrame_ = false;
+    if (!pendingScene_.empty()) {
+        std::string scene = std::move(pendingScene_);
+        pendingScene_.clear();
+        LoadSceneNow(scene);
+    }
+    FreeGraveyard();
+    CompactLists();
+}
+
+void Runtime::RunStarts() {
+    if (pendingStart_.empty()) return;
+    // Starts may enable further behaviours; those start next frame.
+    std::vector<Ref<Behaviour>> batch;
+    batch.swap(pendingStart_);
+    for (auto& ref : batch) {
+        Behaviour* b = ref.get();
+        if (!b || b->started_) continue;
+        if (!b->isActiveAndEnabled()) {
+            // Not active now: it starts when it is enabled again.
+            continue;
+        }
+        b->started_ = true;
+        GuardCall(b, "Start", [&] { b->Start(); });
+    }
+}
+
+void Runtime::RunUpdates(bool late) {
+    const std::size_t n = behaviours_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (!b || !b->started_ || !b->enabledNotified_ || b->destroying_) continue;
+        if (late)
+            GuardCall(b, "LateUpdate", [b] { b->LateUpdate(); });
+        else
+            GuardCall(b, "Update", [b] { b->Update(); });
+    }
+}
+
+void Runtime::RunGui() {
+    Gui::BeginPass();
+    struct EndPass {
+        ~EndPass() { Gui::EndPass(); }
+    } endPass;
+    const std::size_t n = behaviours_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (!b || !b->started_ || !b->enabledNotified_ || b->destroying_) continue;
+        GuardCall(b, "OnGUI", [b] { b->OnGUI(); });
+    }
+}
+
+void Runtime::AddAsyncOperation(std::shared_ptr<AsyncOperation> op) { asyncOps_.push_back(std::move(op)); }
+
+void Runtime::AdvanceAsync() {
+    if (asyncOps_.empty()) return;
+    auto ops = asyncOps_;  // an operation may queue another
+    for (auto& op : ops) {
+        if (!op->isDone()) op->Advance();
+    }
+    asyncOps_.erase(std::remove_if(asyncOps_.begin(), asyncOps_.end(),
+                                   [](const std::shared_ptr<AsyncOperation>& o) { return o->isDone(); }),
+                    asyncOps_.end());
+}
+
+int Runtime::AddFrameHook(std::function<void()> fn) {
+    int t = nextToken_++;
+    frameHooks_.emplace_back(t, std::move(fn));
+    return t;
+}
+
+void Runtime::RemoveFrameHook(int token) {
+    frameHooks_.erase(std::remove_if(frameHooks_.begin(), frameHooks_.end(), [&](auto& p) { return p.first == token; }),
+                      frameHooks_.end());
+}
+
+// ---------------------------------------------------------------- routines
+
+CoroutineData::~CoroutineData() {
+    if (handle) handle.destroy();
+}
+
+namespace detail {
+void SuspendFor(CoroutineData* self, WaitKind kind, double until) {
+    if (!self) return;
+    self->wait = kind;
+    self->until = until;
+    self->suspendFrame = Runtime::Get().frameIndex();
+    self->awaited.reset();
+    self->predicate = nullptr;
+}
+double ScaledNow() { return Time::timeAsDouble(); }
+double RealNow() { return Time::realtimeSinceStartupAsDouble(); }
+}  // namespace detail
+
+void Routine::await_suspend(std::coroutine_handle<promise_type> parent) {
+    Runtime::Get().StartNested(parent.promise().self, release());
+}
+
+Coroutine Runtime::StartRoutine(Behaviour* owner, Routine routine) {
+    if (!routine.valid()) return {};
+    if (!owner || !owner->gameObject() || !owner->gameObject()->activeInHierarchy() || owner->destroying_) {
+        Log::Warning(std::string("Coroutine couldn't be started because the game object '") +
+                     (owner && owner->gameObject() ? owner->gameObject()->name() : std::string("?")) +
+                     "' is inactive!");
+        return {};
+    }
+    auto d = std::make_shared<CoroutineData>();
+    auto h = routine.release();
+    h.promise().self = d.get();
+    d->handle = h;
+    d->owner = owner;
+    routines_.push_back(d);
+    Resume(d);
+    return Coroutine(d);
+}
+
+void Runtime::StartNested(CoroutineData* parent, std::coroutine_handle<Routine::promise_type> child) {
+    if (!parent) {
+        if (child) child.destroy();
+        return;
+    }
+    auto d = std::make_shared<CoroutineData>();
+    child.promise().self = d.get();
+    d->handle = child;
+    d->owner = parent->owner;
+    routines_.push_back(d);
+    detail::SuspendFor(parent, WaitKind::Routine, 0);
+    parent->awaited = d;
+    Resume(d);
+}
+
+void Runtime::Resume(const std::shared_ptr<CoroutineData>& d) {
+    if (d->done || d->running) return;
+    d->running = true;
+    d->handle.resume();
+    d->running = false;
+    if (d->error) {
+        try {
+            std::rethrow_exception(d->error);
+        } catch (const std::exception& e) {
+            LogException(d->owner, "Coroutine", e.what());
+        } catch (...) {
+            LogException(d->owner, "Coroutine", "unknown exception");
+        }
+        d->error = nullptr;
+        d->done = true;
+    }
+    if (d->handle.done()) d->done = true;
+    if (d->done && d->handle) {
+        d->handle.destroy();
+        d->handle = nullptr;
+    }
+    if (d->done) {
+        // A routine waiting for this one goes on at once, as a nested call would return.
+        for (std::size_t i = 0; i < routines_.size(); ++i) {
+            std::shared_ptr<CoroutineData> w = routines_[i];
+            if (!w->done && w->wait == WaitKind::Routine && w->awaited == d) Resume(w);
+        }
+    }
+}
+
+void Runtime::StopRoutine(const std::shared_ptr<CoroutineData>& d) {
+    if (!d || d->done) return;
+    d->done = true;
+    if (!d->running && d->handle) {
+        d->handle.destroy();
+        d->handle = nullptr;
+    }
+}
+
+void Runtime::StopRoutinesOf(Behaviour* owner) {
+    for (auto& d : routines_) {
+        if (d->owner == owner && !d->done) StopRoutine(d);
+    }
+}
+
+void Runtime::ResumeRoutines(bool endOfFrame) {
+    const std::size_t n = routines_.size();
+    for (std::size_t i = 0; i < n && i < routines_.size(); ++i) {
+        std::shared_ptr<CoroutineData> d = routines_[i];
+        if (d->done || d->running) continue;
+        bool ready = false;
+        if (endOfFrame) {
+            ready = d->wait == WaitKind::EndOfFrame;
+        } else {
+            switch (d->wait) {
+                case WaitKind::NextFrame: ready = d->suspendFrame < frame_; break;
+                case WaitKind::Seconds: ready = d->suspendFrame < frame_ && Time::timeAsDouble() >= d->until; break;
+                case WaitKind::RealSeconds:
+                    ready = d->suspendFrame < frame_ && Time::realtimeSinceStartupAsDouble() >= d->until;
+                    break;
+                case WaitKind::Routine: ready = !d->awaited || d->awaited->done; break;
+                case WaitKind::Until: {
+                    bool ok = false;
+                    GuardCall(d->owner, "Coroutine", [&] { ok = !d->predicate || d->predicate(); });
+                    ready = ok;
+                    break;
+                }
+                case WaitKind::EndOfFrame: break;
+            }
+        }
+        if (ready) Resume(d);
+    }
+}
+
+// ---------------------------------------------------------------- scenes
+
+int Runtime::AddSceneLoadedListener(std::function<void(const std::string&)> fn) {
+    int t = nextToken_++;
+    sceneListeners_.emplace_back(t, std::move(fn));
+    return t;
+}
+
+void Runtime::RemoveSceneLoadedListener(int token) {
+    sceneListeners_.erase(
+        std::remove_if(sceneListeners_.begin(), sceneListeners_.end(), [&](auto& p) { return p.first == token; }),
+        sceneListeners_.end());
+}
+
+void Runtime::RequestSceneLoad(const std::string& nameOrPath) {
+    if (inFrame_)
+        pendingScene_ = nameOrPath;
+    else
+        LoadSceneNow(nameOrPath);
+}
+
+bool Runtime::LoadSceneNow(const std::string& nameOrPath) {
+    std::string name = nameOrPath;
+    if (auto slash = name.find_last_of('/'); slash != std::string::npos) name = name.substr(slash + 1);
+    std::string path = "Scenes/" + name;
+    auto file = Resources::ResolveFile(path, AssetKind::Scene);
+    if (!file) {
+        Log::Error("Scene '" + name + "' couldn't be loaded: no file " + path + ".scene under the resources");
+        return false;
+    }
+    auto text = Resources::ReadFile(*file);
+    if (!text) {
+        Log::Error("Scene '" + name + "' couldn't be loaded: " + *file + " cannot be read");
+        return false;
+    }
+    auto scene = ParseSceneXml(*text, *file);
+    if (!scene) return false;  // the parser logged the reason
+
+    // Every top-level object not kept across loads goes.
+    for (GameObject* root : RootObjects()) {
+        if (!IsKeptOnLoad(root)) DestroyObjectNow(root);
+    }
+    activeScene_ = name;
+    for (auto& root : scene->roots) {
+        GameObject* go = CloneTree(root.get(), nullptr);
+        go->name_ = root->name();
+        go->SetActive(root->activeSelf());
+    }
+    auto listeners = sceneListeners_;
+    for (auto& [t, fn] : listeners) GuardCall(nullptr, "SceneLoaded", [&] { fn(name); });
+    return true;
+}
+
+void SceneLoadOperation::Advance() {
+    if (!started_) {
+        // The load itself happens on the frame after the request, as a real loader's would.
+        started_ = true;
+        progress_ = 0.5f;
+        return;
+    }
+    if (!allowSceneActivation) {
+        progress_ = 0.9f;
+        return;
+    }
+    succeeded_ = Runtime::Get().LoadSceneNow(scene_);
+    Complete();
+}
+
+// ---------------------------------------------------------------- quit
+
+void Runtime::Quit() {
+    if (quitting_) return;
+    quitting_ = true;
+    const std::size_t n = behaviours_.size();
+    for (std::size_t i = 0; i < n && i < behaviours_.size(); ++i) {
+        Behaviour* b = behaviours_[i];
+        if (!b || !b->gameObject() || !b->gameObject()->activeInHierarchy()) continue;
+        GuardCall(b, "OnApplicationQuit", [b] { b->OnApplicationQuit(); });
+    }
+    DestroyAll();
+}
+
+void Runtime::DestroyAll() {
+    for (GameObject* root : RootObjects()) {
+        if (root->IsAlive()) DestroyObjectNow(root);
+    }
+    destroyQueue_.clear();
+    FreeGraveyard();
+    for (auto& d : routines_) StopRoutine(d);
+    routines_.clear();
+    objects_.clear();
+    behaviours_.clear();
+    pendingStart_.clear();
+    asyncOps_.clear();
+    liveObjects_ = 0;
+    deadBehaviours_ = 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/AudioManager.h"
+#include "core/EventCenter.h"
+#include "core/GameComponents.h"
+#include "core/GameState/GameStateManager.h"
+#include "core/GameTimeData.h"
+#include "core/QelVantrel.h"
+#include "core/CTools.h"
+#include "core/GameMethod.h"
+#include "engine/Application.h"
+#include "engine/SceneManager.h"
+#include "engine/Settings.h"
+#include "testkit/EngineFixture.h"
+#include "testkit/LogCapture.h"
+#include "ui/GameUserModel.h"
+
+using Vantrel::GameState::GameStateManager;
+using Vantrel::GameState::GameStateType;
+
+namespace {
+
+const char* kShellScene = R"(<Scene>
+  <Object name="VantrelUI"><Component type="VantrelUI"/><Object name="Camera"/></Object>
+  <Object name="GameController"><Component type="GameController"/></Object>
+  <Object name="QelVantrel"><Component type="QelVantrel"/></Object>
+</Scene>)";
+
+class AppShellTest : public testkit::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Vantrel::RegisterGameComponents();
+        WriteResource("Scenes/Shell.scene", kShellScene);
+        WriteResource("Config/filter.txt", "darn, heck ,");
+        WriteResource("Guis/WaitingInterface.prefab",
+                      "<Object name='WaitingInterface'><Component type='WaitingInterface'/></Object>");
+    }
+    void TearDown() override {
+        QelVantrel::mainLoopObserver = nullptr;
+        EngineFixture::TearDown();
+    }
+    void Boot() {
+        engine::SceneManager::LoadScene("Shell");
+        Step();  // first update: start-up
+    }
+    int CountObjects(const std::string& name) {
+        int n = 0;
+        for (auto* go : engine::Runtime::Get().AllObjects())
+            if (go->name() == name) ++n;
+        return n;
+    }
+};
+
+TEST_F(AppShellTest, StartUpEntersLoginAndReadsTheWordList) {
+    Boot();
+    ASSERT_TRUE(QelVantrel::Instance);
+    EXPECT_TRUE(engine::Application::runInBackground());
+    EXPECT_EQ(engine::Screen::sleepTimeout(), -1);
+    ASSERT_NE(GameStateManager::Instance().GetCurState(), nullptr);
+    EXPECT_EQ(GameStateManager::Instance().GetCurState()->GetStateType(), GameStateType::GS_Login);
+    EXPECT_EQ(GameDefine::GameMethod::split, (std::vector<std::string>{"darn", "heck", ""}));
+}
+
+TEST_F(AppShellTest, ALaterCopyOfTheShellDestroysItselfAndStartUpRunsOnce) {
+    int entered = 0;
+    GameStateManager::Instance().onStateEntered = [&](GameStateType) { ++entered; };
+    Boot();
+    QelVantrel* first = QelVantrel::Instance.get();
+    WriteResource("Scenes/Again.scene", kShellScene);
+    engine::SceneManager::LoadScene("Again");  // the persistent objects stay; the scene's copies go
+    StepFrames(3);
+    EXPECT_EQ(QelVantrel::Instance.get(), first);
+    EXPECT_EQ(CountObjects("QelVantrel"), 1);
+    EXPECT_EQ(CountObjects("GameController"), 1);
+    EXPECT_EQ(CountObjects("VantrelUI"), 1);
+    EXPECT_EQ(entered, 1);
+    EXPECT_EQ(EventCenter::ListenerCount(EGameEvent::eGameEvent_ConnectServerFail), 1u);
+}
+
+TEST_F(AppShellTest, StoredSoundSwitchesApplyWhenEnabledAndMissingOnesChangeNothing) {
+    Vantrel::AudioManager::Instance().EnableVoice(false);
+    engine::Settings::SetInt("SoundKey", 0);
+    Boot();
+    EXPECT_FALSE(Vantrel::AudioManager::Instance().voiceEnabled());  // no "VoiceKey": left as it was
+    EXPECT_FALSE(Vantrel::AudioManager::Instance().soundEnabled());
+    engine::Settings::SetInt("VoiceKey", 1);
+    QelVantrel::Instance->setEnabled(false);
+    QelVantrel::Instance->setEnabled(true);
+    EXPECT_TRUE(Vantrel::AudioManager::Instance().voiceEnabled());
+}
+
+TEST_F(AppShellTest, TheMainLoopRunsItsStepsInOrder) {
+    Boot();
+    std::vector<std::string> steps;
+    QelVantrel::mainLoopObserver = [&](const char* name) { steps.emplace_back(name); };
+    Step();
+    EXPECT_EQ(steps, (std::vector<std::string>{
+                         "BuffManager.Update", "EffectManager.UpdateSelf", "MsgInfoManager.Update",
+                         "SceneSoundManager.Update", "AudioManager.OnUpdate", "GameStateManager.Update",
+                         "NetworkManager.Update", "IGuideTaskManager.OnUpdate", "MiniMapManager.Update",
+                         "WindowManager.Update", "EffectManager.HandleDelete", "GameObjectPool.OnUpdate",
+                         "GameTimeData.OnUpdate"}));
+}
+
+TEST_F(AppShellTest, WaitingIndicatorOpensOnceAndCloses) {
+    Boot();
+    EventCenter::Broadcast(EGameEvent::eGameEvent_BeginWaiting);
+    EventCenter::Broadcast(EGameEvent::eGameEvent_BeginWaiting);
+    EXPECT_EQ(CountObjects("WaitingInterface(Clone)"), 1);
+    ASSERT_TRUE(WaitingInterface::Instance);
+    EXPECT_EQ(WaitingInterface::Instance->transform()->parent()->gameObject()->name(), "Camera");
+    EventCenter::Broadcast(EGameEvent::eGameEvent_EndWaiting);
+    EXPECT_EQ(CountObjects("WaitingInterface(Clone)"), 0);
+    EventCenter::Broadcast(EGameEvent::eGameEvent_BeginWaiting);
+    EXPECT_EQ(CountObjects("WaitingInterface(Clone)"), 1);
+}
+
+TEST_F(AppShellTest, TheBattleClockRefreshesAboutOnceASecond) {
+    std::int64_t nowMs = 10'000'000;
+    Vantrel::CTools::SetUtcClock([&] { return Vantrel::CTools::TimePoint(std::chrono::milliseconds(nowMs)); });
+    Vantrel::Model::GameUserModel::Instance().STCTimeDiff = 0;
+    auto& clock = GameTimeData::Instance();
+    clock.UpdatePlayTime(nowMs - 3700'000);  // the battle began 3700 s ago
+    EXPECT_TRUE(clock.GetStartTag());
+    auto h = std::chrono::duration_cast<std::chrono::hours>(clock.gametTime);
+    auto m = std::chrono::duration_cast<std::chrono::minutes>(clock.gametTime - h);
+    EXPECT_EQ(h.count(), 1);
+    EXPECT_EQ(m.count(), 1);
+    EXPECT_EQ((clock.gametTime - h - m).count(), 40);
+
+    nowMs += 5000;
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            Step(0.125);  // exact in binary
+            clock.OnUpdate();
+        }
+    };
+    frames(8);  // 1.0 s accumulated: not yet more than a second
+    EXPECT_EQ(clock.gametTime.count(), 3700);
+    frames(1);
+    EXPECT_EQ(clock.gametTime.count(), 3705);
+    clock.EndCountTime();
+    nowMs += 5000;
+    frames(20);
+    EXPECT_EQ(clock.gametTime.count(), 3705);
+    Vantrel::CTools::SetUtcClock(nullptr);
+}
+
+TEST_F(AppShellTest, QuitLogsItsLine) {
+    Boot();
+    testkit::LogCapture log;
+    engine::Runtime::Get().Quit();
+    EXPECT_TRUE(log.Contains("游戏退出前执行了OnAppliactionQuit"));
+    EXPECT_EQ(log.Count("游戏退出前执行了OnAppliactionQuit"), 1);
+}
+
+}  // namespace
