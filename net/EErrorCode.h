@@ -2,8 +2,8 @@
 // Result codes of the server's generic reply. Success is 0, every failure negative; the
 // codes also serve as message ids of the message table and as arguments of bus events.
 #include <cstdint>
-#include <string>
-#include <string_view>
+
+#include "core/EnumNames.h"
 
 // Every code, in ascending value order: X(name, value).
 #define VANTREL_EERRORCODE_LIST(X) \
@@ -93,11 +93,7 @@
 
 namespace Wuxo::Zorv::GameData {
 
-enum class EErrorCode : std::int32_t {
-#define VANTREL_EERRORCODE_MEMBER(name, value) name = value,
-    VANTREL_EERRORCODE_LIST(VANTREL_EERRORCODE_MEMBER)
-#undef VANTREL_EERRORCODE_MEMBER
-};
+enum class EErrorCode : std::int32_t { VANTREL_EERRORCODE_LIST(VANTREL_ENUM_MEMBER) };
 
 // Number of declared codes.
 inline constexpr int kEErrorCodeCount = 0
@@ -106,12 +102,8 @@ inline constexpr int kEErrorCodeCount = 0
 #undef VANTREL_EERRORCODE_COUNT
     ;
 
-// The member's name, or empty when the value is not a declared code.
-std::string_view EnumName(EErrorCode code);
-// The member's name, or the value in decimal when it names no member (a server may send
-// codes the client does not know).
-std::string ToString(EErrorCode code);
-// The code whose name this is.
-bool TryParse(std::string_view name, EErrorCode& code);
+// Names print through Vantrel::EnumName(code): the member's name, or the value in decimal
+// for a code the client does not know.
+VANTREL_DECLARE_ENUM_NAMES(EErrorCode)
 
 }  // namespace Wuxo::Zorv::GameData

@@ -37,6 +37,9 @@ public:
     // decode; `out` then holds no meaningful value.
     static bool Decode(std::span<const std::uint8_t> body, google::protobuf::Message& out);
 
+    // Builds the reading rules of a class ahead of its first decode.
+    static void Prepare(const google::protobuf::Descriptor* type) { RulesFor(type); }
+
     // The same for a message class known at compile time (no per-call lookup).
     template <class T>
     static bool Decode(std::span<const std::uint8_t> body, T& out) {

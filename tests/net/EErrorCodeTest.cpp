@@ -28,17 +28,16 @@ TEST(EErrorCode, ValuesAndNames) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(static_cast<int>(c.code), c.value);
-        EXPECT_EQ(gd::EnumName(c.code), c.name);
-        EXPECT_EQ(gd::ToString(c.code), c.name);
-        EErrorCode parsed{};
-        ASSERT_TRUE(gd::TryParse(c.name, parsed));
-        EXPECT_EQ(parsed, c.code);
+        EXPECT_EQ(Vantrel::EnumName(c.code), c.name);
+        std::int64_t parsed = 0;
+        ASSERT_TRUE(VantrelEnumNames(c.code).TryParse(c.name, &parsed));
+        EXPECT_EQ(parsed, c.value);
     }
     // A code the client does not know prints as its number.
-    EXPECT_EQ(gd::EnumName(static_cast<EErrorCode>(-130000)), "");
-    EXPECT_EQ(gd::ToString(static_cast<EErrorCode>(-130000)), "-130000");
-    EErrorCode unused{};
-    EXPECT_FALSE(gd::TryParse("eEC_NoSuchCode", unused));
+    EXPECT_EQ(Vantrel::EnumName(static_cast<EErrorCode>(-130000)), "-130000");
+    std::int64_t unused = 0;
+    EXPECT_FALSE(VantrelEnumNames(EErrorCode::eNormal).TryParse("eEC_NoSuchCode", &unused));
+    EXPECT_EQ(VantrelEnumNames(EErrorCode::eNormal).Size(), 82u);
 
     // Names and values are each unique.
     std::set<int> values;

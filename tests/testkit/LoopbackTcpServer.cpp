@@ -13,7 +13,7 @@ namespace testkit {
 
 namespace {
 
-int ListenOnLoopback(int& port) {
+int ListenOnLoopback(int& port, int backlog = 16) {
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) throw std::runtime_error("socket failed");
     int one = 1;
@@ -22,7 +22,7 @@ int ListenOnLoopback(int& port) {
     addr.sin_family = AF_INET;
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     addr.sin_port = 0;
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0 || ::listen(fd, 16) != 0) {
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0 || ::listen(fd, backlog) != 0) {
         ::close(fd);
         throw std::runtime_error("bind/listen on 127.0.0.1 failed");
     }
@@ -39,7 +39,7 @@ int MillisLeft(std::chrono::steady_clock::time_point deadline) {
 
 }  // namespace
 
-LoopbackTcpServer::LoopbackTcpServer() { listener_ = ListenOnLoopback(port_); }
+LoopbackTcpServer::LoopbackTcpServer(int backlog) { listener_ = ListenOnLoopback(port_, backlog); }
 
 LoopbackTcpServer::~LoopbackTcpServer() {
     CloseClient();

@@ -11,7 +11,9 @@ namespace testkit {
 
 class LoopbackTcpServer {
 public:
-    LoopbackTcpServer();  // listening at once; Port() tells where
+    // Listening at once; Port() tells where. `backlog` bounds the connections waiting to be
+    // accepted: once it is full, further connects stay pending.
+    explicit LoopbackTcpServer(int backlog = 16);
     ~LoopbackTcpServer();
     LoopbackTcpServer(const LoopbackTcpServer&) = delete;
     LoopbackTcpServer& operator=(const LoopbackTcpServer&) = delete;
