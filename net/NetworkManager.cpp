@@ -226,7 +226,6 @@ void NetworkManager::Update(float /*fDeltaTime*/) {
     if (state == engine::TcpClientSocket::ConnectState::Pending) return;
     m_Client = std::move(m_Connecting);
     if (state != engine::TcpClientSocket::ConnectState::Connected) {
-        Debugger::Log(m_Client->LastError());
         OnConnectError();
         return;
     }
