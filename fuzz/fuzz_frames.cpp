@@ -1,4 +1,4 @@
-// Received bytes, as a server could send them: cut into frames in pieces whose sizes the
+// Received bytes, as a server could send them: cut into frames in chunks whose sizes the
 // input also chooses, every body decoded as the class its id routes to, and each decoded
 // message written and read again, which must give the same message.
 #include <google/protobuf/message.h>
@@ -47,12 +47,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     buffer.Clear();
     NetReceiveQueue queue;
 
-    // The first byte picks the read size: the stream arrives in pieces of 1 to 256 bytes.
-    const std::size_t piece = static_cast<std::size_t>(data[0]) + 1;
+    // The first byte picks the read size: the stream arrives in chunks of 1 to 256 bytes.
+    const std::size_t chunk = static_cast<std::size_t>(data[0]) + 1;
     std::span<const std::uint8_t> rest(data + 1, size - 1);
     bool open = true;
     while (open && !rest.empty()) {
-        const std::size_t n = std::min(piece, rest.size());
+        const std::size_t n = std::min(chunk, rest.size());
         buffer.Append(rest.first(n));
         rest = rest.subspan(n);
         open = buffer.Cut([&](std::int32_t id, std::span<const std::uint8_t> body) { queue.Push(id, body); });

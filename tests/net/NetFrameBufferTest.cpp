@@ -43,7 +43,7 @@ std::vector<std::uint8_t> Concat(std::initializer_list<std::vector<std::uint8_t>
 
 class FrameCutting : public ::testing::Test {
 protected:
-    // Feeds the bytes in pieces of `chunk` and cuts after each one.
+    // Feeds the bytes in chunks of `chunk` and cuts after each one.
     bool Feed(const std::vector<std::uint8_t>& bytes, std::size_t chunk) {
         for (std::size_t i = 0; i < bytes.size(); i += chunk) {
             const std::size_t n = std::min(chunk, bytes.size() - i);
@@ -61,7 +61,7 @@ protected:
     NetFrameBuffer::Malformed bad;
 };
 
-TEST_F(FrameCutting, CutsWholeFramesWhateverThePiecesTheyArriveIn) {
+TEST_F(FrameCutting, CutsWholeFramesWhateverTheChunksTheyArriveIn) {
     const auto a = MakeFrame(8224, {0x10, 0xe9, 0x07, 0x18, 0x01, 0x20, 0x01});
     EXPECT_EQ(a, (std::vector<std::uint8_t>{0x0f, 0, 0, 0, 0x20, 0x20, 0, 0, 0x10, 0xe9, 0x07, 0x18, 0x01, 0x20, 0x01}));
     const auto b = MakeFrame(4, {});  // header only

@@ -110,7 +110,7 @@ TEST(TcpClientSocket, WriteAllSendsLargeBuffersWholeAndTimesOutOnAStalledPeer) {
     // Larger than the socket buffers: the write waits for the reader, and all bytes arrive in order.
     std::vector<std::uint8_t> big(3 * 1024 * 1024);
     std::iota(big.begin(), big.end(), std::uint8_t{0});
-    // The reader drains while the writer blocks, so read in pieces between partial writes.
+    // The reader drains while the writer blocks, so read in chunks between partial writes.
     std::size_t sent = 0;
     std::vector<std::uint8_t> got;
     while (sent < big.size()) {
