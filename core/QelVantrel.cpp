@@ -22,6 +22,7 @@
 #include "hud/MiniMapManager.h"
 #include "hud/MsgInfoManager.h"
 #include "net/CGLCtrl_GameLogic.h"
+#include "net/NetworkManager.h"
 #include "tutorial/IGuideTaskManager.h"
 #include "ui/WindowManager.h"
 
@@ -80,6 +81,7 @@ void QelVantrel::Start() {
     static Vantrel::GameEntity::NpcManager* npcs = new Vantrel::GameEntity::NpcManager();
     (void)players;
     (void)npcs;
+    Vantrel::Network::NetworkManager::Instance().Close();
     GameStateManager::Instance().EnterDefaultState();
     CGLCtrl_GameLogic::Instance();
     GameDefine::GameMethod::FileRead();
@@ -98,7 +100,7 @@ constexpr MainLoopStep kMainLoop[] = {
     {"SceneSoundManager.Update", [](float) { SceneSoundManager::Instance().Update(); }},
     {"AudioManager.OnUpdate", [](float) { Vantrel::AudioManager::Instance().OnUpdate(); }},
     {"GameStateManager.Update", [](float dt) { GameStateManager::Instance().Update(dt); }},
-    {"NetworkManager.Update", [](float) {}},
+    {"NetworkManager.Update", [](float dt) { Vantrel::Network::NetworkManager::Instance().Update(dt); }},
     {"IGuideTaskManager.OnUpdate", [](float) { Vantrel::GuideDate::IGuideTaskManager::Instance().OnUpdate(); }},
     {"MiniMapManager.Update", [](float) { Vantrel::MiniMapManager::Instance().Update(); }},
     {"WindowManager.Update", [](float dt) { Vantrel::View::WindowManager::Instance().Update(dt); }},
@@ -123,6 +125,7 @@ void QelVantrel::OnDestroy() {
 void QelVantrel::OnApplicationQuit() {
     if (!registered_) return;
     Debugger::Log("游戏退出前执行了OnAppliactionQuit");
+    Vantrel::Network::NetworkManager::Instance().Close();
 }
 
 void QelVantrel::OpenConnectUI() {
