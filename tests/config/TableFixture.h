@@ -1,6 +1,7 @@
 #pragma once
 // A temporary resource root holding the table files a test writes, with the config hub
 // emptied before and after, and the previous resource root restored at the end.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
