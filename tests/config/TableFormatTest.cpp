@@ -22,6 +22,8 @@ struct ShapeCase {
     std::vector<int> keptIds;
 };
 
+void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.name; }
+
 std::vector<int> MsgIds() {
     std::vector<int> ids;
     for (const auto& [id, msg] : ConfigReader::msgXmlInfoDic()) ids.push_back(id);
