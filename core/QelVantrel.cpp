@@ -5,6 +5,10 @@
 #include "battle/PlayerManager.h"
 #include "battle/BuffManager.h"
 #include "battle/SceneSoundManager.h"
+#include "config/AppConfig.h"
+#include "config/ConfigReader.h"
+#include "config/ReadPreLoadConfig.h"
+#include "config/ReadReleaseResourceConfig.h"
 #include "core/AudioManager.h"
 #include "core/Debugger.h"
 #include "core/EventCenter.h"
@@ -84,7 +88,10 @@ void QelVantrel::Start() {
     Vantrel::Network::NetworkManager::Instance().Close();
     GameStateManager::Instance().EnterDefaultState();
     CGLCtrl_GameLogic::Instance();
+    ConfigReader::Init();
     GameDefine::GameMethod::FileRead();
+    ReadPreLoadConfig::Instance().Init();
+    ReadReleaseResourceConfig::Instance().Init();
 }
 
 namespace {
@@ -165,7 +172,7 @@ void QelVantrel::PlayEnd() {
 // ---------------------------------------------------------------- GameController
 
 void GameController::Awake() {
-    engine::Application::setTargetFrameRate(400);
+    engine::Application::setTargetFrameRate(AppConfig::APP_FRAMERATE);
     if (Instance) {
         engine::Destroy(gameObject());
         return;
