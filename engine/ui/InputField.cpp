@@ -128,8 +128,9 @@ void InputField::Insert(std::string_view utf8) {
             c = 0x10000 + ((c - 0xD800) << 10) + (add[i + 1] - 0xDC00);
             n = 2;
         }
-        if (characterLimit > 0 && cur.size() + n > static_cast<std::size_t>(characterLimit)) break;
-        if (Accepts(c)) {
+        // Each character is a keystroke of its own: one that does not fit is refused alone.
+        bool fits = characterLimit <= 0 || cur.size() + n <= static_cast<std::size_t>(characterLimit);
+        if (fits && Accepts(c)) {
             cur.append(add, i, n);
             value_ = text::ToUtf8(cur);  // validation looks at the value so far
             changed = true;

@@ -239,6 +239,11 @@ void RegisterComponents() {
             .Prop("relativePositionOnReset", &ScrollView::relativePositionOnReset);
     }
     {
+        auto b = ComponentRegistry::Add<DragScrollView>();
+        Enabled(b);
+        b.Prop("scrollView", RefProp(&DragScrollView::scrollView));
+    }
+    {
         auto b = ComponentRegistry::Add<SpringPanel>();
         Enabled(b);
         b.Prop("target", &SpringPanel::target).Prop("strength", &SpringPanel::strength);

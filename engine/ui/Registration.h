@@ -3,7 +3,7 @@
 // with the properties layout files may set. Call once at start-up; calling again is harmless.
 //
 // Names: "Camera", "UICamera", "BoxCollider", "Widget", "Label", "Sprite", "TextureWidget",
-// "Panel", "Button", "Toggle", "InputField", "Grid", "Table", "ScrollView", "SpringPanel",
+// "Panel", "Button", "Toggle", "InputField", "Grid", "Table", "ScrollView", "DragScrollView", "SpringPanel",
 // "PopupList", "ProgressBar", "Slider", "EventListener", "TweenPosition", "TweenScale",
 // "TweenRotation", "TweenColor", "TweenAlpha". Every one also takes "enabled".
 // References to other objects of the layout are relative paths (see ChildRef.h).

@@ -176,6 +176,25 @@ void ScrollView::OnDragEnd() {
     onDragFinished.Invoke(this);
 }
 
+// ---------------------------------------------------------------- forwarding
+
+ScrollView* DragScrollView::target() const {
+    if (ScrollView* sv = scrollView.Get(transform())) return sv;
+    return gameObject() ? gameObject()->GetComponentInParent<ScrollView>() : nullptr;
+}
+
+void DragScrollView::OnDragStart() {
+    if (ScrollView* sv = target()) sv->OnDragStart();
+}
+
+void DragScrollView::OnDrag(Vector2 delta) {
+    if (ScrollView* sv = target()) sv->OnDrag(delta);
+}
+
+void DragScrollView::OnDragEnd() {
+    if (ScrollView* sv = target()) sv->OnDragEnd();
+}
+
 // ---------------------------------------------------------------- spring
 
 SpringPanel* SpringPanel::Begin(GameObject* go, Vector3 localPosition, float strength) {

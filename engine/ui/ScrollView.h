@@ -9,9 +9,12 @@
 // covers the clip region, smaller content sits at its top (vertical) or left (horizontal)
 // edge. There is no momentum: `currentMomentum` stays zero unless code sets it.
 //
+// DragScrollView forwards drags from a hit area outside the view.
+//
 // SpringPanel moves a panel's content to a target over a few frames (frame-rate
 // independent exponential approach, unscaled time) and reports when it arrives.
 #include "engine/Math.h"
+#include "engine/ui/ChildRef.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/Signal.h"
@@ -77,6 +80,23 @@ public:
 
 private:
     bool dragging_ = false;
+};
+
+// Passes the drags of a hit area outside a scroll view (a background, a frame) on to it.
+// `scrollView` defaults to the nearest scroll view above the object.
+class DragScrollView : public Behaviour, public PointerHandler {
+    ENGINE_COMPONENT(DragScrollView)
+public:
+    DragScrollView() = default;
+    DragScrollView(const DragScrollView&) = default;
+
+    ChildRef<ScrollView> scrollView;
+    ScrollView* target() const;
+
+    unsigned HandledPointerEvents() const override { return PointerEvent::AnyDrag; }
+    void OnDragStart() override;
+    void OnDrag(Vector2 delta) override;
+    void OnDragEnd() override;
 };
 
 class SpringPanel : public Behaviour {
