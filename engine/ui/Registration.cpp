@@ -142,7 +142,7 @@ void RegisterComponents() {
         WidgetProps(b);
         b.Prop("atlas", With<Sprite, std::string>(Str, [](Sprite& c, std::string v) { c.setAtlas(std::move(v)); }))
             .Prop("spriteName", With<Sprite, std::string>(Str, [](Sprite& c, std::string v) { c.setSpriteName(std::move(v)); }))
-            .Prop("type", With<Sprite, SpriteType>(ParseSpriteType, [](Sprite& c, SpriteType v) { c.setType(v); }))
+            .Prop("spriteType", With<Sprite, SpriteType>(ParseSpriteType, [](Sprite& c, SpriteType v) { c.setType(v); }))
             .Prop("fillDirection", With<Sprite, FillDirection>(ParseFillDirection, [](Sprite& c, FillDirection v) { c.setFillDirection(v); }))
             .Prop("fillAmount", With<Sprite, float>(Flt, [](Sprite& c, float v) { c.setFillAmount(v); }))
             .Prop("invert", With<Sprite, bool>(Bool, [](Sprite& c, bool v) { c.setInvert(v); }));

@@ -6,6 +6,7 @@
 // "Panel", "Button", "Toggle", "InputField", "Grid", "Table", "ScrollView", "DragScrollView", "SpringPanel",
 // "PopupList", "ProgressBar", "Slider", "EventListener", "TweenPosition", "TweenScale",
 // "TweenRotation", "TweenColor", "TweenAlpha". Every one also takes "enabled".
+// A sprite's kind is "spriteType" ("type" names the component in a layout).
 // References to other objects of the layout are relative paths (see ChildRef.h).
 namespace engine::ui {
 
