@@ -173,6 +173,51 @@ TEST_F(UiInteractionTest, NotificationsComeInTouchOrderAndDragsNeverClick) {
     EXPECT_EQ(UICamera::selectedObject(), input);
 }
 
+TEST_F(UiInteractionTest, TouchesAndHoverArriveThroughFrameInput) {
+    std::vector<std::string> seen;
+    auto* l = EventListener::Get(button_);
+    l->onHover.Add([&](GameObject*, bool over) { seen.push_back(over ? "enter" : "leave"); });
+    l->onPress.Add([&](GameObject*, bool d) { seen.push_back(d ? "press" : "release"); });
+    l->onDrag.Add([&](GameObject*, Vector2 d) { seen.push_back("drag " + std::to_string(static_cast<int>(d.x))); });
+    l->onClick.Add([&](GameObject*) { seen.push_back("click"); });
+    Vector2 at = ScreenOf(button_->transform()->position());
+
+    Input::InjectMouseMove(at);
+    Step();
+    Input::InjectMouseMove({5, 5});
+    Step();
+    EXPECT_EQ(seen, (std::vector<std::string>{"enter", "leave"}));
+    seen.clear();
+
+    Touch t;
+    t.fingerId = 3;
+    t.position = at;
+    t.phase = TouchPhase::Began;
+    Input::InjectTouch(t);
+    Step();
+    t.phase = TouchPhase::Moved;
+    t.position = at + Vector2{10, 0};
+    Input::InjectTouch(t);
+    Step();
+    t.position = at + Vector2{12, 0};
+    Input::InjectTouch(t);
+    Step();
+    t.phase = TouchPhase::Ended;
+    Input::InjectTouch(t);
+    Step();
+    EXPECT_EQ(seen, (std::vector<std::string>{"press", "drag 10", "drag 2", "release"}));
+    EXPECT_EQ(UICamera::currentTouch()->totalDelta.x, 12);
+    seen.clear();
+    t.phase = TouchPhase::Began;
+    t.position = at;
+    Input::InjectTouch(t);
+    Step();
+    t.phase = TouchPhase::Canceled;
+    Input::InjectTouch(t);
+    Step();
+    EXPECT_EQ(seen, (std::vector<std::string>{"press", "release"}));  // a cancelled touch never clicks
+}
+
 TEST_F(UiInteractionTest, UnhandledNotificationsBubbleToTheNearestHandlerAbove) {
     int windowDrags = 0, windowClicks = 0;
     auto* wl = EventListener::Get(window_);

@@ -1,6 +1,7 @@
 // Widgets: alpha chain and visibility, text metrics and label overflow, bars.
 #include <gtest/gtest.h>
 
+#include "engine/ui/BoxCollider.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/ProgressBar.h"
@@ -151,6 +152,28 @@ TEST_F(WidgetTest, ProgressBarSnapsToStepsFillsItsSpriteAndNotifiesChanges) {
     pb->setValue(7);
     EXPECT_FLOAT_EQ(pb->value(), 1);
     EXPECT_EQ(changes, 3);
+}
+
+TEST_F(WidgetTest, SliderTakesItsValueFromWhereTheTouchIsAlongTheBar) {
+    GameObject* go = GameObject::Create("Volume");
+    go->transform()->SetParent(root_->transform(), false);
+    auto* fg = go->AddComponent<Sprite>();
+    fg->SetDimensions(200, 20);
+    go->AddComponent<BoxCollider>();
+    auto* s = go->AddComponent<Slider>();
+    s->foreground.Set(fg, go->transform());
+    int finished = 0;
+    s->onDragFinished.Add([&](ProgressBar*) { ++finished; });
+    Vector2 left = ScreenOf({-100, 0, 0});
+    UICamera::SimulatePress(1, left + Vector2{150, 0});
+    EXPECT_FLOAT_EQ(s->value(), 0.75f);
+    UICamera::SimulateMove(1, left + Vector2{20, 0});
+    EXPECT_FLOAT_EQ(s->value(), 0.1f);
+    UICamera::SimulateMove(1, left + Vector2{-300, 0});
+    EXPECT_FLOAT_EQ(s->value(), 0);
+    UICamera::SimulateRelease(1, left + Vector2{-300, 0});
+    EXPECT_EQ(finished, 1);
+    EXPECT_FLOAT_EQ(fg->fillAmount(), 0);
 }
 
 }  // namespace
