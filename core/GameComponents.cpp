@@ -4,12 +4,14 @@
 #include "core/DebugManager.h"
 #include "core/QelVantrel.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/ui/Registration.h"
 #include "net/CGLCtrl_GameLogic.h"
 
 namespace Vantrel {
 
 void RegisterGameComponents() {
     using engine::ComponentRegistry;
+    engine::ui::RegisterComponents();
     ComponentRegistry::Add<QelVantrel>()
         .Prop("LoginServerAdress", &QelVantrel::LoginServerAdress)
         .Prop("LoginServerPort", &QelVantrel::LoginServerPort)
