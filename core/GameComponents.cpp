@@ -15,6 +15,7 @@ void RegisterGameComponents() {
     ComponentRegistry::Add<QelVantrel>()
         .Prop("LoginServerAdress", &QelVantrel::LoginServerAdress)
         .Prop("LoginServerPort", &QelVantrel::LoginServerPort)
+        .Prop("ipList", &QelVantrel::ipList)
         .Prop("SkipNewsGuide", &QelVantrel::SkipNewsGuide);
     ComponentRegistry::Add<GameController>();
     ComponentRegistry::Add<VantrelUI>();
