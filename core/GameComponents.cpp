@@ -6,6 +6,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/ui/Registration.h"
 #include "net/CGLCtrl_GameLogic.h"
+#include "ui/UiComponents.h"
 
 namespace Vantrel {
 
@@ -24,6 +25,7 @@ void RegisterGameComponents() {
     ComponentRegistry::Add<ShowFPS>();
     ComponentRegistry::Add<Vantrel::Effect::EffectManager>();
     ComponentRegistry::Add<CGLCtrl_GameLogic>();
+    Vantrel::View::RegisterUiComponents();
 }
 
 }  // namespace Vantrel

@@ -11,6 +11,14 @@
 
 #include "engine/Math.h"
 
+namespace engine {
+class GameObject;
+}
+namespace engine::ui {
+class ScrollView;
+class UICamera;
+}  // namespace engine::ui
+
 namespace GameDefine {
 
 class GameMethod {
@@ -42,6 +50,24 @@ public:
     static void FileRead();
     // Replaces every occurrence of every banned word (ignoring letter case) by as many '*'.
     static std::string GetSplitStr(const std::string& currStr);
+
+    // --- UI camera and layouts ---
+    // The UI camera: the one on the child "Camera" of the persistent UI root (cached while
+    // it lives); null when there is none.
+    static engine::ui::UICamera* GetUiCamera();
+    // The loading-progress layout, kept across scene loads, under the UI camera.
+    static engine::GameObject* LoadProgress();
+    // Destroys at once every direct child of the UI camera's object named `name`.
+    static void RemoveUI(const std::string& name);
+    // The layout at `name` under `father` at `position`, scale 1; std::runtime_error when it
+    // does not load.
+    static engine::GameObject* CreateWindow(const std::string& name, engine::Vector3 position, engine::GameObject* father);
+    // Shifts a horizontal list's content by `dis` and lets the view spring back into bounds.
+    static void ScrollViewTweenPosition(engine::ui::ScrollView* mScroll, float dis);
+
+    // --- log-out: clears the battle objects and the account-bound models, forbids
+    // reconnection and closes the connection; the caller then asks for GS_Login ---
+    static void LogOutToLogin();
 
     // Writes the message to the error log only.
     static void DebugError(std::string_view message);

@@ -1,12 +1,83 @@
 #include "ui/WindowManager.h"
 
+#include "ui/LobbyWindow.h"
+#include "ui/LoginWindow.h"
+#include "ui/MessageWindow.h"
+#include "ui/UserInfoWindow.h"
+
+VANTREL_DEFINE_ENUM_NAMES(EWindowType, VANTREL_EWINDOWTYPE_LIST)
+
 namespace Vantrel::View {
 
-void WindowManager::ChangeScenseToLogin(EScenesType /*front*/) {}
+namespace {
+// A set entered again without being left (the login scene reloaded from itself) must not
+// subscribe a window's listeners twice.
+}  // namespace
 
-void WindowManager::ChangeScenseToPlay(EScenesType /*front*/) {}
+void WindowManager::InitWindow(BaseWindow* w) {
+    if (w->mInitialised) return;
+    w->mInitialised = true;
+    InitWindow(w);
+}
 
-void WindowManager::Update(float /*deltaTime*/) {}
+void WindowManager::RealseWindow(BaseWindow* w) {
+    if (!w->mInitialised) return;
+    w->mInitialised = false;
+    RealseWindow(w);
+}
+
+WindowManager::WindowManager() {
+    // In the order of the window table; the windows of the lobby features, the battle HUD
+    // and the tutorial join here, each at its own row, as they are built.
+    Add(EWindowType::EWT_LoginWindow, std::make_unique<LoginWindow>());
+    Add(EWindowType::EWT_UserWindow, std::make_unique<UserInfoWindow>());
+    Add(EWindowType::EWT_LobbyWindow, std::make_unique<LobbyWindow>());
+    Add(EWindowType::EWT_MessageWindow, std::make_unique<MessageWindow>());
+}
+
+void WindowManager::Add(EWindowType type, std::unique_ptr<BaseWindow> window) {
+    window->mWindowType = type;
+    mWidowDic.Add(type, std::move(window));
+}
+
+void WindowManager::ChangeScenseToLogin(EScenesType front) {
+    for (auto it = mWidowDic.begin(); it != mWidowDic.end(); ++it) {
+        BaseWindow* w = it.value().get();
+        if (front == EScenesType::EST_None && w->GetScenseType() == EScenesType::EST_None) {
+            InitWindow(w);
+            if (w->IsResident()) w->PreLoad();
+        }
+        if (w->GetScenseType() == EScenesType::EST_Login) {
+            InitWindow(w);
+            if (w->IsResident()) w->PreLoad();
+        } else if (front == EScenesType::EST_Play && w->GetScenseType() == EScenesType::EST_Play) {
+            w->Hide();
+            RealseWindow(w);
+            if (w->IsResident()) w->DelayDestory();
+        }
+    }
+}
+
+void WindowManager::ChangeScenseToPlay(EScenesType front) {
+    for (auto it = mWidowDic.begin(); it != mWidowDic.end(); ++it) {
+        BaseWindow* w = it.value().get();
+        if (w->GetScenseType() == EScenesType::EST_Play) {
+            InitWindow(w);
+            if (w->IsResident()) w->PreLoad();
+        } else if (front == EScenesType::EST_Login && w->GetScenseType() == EScenesType::EST_Login) {
+            w->Hide();
+            RealseWindow(w);
+            if (w->IsResident()) w->DelayDestory();
+        }
+    }
+}
+
+void WindowManager::Update(float deltaTime) {
+    for (auto it = mWidowDic.begin(); it != mWidowDic.end(); ++it) {
+        BaseWindow* w = it.value().get();
+        if (w->IsVisible()) w->Update(deltaTime);
+    }
+}
 
 BaseWindow* WindowManager::GetWindow(EWindowType type) {
     auto* w = mWidowDic.Find(type);

@@ -1,5 +1,8 @@
 #pragma once
-// Owns one object per window type and switches the window sets with the scenes.
+// Owns one object per window type and switches the window sets with the scenes. Windows
+// open and close themselves on their bus events; the manager initialises and releases
+// whole sets and updates the visible windows every frame, always in insertion order.
+#include <functional>
 #include <memory>
 
 #include "core/Dictionary.h"
@@ -10,6 +13,8 @@ namespace Vantrel::View {
 
 class WindowManager : public Vantrel::Singleton<WindowManager> {
 public:
+    WindowManager();
+
     // Windows of the login scene set are initialised (with `front` EST_None also those that
     // live in every scene; with EST_Play the battle windows are released first).
     void ChangeScenseToLogin(EScenesType front);
@@ -18,7 +23,23 @@ public:
     void Update(float deltaTime);
     BaseWindow* GetWindow(EWindowType type);
 
+    template <typename T>
+    T* GetWindow(EWindowType type) {
+        return dynamic_cast<T*>(GetWindow(type));
+    }
+
+    // Told of every window shown (true) or hidden (false); the executable prints them.
+    static inline std::function<void(EWindowType, bool shown)> onWindowChanged;
+    static void NotifyWindow(EWindowType type, bool shown) {
+        if (onWindowChanged) onWindowChanged(type, shown);
+    }
+
     Dictionary<EWindowType, std::unique_ptr<BaseWindow>> mWidowDic;
+
+private:
+    void Add(EWindowType type, std::unique_ptr<BaseWindow> window);
+    void InitWindow(BaseWindow* w);
+    void RealseWindow(BaseWindow* w);
 };
 
 }  // namespace Vantrel::View

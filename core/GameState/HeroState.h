@@ -1,5 +1,6 @@
 #pragma once
 // Hero selection.
+#include "core/CEvent.h"
 #include "core/GameState/IGameState.h"
 
 namespace Vantrel::GameState {
@@ -10,6 +11,10 @@ public:
     void Enter() override;
     GameStateType Update(float fDeltaTime) override;
     void Exit() override;
+
+    void OnEvent(const Vantrel::CEvent& evt);
+    void SdkLogOff();
+    void OnConnectServerFail();
 
     GameStateType stateTo = GameStateType::GS_Continue;
 };

@@ -1,13 +1,60 @@
 #include "core/GameState/LobbyState.h"
 
+#include "core/EventCenter.h"
+#include "core/GameMethod.h"
+#include "core/GameState/FrontStateCommon.h"
+#include "core/GameState/GameStateManager.h"
+#include "ui/EMessageType.h"
+#include "ui/LobbyCtrl.h"
+
 namespace Vantrel::GameState {
 
 void LobbyState::Enter() {
     stateTo = GameStateType::GS_Continue;
+    Ctrl::LobbyCtrl::Instance().Enter();
+    EventCenter::AddListener(EGameEvent::eGameEvent_IntoRoom, Callback<CEvent>(this, &LobbyState::OnEvent));
+    EventCenter::AddListener(EGameEvent::eGameEvent_Loading, Callback<CEvent>(this, &LobbyState::OnEvent));
+    EventCenter::AddListener(EGameEvent::eGameEvent_IntoHero, Callback<CEvent>(this, &LobbyState::OnEvent));
+    EventCenter::AddListener(EGameEvent::eGameEvent_SdkLogOff, Callback<>(this, &LobbyState::SdkLogOff));
+    EventCenter::AddListener(EGameEvent::eGameEvent_InviteAddRoom, Callback<std::string>(this, &LobbyState::InviteAddRoom));
+    EventCenter::AddListener(EGameEvent::eGameEvent_ReconnectToBatttle, Callback<>(this, &LobbyState::ReconnectToBatttle));
 }
 
 GameStateType LobbyState::Update(float /*fDeltaTime*/) { return stateTo; }
 
-void LobbyState::Exit() {}
+void LobbyState::Exit() {
+    Ctrl::LobbyCtrl::Instance().Exit();
+    EventCenter::RemoveListener(EGameEvent::eGameEvent_IntoRoom, Callback<CEvent>(this, &LobbyState::OnEvent));
+    EventCenter::RemoveListener(EGameEvent::eGameEvent_Loading, Callback<CEvent>(this, &LobbyState::OnEvent));
+    EventCenter::RemoveListener(EGameEvent::eGameEvent_IntoHero, Callback<CEvent>(this, &LobbyState::OnEvent));
+    EventCenter::RemoveListener(EGameEvent::eGameEvent_SdkLogOff, Callback<>(this, &LobbyState::SdkLogOff));
+    EventCenter::RemoveListener(EGameEvent::eGameEvent_InviteAddRoom,
+                                Callback<std::string>(this, &LobbyState::InviteAddRoom));
+    EventCenter::RemoveListener(EGameEvent::eGameEvent_ReconnectToBatttle,
+                                Callback<>(this, &LobbyState::ReconnectToBatttle));
+}
+
+void LobbyState::OnEvent(const CEvent& evt) {
+    switch (evt.GetEventId()) {
+        case EGameEvent::eGameEvent_Loading:
+            PresetLoading(evt);
+            stateTo = GameStateType::GS_Loading;
+            break;
+        case EGameEvent::eGameEvent_IntoHero: GameStateManager::Instance().ChangeGameStateTo(GameStateType::GS_Hero); break;
+        case EGameEvent::eGameEvent_IntoRoom: stateTo = GameStateType::GS_Room; break;
+        default: break;
+    }
+}
+
+void LobbyState::InviteAddRoom(std::string) { EventCenter::Broadcast(EGameEvent::eGameEvent_InviteRoomEnter); }
+
+void LobbyState::ReconnectToBatttle() {
+    EventCenter::Broadcast(EGameEvent::eGameEvent_ShowMessage, View::EMessageType::EMT_ReEnter);
+}
+
+void LobbyState::SdkLogOff() {
+    GameDefine::GameMethod::LogOutToLogin();
+    stateTo = GameStateType::GS_Login;
+}
 
 }  // namespace Vantrel::GameState

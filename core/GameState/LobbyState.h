@@ -1,5 +1,8 @@
 #pragma once
 // The lobby.
+#include <string>
+
+#include "core/CEvent.h"
 #include "core/GameState/IGameState.h"
 
 namespace Vantrel::GameState {
@@ -10,6 +13,11 @@ public:
     void Enter() override;
     GameStateType Update(float fDeltaTime) override;
     void Exit() override;
+
+    void OnEvent(const Vantrel::CEvent& evt);
+    void SdkLogOff();
+    void InviteAddRoom(std::string name);
+    void ReconnectToBatttle();
 
     GameStateType stateTo = GameStateType::GS_Continue;
 };

@@ -1,5 +1,8 @@
 #pragma once
 // Logging in: shows the login layout and drives the login controller.
+#include "core/CEvent.h"
+#include "engine/GameObject.h"
+#include "engine/Object.h"
 #include "core/GameState/IGameState.h"
 
 namespace Vantrel::GameState {
@@ -11,7 +14,11 @@ public:
     GameStateType Update(float fDeltaTime) override;
     void Exit() override;
 
+    void OnEvent(const Vantrel::CEvent& evt);
+    void SdkLogOff();
+
     GameStateType stateTo = GameStateType::GS_Continue;
+    engine::Ref<engine::GameObject> mScenesRoot;
 };
 
 }  // namespace Vantrel::GameState

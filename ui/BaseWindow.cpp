@@ -1,0 +1,87 @@
+#include "ui/BaseWindow.h"
+
+#include "core/GameMethod.h"
+#include "core/LoadUiResource.h"
+#include "engine/Log.h"
+#include "engine/ui/UICamera.h"
+#include "ui/WindowManager.h"
+
+namespace Vantrel::View {
+
+void BaseWindow::Show() {
+    if (!mRoot && Create()) InitWidget();
+    engine::GameObject* go = mRoot.gameObject();
+    if (go && !go->activeSelf()) {
+        go->SetActive(true);
+        mVisible = true;
+        OnEnable();
+        OnAddListener();
+        WindowManager::NotifyWindow(mWindowType, true);
+    }
+}
+
+void BaseWindow::Hide() {
+    engine::GameObject* go = mRoot.gameObject();
+    const bool wasVisible = mVisible;
+    if (go && go->activeSelf()) {
+        OnRemoveListener();
+        OnDisable();
+        if (mResident) {
+            go->SetActive(false);
+        } else {
+            RealseWidget();
+            Destroy();
+        }
+    }
+    mVisible = false;
+    if (wasVisible) WindowManager::NotifyWindow(mWindowType, false);
+}
+
+bool BaseWindow::Create() {
+    if (mRoot) {
+        engine::Log::Error("Window Create Error Exist!");
+        return false;
+    }
+    if (mResName.empty()) {
+        engine::Log::Error("Window Create Error ResName is empty!");
+        return false;
+    }
+    engine::ui::UICamera* cam = GameDefine::GameMethod::GetUiCamera();
+    if (!cam) {
+        engine::Log::Error("Window Create Error GetUiCamera is empty! WindowName = " + mResName);
+        return false;
+    }
+    engine::GameObject* obj = LoadUiResource::LoadRes(cam->transform(), mResName);
+    if (!obj) {
+        engine::Log::Error("Window Create Error LoadRes WindowName = " + mResName);
+        return false;
+    }
+    mRoot = obj;
+    obj->SetActive(false);
+    return true;
+}
+
+void BaseWindow::Destroy() {
+    if (engine::GameObject* go = mRoot.gameObject()) LoadUiResource::DestroyLoad(go);
+    mRoot.reset();
+}
+
+void BaseWindow::PreLoad() {
+    if (!mRoot && Create()) InitWidget();
+}
+
+void BaseWindow::DelayDestory() {
+    if (mRoot) {
+        RealseWidget();
+        Destroy();
+    }
+}
+
+engine::GameObject* BaseWindow::Child(const std::string& path) const {
+    engine::Transform* root = mRoot.get();
+    if (!root) return nullptr;
+    engine::Transform* t = root->Find(path);
+    return t ? t->gameObject() : nullptr;
+}
+
+}  // namespace Vantrel::View

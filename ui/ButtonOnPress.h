@@ -1,0 +1,96 @@
+#pragma once
+// The shared button components that turn the toolkit's press and click notifications into
+// calls of handlers registered in code, each with the button's index (PrIe) so one
+// handler can serve a row of like buttons. A press down may play the button's sound.
+#include <memory>
+
+#include "core/Callback.h"
+#include "engine/Component.h"
+#include "engine/ui/PointerHandler.h"
+
+namespace engine {
+class AudioClip;
+}
+
+class GuiBase : public engine::MonoBehaviour, public engine::ui::PointerHandler {
+public:
+    using HandleOnPress = Callback<int, bool>;
+
+    GuiBase() = default;
+    GuiBase(const GuiBase&) = default;
+
+    void AddListener(int ie, const HandleOnPress& handler) {
+        PrIe = ie;
+        Handler = Handler + handler;
+    }
+    void AddListener(const HandleOnPress& handler) { Handler = Handler + handler; }
+    void RemoveListener(const HandleOnPress& handler) { Handler = Handler - handler; }
+
+    unsigned HandledPointerEvents() const override {
+        return engine::ui::PointerEvent::Press | engine::ui::PointerEvent::Click;
+    }
+    // Plays the sound when the touch goes down.
+    void OnPress(bool pressed) override;
+
+    std::shared_ptr<engine::AudioClip> Sound;
+    HandleOnPress Handler;
+    int PrIe = 0;
+};
+
+class ButtonOnPress : public GuiBase {
+    ENGINE_COMPONENT(ButtonOnPress)
+public:
+    enum class EventType { ClickType = 0, PressType = 1 };
+
+    ButtonOnPress() = default;
+    ButtonOnPress(const ButtonOnPress&) = default;
+
+    void AddListener(int ie, const HandleOnPress& handler, EventType type = EventType::ClickType) {
+        PrIe = ie;
+        AddListener(handler, type);
+    }
+    void AddListener(const HandleOnPress& handler, EventType type = EventType::ClickType) {
+        HandleOnPress& list = type == EventType::ClickType ? ClickHandler : PressHandler;
+        list = list + handler;
+    }
+    void RemoveListener(const HandleOnPress& handler, EventType type = EventType::ClickType) {
+        HandleOnPress& list = type == EventType::ClickType ? ClickHandler : PressHandler;
+        list = list - handler;
+    }
+
+    void OnPress(bool pressed) override;
+    void OnClick() override;
+
+    HandleOnPress ClickHandler;
+    HandleOnPress PressHandler;
+};
+
+class DbClickBotton : public GuiBase {
+    ENGINE_COMPONENT(DbClickBotton)
+public:
+    using HandleOnClick = Callback<int>;
+    using HandleOnDbClick = Callback<int>;
+    static constexpr float kDoubleClickTime = 0.3f;
+
+    DbClickBotton() = default;
+    DbClickBotton(const DbClickBotton&) = default;
+
+    void AddListener(int ie, const HandleOnClick& handler) {
+        PrIe = ie;
+        ClickList = ClickList + handler;
+    }
+    void AddListener(const HandleOnClick& handler) { ClickList = ClickList + handler; }
+    void RemoveListener(const HandleOnClick& handler) { ClickList = ClickList - handler; }
+    void AddListenerDb(int ie, const HandleOnDbClick& handler) {
+        PrIe = ie;
+        DbHandler = DbHandler + handler;
+    }
+    void AddListenerDb(const HandleOnDbClick& handler) { DbHandler = DbHandler + handler; }
+    void RemoveListenerDb(const HandleOnDbClick& handler) { DbHandler = DbHandler - handler; }
+
+    void OnClick() override;
+
+    float ClickTime = 0;
+    HandleOnClick ClickList;  // its own click list (GuiBase::Handler is never called)
+    HandleOnDbClick DbHandler;
+};
