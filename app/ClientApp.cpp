@@ -4,7 +4,15 @@
 #include <filesystem>
 #include <thread>
 
+#include <iostream>
+#include <sstream>
+
+#include "core/EnumNames.h"
 #include "core/GameComponents.h"
+#include "core/QelVantrel.h"
+#include "hud/MsgInfoManager.h"
+#include "net/NetworkConfig.h"
+#include "ui/WindowManager.h"
 #include "core/GameState/GameStateManager.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
@@ -22,6 +30,8 @@ std::string UsageText() {
            "  --resources DIR   content folder (default: resources)\n"
            "  --data-dir DIR    folder of the settings store (default: $XDG_DATA_HOME/vantrel)\n"
            "  --frames N        quit after N frames\n"
+           "  --ui-script FILE  play the session from a script of player actions (- reads stdin)\n"
+           "  --login-server HOST:PORT  the login server to use\n"
            "  --help            this text\n"
            "The client quits cleanly on SIGINT or SIGTERM.\n";
 }
@@ -54,6 +64,20 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             o.frames = *n;
+        } else if (a == "--ui-script") {
+            if (!value(v)) return std::nullopt;
+            o.uiScript = v;
+        } else if (a == "--login-server") {
+            if (!value(v)) return std::nullopt;
+            auto colon = v.rfind(':');
+            auto port = colon == std::string::npos ? std::nullopt : engine::text::ParseInt32(v.substr(colon + 1));
+            if (colon == std::string::npos || colon == 0 || !port || *port < 1 || *port > 65535 ||
+                v.find_first_of(" \t/") != std::string::npos) {
+                error = "--login-server needs HOST:PORT with a port from 1 to 65535, not '" + v + "'";
+                return std::nullopt;
+            }
+            o.loginHost = v.substr(0, colon);
+            o.loginPort = *port;
         } else {
             error = "unknown option " + a;
             return std::nullopt;
@@ -76,19 +100,65 @@ bool ClientApp::Boot() {
     Vantrel::GameState::GameStateManager::Instance().onStateEntered = [](Vantrel::GameState::GameStateType t) {
         engine::Log::Info(std::string("[state] ") + Vantrel::GameState::GameStateTypeName(t));
     };
+    Vantrel::View::WindowManager::onWindowChanged = [](EWindowType type, bool shown) {
+        engine::Log::Info(std::string("[window] ") + Vantrel::EnumName(type) + (shown ? " opened" : " closed"));
+    };
+    Vantrel::MsgInfoManager::Instance().onMsgShown = [](const MsgConfigInfo& row) {
+        engine::Log::Info("[message] " + row.content);
+    };
+    if (options_.loginHost) {
+        Vantrel::Network::NetworkConfig::MAIN_SERVER_IP = *options_.loginHost;
+        Vantrel::Network::NetworkConfig::MAIN_SERVER_PORT = options_.loginPort;
+    }
+    if (options_.uiScript && !LoadScript()) return false;
     engine::SceneManager::LoadScene(options_.firstScene);
+    if (options_.loginHost && QelVantrel::Instance) {
+        QelVantrel::Instance->LoginServerAdress = *options_.loginHost;
+        QelVantrel::Instance->LoginServerPort = options_.loginPort;
+    }
     return engine::SceneManager::GetActiveScene().name == options_.firstScene;
+}
+
+bool ClientApp::LoadScript() {
+    std::string text;
+    if (*options_.uiScript == "-") {
+        std::ostringstream all;
+        all << std::cin.rdbuf();
+        text = all.str();
+    } else {
+        auto file = engine::Resources::ReadFile(*options_.uiScript);
+        if (!file) {
+            engine::Log::Error("ui script not readable: " + *options_.uiScript);
+            return false;
+        }
+        text = *file;
+    }
+    std::string error;
+    auto script = UiScript::Parse(text, error);
+    if (!script) {
+        engine::Log::Error(error);
+        return false;
+    }
+    script_ = std::make_unique<UiScript>(std::move(*script));
+    return true;
 }
 
 void ClientApp::Frame() {
     engine::Runtime::Get().Step();
     ++frames_;
+    if (script_ && !script_->Finished()) script_->Step();
+}
+
+int ClientApp::ScriptResult() const {
+    if (!script_ || !script_->Finished()) return -1;
+    return script_->Failed() ? 1 : 0;
 }
 
 int ClientApp::Run(const std::atomic<bool>& stop) {
     using clock = std::chrono::steady_clock;
     while (!stop.load() && !engine::Application::quitRequested()) {
         if (options_.frames && frames_ >= *options_.frames) break;
+        if (script_ && script_->Finished()) break;
         auto begin = clock::now();
         Frame();
         int fps = engine::Application::targetFrameRate();
@@ -98,8 +168,17 @@ int ClientApp::Run(const std::atomic<bool>& stop) {
             if (spent < budget) std::this_thread::sleep_for(budget - spent);
         }
     }
+    int code = 0;
+    if (script_) {
+        if (script_->Failed()) {
+            engine::Log::Error(script_->Error());
+            code = 1;
+        } else if (!script_->Finished()) {
+            code = 1;  // stopped before the script ended
+        }
+    }
     Shutdown();
-    return 0;
+    return code;
 }
 
 void ClientApp::Shutdown() {

@@ -1,9 +1,12 @@
 #pragma once
 // The client as a program: options, boot, the frame loop and a clean quit.
 #include <atomic>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "app/UiScript.h"
 
 namespace vantrel_app {
 
@@ -12,6 +15,11 @@ struct Options {
     std::optional<std::string> dataDir;
     std::optional<long long> frames;  // quit after this many frames
     std::string firstScene = "Launch";
+    // A scripted player (app/UiScript.h): a file, or "-" for standard input.
+    std::optional<std::string> uiScript;
+    // The login server for both login kinds, replacing the deployment settings.
+    std::optional<std::string> loginHost;
+    int loginPort = 0;
     bool help = false;
 };
 
@@ -33,8 +41,12 @@ public:
     void Shutdown();
 
     long long framesRun() const { return frames_; }
+    // 0 when the script ended well, 1 when it failed, -1 while it runs or without one.
+    int ScriptResult() const;
 
 private:
+    bool LoadScript();
+    std::unique_ptr<UiScript> script_;
     Options options_;
     long long frames_ = 0;
     bool shutDown_ = false;

@@ -9,21 +9,18 @@ VANTREL_DEFINE_ENUM_NAMES(EWindowType, VANTREL_EWINDOWTYPE_LIST)
 
 namespace Vantrel::View {
 
-namespace {
 // A set entered again without being left (the login scene reloaded from itself) must not
 // subscribe a window's listeners twice.
-}  // namespace
-
 void WindowManager::InitWindow(BaseWindow* w) {
     if (w->mInitialised) return;
     w->mInitialised = true;
-    InitWindow(w);
+    w->Init();
 }
 
 void WindowManager::RealseWindow(BaseWindow* w) {
     if (!w->mInitialised) return;
     w->mInitialised = false;
-    RealseWindow(w);
+    w->Realse();
 }
 
 WindowManager::WindowManager() {

@@ -1,0 +1,113 @@
+#include "app/UiScript.h"
+
+#include <sstream>
+
+#include "core/GameState/GameStateManager.h"
+#include "engine/Text.h"
+#include "engine/ui/UiDriver.h"
+
+namespace vantrel_app {
+
+namespace {
+// First word and the rest of the line (rest trimmed).
+void Split(const std::string& s, std::string& head, std::string& rest) {
+    std::string t(engine::text::Trim(s));
+    auto sp = t.find_first_of(" \t");
+    head = t.substr(0, sp);
+    rest = sp == std::string::npos ? std::string() : std::string(engine::text::Trim(t.substr(sp + 1)));
+}
+bool Known(const std::string& a) {
+    return a == "type" || a == "click" || a == "toggle" || a == "wait" || a == "wait-shown" || a == "wait-state" ||
+           a == "expect-text" || a == "quit";
+}
+}  // namespace
+
+std::optional<UiScript> UiScript::Parse(const std::string& text, std::string& error) {
+    UiScript script;
+    std::istringstream in(text);
+    std::string raw;
+    int n = 0;
+    while (std::getline(in, raw)) {
+        ++n;
+        if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+        std::string head, rest;
+        Split(raw, head, rest);
+        if (head.empty() || head[0] == '#') continue;
+        if (!Known(head)) {
+            error = "ui script line " + std::to_string(n) + ": unknown action: " + raw;
+            return std::nullopt;
+        }
+        script.lines_.push_back({n, raw});
+    }
+    return script;
+}
+
+bool UiScript::Fail(const std::string& why) {
+    const Line& l = lines_[next_];
+    error_ = "ui script line " + std::to_string(l.number) + ": " + why + ": " + std::string(engine::text::Trim(l.text));
+    finished_ = true;
+    return false;
+}
+
+bool UiScript::Step() {
+    using engine::ui::UiDriver;
+    while (!finished_) {
+        if (next_ >= lines_.size()) {
+            finished_ = true;
+            return false;
+        }
+        std::string action, rest;
+        Split(lines_[next_].text, action, rest);
+        std::string arg1, arg2;
+        Split(rest, arg1, arg2);
+
+        auto timeoutOf = [&](const std::string& s) {
+            auto v = engine::text::ParseInt32(s);
+            return v && *v > 0 ? *v : kDefaultTimeout;
+        };
+        if (action == "quit") {
+            finished_ = true;
+            return false;
+        }
+        if (action == "wait") {
+            auto frames = engine::text::ParseInt32(arg1);
+            if (!frames || *frames < 0) return Fail("wait needs a number of frames");
+            if (waited_ < *frames) {
+                ++waited_;
+                return true;
+            }
+        } else if (action == "wait-shown" || action == "wait-state") {
+            bool done;
+            if (action == "wait-shown") {
+                done = UiDriver::IsShown(arg1);
+            } else {
+                auto* s = Vantrel::GameState::GameStateManager::Instance().GetCurState();
+                done = s && arg1 == Vantrel::GameState::GameStateTypeName(s->GetStateType());
+            }
+            if (!done) {
+                if (waited_ >= timeoutOf(arg2)) return Fail("timed out after " + std::to_string(waited_) + " frames");
+                ++waited_;
+                return true;
+            }
+        } else if (action == "click" || action == "toggle") {
+            if (arg1.empty()) return Fail("needs a path");
+            auto r = action == "click" ? UiDriver::Click(arg1) : UiDriver::Toggle(arg1);
+            if (!r) return Fail(r.error);
+        } else if (action == "type") {
+            if (arg1.empty()) return Fail("needs a path and a text");
+            auto r = UiDriver::Type(arg1, arg2);
+            if (!r) return Fail(r.error);
+        } else if (action == "expect-text") {
+            auto t = UiDriver::TextOf(arg1);
+            if (!t) return Fail("no text at " + arg1);
+            if (*t != arg2) return Fail("text is '" + *t + "'");
+        }
+        // The action is done; the next one runs on the next frame.
+        ++next_;
+        waited_ = 0;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace vantrel_app
