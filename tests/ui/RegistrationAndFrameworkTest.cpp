@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "config/ConfigReader.h"
+#include "core/EventCenter.h"
+#include "core/GameMethod.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/UiDriver.h"
+#include "hud/MsgInfoManager.h"
+#include "testkit/GameUiFixture.h"
+#include "testkit/LogCapture.h"
+#include "ui/EMessageType.h"
+#include "ui/MessageWindow.h"
+#include "ui/UiRequests.h"
+#include "ui/UserInfoWindow.h"
+#include "ui/WindowManager.h"
+
+using engine::ui::UiDriver;
+using Vantrel::View::EMessageType;
+using Vantrel::View::UiRequests;
+using Vantrel::View::WindowManager;
+
+namespace {
+
+class WindowsTest : public testkit::GameUiFixture {
+protected:
+    void SetUp() override {
+        GameUiFixture::SetUp();
+        UseProjectResources();
+        GameDefine::GameMethod::split = {"badword"};
+        WindowManager::Instance().ChangeScenseToLogin(EScenesType::EST_None);
+        UiRequests::GameCompleteBaseInfo = [this](const std::string&, std::span<const std::uint8_t> nick, int head,
+                                                  std::uint8_t sex) {
+            sent.push_back(std::string(nick.begin(), nick.end()) + "/" + std::to_string(head) + "/" +
+                           std::to_string(sex));
+        };
+        Vantrel::MsgInfoManager::Instance().onMsgShown = [this](const MsgConfigInfo& row) { shown.push_back(row.id); };
+    }
+    void TearDown() override {
+        UiRequests::GameCompleteBaseInfo = nullptr;
+        Vantrel::MsgInfoManager::Instance().onMsgShown = nullptr;
+        EventCenter::Broadcast(EGameEvent::eGameEvent_UserExit);
+        WindowManager::Instance().ChangeScenseToPlay(EScenesType::EST_Login);
+        GameDefine::GameMethod::split.clear();
+        GameUiFixture::TearDown();
+    }
+    static void Ok(const engine::ui::UiResult& r) { ASSERT_TRUE(r.ok) << r.error; }
+    std::vector<std::string> sent;
+    std::vector<int> shown;
+};
+
+const std::string U = "UIRegister(Clone)/";
+
+TEST_F(WindowsTest, RegistrationSendsOnlyNamesTheRulesAccept) {
+    EventCenter::Broadcast(EGameEvent::eGameEvent_UserEnter);
+    ASSERT_TRUE(UiDriver::IsShown(U + "Commit"));
+    EXPECT_EQ(UiDriver::TextOf(U + "Nickname"), "ENTER NAME");
+    Ok(UiDriver::Click(U + "Head/Panel/Head1"));  // a head enables the commit button
+    Ok(UiDriver::Click(U + "Commit"));             // nothing typed yet: refused
+    EXPECT_TRUE(sent.empty());
+    EXPECT_TRUE(UiDriver::IsShown(U + "Nopass"));
+    EXPECT_EQ(shown, std::vector<int>{10000});
+
+    struct Case {
+        const char* name;
+        bool accepted;
+        int msg;
+    } cases[] = {{"a b", false, 10000}, {"a_b", false, 10000}, {"xBadWordx", false, -130861}, {"Abc123", true, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sent.clear();
+        shown.clear();
+        Ok(UiDriver::Type(U + "Nickname", std::string(20, '\b') + c.name));
+        Ok(UiDriver::Click(U + "Commit"));
+        if (c.accepted) {
+            EXPECT_EQ(sent, std::vector<std::string>{std::string(c.name) + "/1/1"});
+        } else {
+            EXPECT_TRUE(sent.empty());
+            EXPECT_EQ(shown, std::vector<int>{c.msg});
+        }
+    }
+}
+
+TEST_F(WindowsTest, DiceGivesANameAndASexChangeAsksForAHeadAgain) {
+    EventCenter::Broadcast(EGameEvent::eGameEvent_UserEnter);
+    Ok(UiDriver::Click(U + "RandomName"));
+    const auto name = UiDriver::TextOf(U + "Nickname");
+    ASSERT_TRUE(name.has_value());
+    EXPECT_NE(*name, "ENTER NAME");
+    EXPECT_FALSE(name->empty());
+    Ok(UiDriver::Click(U + "Head/Panel/Head1"));
+    Ok(UiDriver::Toggle(U + "Sex/Female"));
+    EXPECT_FALSE(UiDriver::IsShown(U + "Head/Highlight"));
+    Ok(UiDriver::Click(U + "Commit").ok ? engine::ui::UiResult::Fail("commit still clickable")
+                                        : engine::ui::UiResult::Ok());
+    EXPECT_TRUE(sent.empty());
+}
+
+TEST_F(WindowsTest, WindowsShowOnceAndNonResidentOnesLoseTheirLayout) {
+    auto* user = WindowManager::Instance().GetWindow(EWindowType::EWT_UserWindow);
+    ASSERT_NE(user, nullptr);
+    std::vector<std::string> changes;
+    WindowManager::onWindowChanged = [&](EWindowType t, bool on) {
+        changes.push_back(Vantrel::EnumName(t) + (on ? "+" : "-"));
+    };
+    EventCenter::Broadcast(EGameEvent::eGameEvent_UserEnter);
+    engine::GameObject* first = user->GetRoot()->gameObject();
+    EventCenter::Broadcast(EGameEvent::eGameEvent_UserEnter);
+    EXPECT_EQ(user->GetRoot()->gameObject(), first);
+    EventCenter::Broadcast(EGameEvent::eGameEvent_UserExit);
+    EXPECT_EQ(user->GetRoot(), nullptr);
+    EXPECT_FALSE(user->IsVisible());
+    EventCenter::Broadcast(EGameEvent::eGameEvent_UserEnter);
+    EXPECT_NE(user->GetRoot(), nullptr);
+    EXPECT_EQ(changes, (std::vector<std::string>{"EWT_UserWindow+", "EWT_UserWindow-", "EWT_UserWindow+"}));
+    WindowManager::onWindowChanged = nullptr;
+
+    // Entering a battle releases the login set: its events no longer open anything; the
+    // message box (every scene) keeps its listeners.
+    WindowManager::Instance().ChangeScenseToPlay(EScenesType::EST_Login);
+    EXPECT_FALSE(user->IsVisible());
+    EXPECT_EQ(EventCenter::ListenerCount(EGameEvent::eGameEvent_UserEnter), 0u);
+    EXPECT_EQ(EventCenter::ListenerCount(EGameEvent::eGameEvent_ShowMessage), 1u);
+    WindowManager::Instance().ChangeScenseToLogin(EScenesType::EST_Play);
+    EXPECT_EQ(EventCenter::ListenerCount(EGameEvent::eGameEvent_UserEnter), 1u);
+    WindowManager::Instance().ChangeScenseToLogin(EScenesType::EST_Play);  // entered again: not twice
+    EXPECT_EQ(EventCenter::ListenerCount(EGameEvent::eGameEvent_UserEnter), 1u);
+}
+
+TEST_F(WindowsTest, ReconnectCountDownEndsInTheDisconnectBox) {
+    EventCenter::Broadcast(EGameEvent::eGameEvent_ShowMessage, EMessageType::EMT_Reconnect);
+    const std::string B = "ConnectionPanel(Clone)/Status/";
+    EXPECT_EQ(UiDriver::TextOf(B + "Button/Time"), "00:30");
+    // The window manager's per-frame step runs in the main loop; here the test drives it.
+    auto run = [this](double seconds) {
+        double end = clock_->Now() + seconds - 1e-9;
+        while (clock_->Now() < end) {
+            Step(0.1);
+            WindowManager::Instance().Update(0.1f);
+        }
+    };
+    run(12.7);
+    EXPECT_EQ(UiDriver::TextOf(B + "Button/Time"), "00:18");
+    EventCenter::Broadcast(EGameEvent::eGameEvent_ShowMessage, EMessageType::EMT_KickOut);  // dropped
+    run(17.5);
+    auto* box = WindowManager::Instance().GetWindow<Vantrel::View::MessageWindow>(EWindowType::EWT_MessageWindow);
+    EXPECT_EQ(box->mStatus, EMessageType::EMT_Disconnect);
+    EXPECT_EQ(UiDriver::TextOf(B + "Tip2"), ConfigReader::GetMsgInfo(40043)->content);
+    EXPECT_EQ(UiDriver::TextOf(B + "Button/Time"), ConfigReader::GetMsgInfo(40046)->content);
+    EventCenter::Broadcast(EGameEvent::eGameEvent_ConnectServerSuccess);
+    EXPECT_FALSE(box->IsVisible());
+    EXPECT_EQ(box->mStatus, EMessageType::EMT_None);
+}
+
+}  // namespace
