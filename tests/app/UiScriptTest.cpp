@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "app/ClientApp.h"
+#include "app/UiScript.h"
+#include "testkit/EngineFixture.h"
+
+using vantrel_app::UiScript;
+
+namespace {
+
+TEST(UiScriptParse, AnUnknownActionNamesItsLine) {
+    std::string error;
+    auto s = UiScript::Parse("# login\n\nwait 2\nclik Foo/Bar\n", error);
+    EXPECT_FALSE(s.has_value());
+    EXPECT_EQ(error, "ui script line 4: unknown action: clik Foo/Bar");
+}
+
+class UiScriptRun : public testkit::EngineFixture {};
+
+TEST_F(UiScriptRun, AMissingPathStopsTheScriptWithItsLine) {
+    std::string error;
+    auto s = UiScript::Parse("wait 2\nclick Nowhere/Button\nquit\n", error);
+    ASSERT_TRUE(s.has_value()) << error;
+    int frames = 0;
+    while (s->Step()) {
+        Step();
+        ASSERT_LT(++frames, 10);
+    }
+    EXPECT_TRUE(s->Failed());
+    EXPECT_NE(s->Error().find("ui script line 2: "), std::string::npos) << s->Error();
+    EXPECT_NE(s->Error().find("click Nowhere/Button"), std::string::npos) << s->Error();
+}
+
+TEST_F(UiScriptRun, AGoodScriptEndsAtQuitWithoutError) {
+    std::string error;
+    auto s = UiScript::Parse("wait 3\nwait-state GS_Continue 2\nquit\n", error);
+    ASSERT_TRUE(s.has_value());
+    int frames = 0;
+    while (s->Step()) ++frames;
+    // wait-state of a state never entered times out: the script fails on line 2.
+    EXPECT_TRUE(s->Failed());
+    EXPECT_NE(s->Error().find("ui script line 2: timed out"), std::string::npos);
+    auto ok = UiScript::Parse("wait 3\nquit\nclick never/reached\n", error);
+    while (ok->Step()) {}
+    EXPECT_TRUE(ok->Finished());
+    EXPECT_FALSE(ok->Failed());
+}
+
+TEST(ClientOptions, LoginServerIsValidated) {
+    struct Case {
+        const char* value;
+        bool ok;
+    } cases[] = {{"127.0.0.1:4000", true}, {"localhost:1", true}, {"127.0.0.1", false},
+                 {":4000", false},         {"host:0", false},     {"host:70000", false}};
+    for (const Case& c : cases) {
+        std::string error;
+        auto o = vantrel_app::ParseOptions({"--login-server", c.value}, error);
+        EXPECT_EQ(o.has_value(), c.ok) << c.value << " " << error;
+    }
+    std::string error;
+    auto o = vantrel_app::ParseOptions({"--login-server", "127.0.0.1:4100", "--ui-script", "-"}, error);
+    ASSERT_TRUE(o.has_value());
+    EXPECT_EQ(*o->loginHost, "127.0.0.1");
+    EXPECT_EQ(o->loginPort, 4100);
+    EXPECT_EQ(*o->uiScript, "-");
+}
+
+}  // namespace
