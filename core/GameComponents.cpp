@@ -3,7 +3,9 @@
 #include "battle/EffectManager.h"
 #include "core/DebugManager.h"
 #include "core/QelVantrel.h"
+#include "core/ResourcesManager.h"
 #include "engine/ComponentRegistry.h"
+#include "hud/XueTiaoUI.h"
 #include "net/CGLCtrl_GameLogic.h"
 
 namespace Vantrel {
@@ -21,6 +23,8 @@ void RegisterGameComponents() {
     ComponentRegistry::Add<ShowFPS>();
     ComponentRegistry::Add<Vantrel::Effect::EffectManager>();
     ComponentRegistry::Add<CGLCtrl_GameLogic>();
+    Vantrel::Resource::RegisterResourceComponents();
+    ComponentRegistry::Add<XueTiaoUI>();
 }
 
 }  // namespace Vantrel
