@@ -109,7 +109,8 @@ void ResourceUpdateManager::updateVersion() {
 
 engine::Routine ResourceUpdateManager::downLoadCheckVersion(std::string url, Finish finishFun) {
     auto req = engine::HttpRequest::Get(url);
-    co_await engine::WaitUntil([req] { return req->isDone(); });
+    engine::WaitUntil answered([req] { return req->isDone(); });  // named: see ResourcesManager::_loadLevel
+    co_await answered;
     engine::Log::Info("1111...");
     if (req->error().empty())
         finishFun(*req);
@@ -306,7 +307,8 @@ engine::Routine ResourceUpdateManager::downLoad(std::string url, Finish finishFu
         co_return;
     }
     auto req = engine::HttpRequest::Get(checkUrl(url));
-    co_await engine::WaitUntil([req] { return req->isDone(); });
+    engine::WaitUntil answered([req] { return req->isDone(); });  // named: see ResourcesManager::_loadLevel
+    co_await answered;
     std::string error = req->error();
     // A body cut short without the transport noticing is a failed download too.
     if (error.empty() && expectedSize >= 0 && req->bytes().size() != static_cast<std::size_t>(expectedSize))
@@ -317,7 +319,8 @@ engine::Routine ResourceUpdateManager::downLoad(std::string url, Finish finishFu
     }
     DebugEx::LogError(error, ResourceCommon::DEBUGTYPENAME);
     req.reset();
-    co_await checkNetworkConnections();
+    engine::Routine probe = checkNetworkConnections();
+    co_await probe;
     StartCoroutine(downLoad(url, finishFun, expectedSize));
 }
 
@@ -327,7 +330,8 @@ engine::Routine ResourceUpdateManager::checkNetworkConnections() {
     double start = engine::Time::realtimeSinceStartupAsDouble();
     while (true) {
         auto req = engine::HttpRequest::Get(checkUrl(url));
-        co_await engine::WaitUntil([req] { return req->isDone(); });
+        engine::WaitUntil answered([req] { return req->isDone(); });  // named: see ResourcesManager::_loadLevel
+    co_await answered;
         if (req->succeeded() && req->text() == "true") {
             mNeedCheckNetWorkConnections = false;
             co_return;

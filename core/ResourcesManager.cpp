@@ -229,7 +229,9 @@ engine::Routine ResourcesManager::_loadLevel(Request request) {
     }
     auto op = engine::SceneManager::LoadSceneAsync(sceneName);
     request.mResourceAsyncOperation->asyncOperation = op;
-    co_await engine::WaitUntil([op] { return op->isDone(); });
+    // A named awaiter: GCC 12 destroys temporaries of a co_await expression twice.
+    engine::WaitUntil loaded([op] { return op->isDone(); });
+    co_await loaded;
     handleResponse();
     request.mResourceAsyncOperation->asyncOperation.reset();
     request.mResourceAsyncOperation->mComplete = true;
