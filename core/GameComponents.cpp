@@ -5,6 +5,7 @@
 #include "core/QelVantrel.h"
 #include "core/ResourcesManager.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/ui/Registration.h"
 #include "hud/XueTiaoUI.h"
 #include "net/CGLCtrl_GameLogic.h"
 
@@ -12,6 +13,7 @@ namespace Vantrel {
 
 void RegisterGameComponents() {
     using engine::ComponentRegistry;
+    engine::ui::RegisterComponents();
     ComponentRegistry::Add<QelVantrel>()
         .Prop("LoginServerAdress", &QelVantrel::LoginServerAdress)
         .Prop("LoginServerPort", &QelVantrel::LoginServerPort)

@@ -5,6 +5,10 @@
 #include "battle/PlayerManager.h"
 #include "battle/BuffManager.h"
 #include "battle/SceneSoundManager.h"
+#include "config/AppConfig.h"
+#include "config/ConfigReader.h"
+#include "config/ReadPreLoadConfig.h"
+#include "config/ReadReleaseResourceConfig.h"
 #include "core/AudioManager.h"
 #include "core/Debugger.h"
 #include "core/EventCenter.h"
@@ -22,6 +26,7 @@
 #include "hud/MiniMapManager.h"
 #include "hud/MsgInfoManager.h"
 #include "net/CGLCtrl_GameLogic.h"
+#include "net/NetworkManager.h"
 #include "tutorial/IGuideTaskManager.h"
 #include "ui/WindowManager.h"
 
@@ -80,9 +85,13 @@ void QelVantrel::Start() {
     static Vantrel::GameEntity::NpcManager* npcs = new Vantrel::GameEntity::NpcManager();
     (void)players;
     (void)npcs;
+    Vantrel::Network::NetworkManager::Instance().Close();
     GameStateManager::Instance().EnterDefaultState();
     CGLCtrl_GameLogic::Instance();
+    ConfigReader::Init();
     GameDefine::GameMethod::FileRead();
+    ReadPreLoadConfig::Instance().Init();
+    ReadReleaseResourceConfig::Instance().Init();
 }
 
 namespace {
@@ -98,7 +107,7 @@ constexpr MainLoopStep kMainLoop[] = {
     {"SceneSoundManager.Update", [](float) { SceneSoundManager::Instance().Update(); }},
     {"AudioManager.OnUpdate", [](float) { Vantrel::AudioManager::Instance().OnUpdate(); }},
     {"GameStateManager.Update", [](float dt) { GameStateManager::Instance().Update(dt); }},
-    {"NetworkManager.Update", [](float) {}},
+    {"NetworkManager.Update", [](float dt) { Vantrel::Network::NetworkManager::Instance().Update(dt); }},
     {"IGuideTaskManager.OnUpdate", [](float) { Vantrel::GuideDate::IGuideTaskManager::Instance().OnUpdate(); }},
     {"MiniMapManager.Update", [](float) { Vantrel::MiniMapManager::Instance().Update(); }},
     {"WindowManager.Update", [](float dt) { Vantrel::View::WindowManager::Instance().Update(dt); }},
@@ -123,6 +132,7 @@ void QelVantrel::OnDestroy() {
 void QelVantrel::OnApplicationQuit() {
     if (!registered_) return;
     Debugger::Log("游戏退出前执行了OnAppliactionQuit");
+    Vantrel::Network::NetworkManager::Instance().Close();
 }
 
 void QelVantrel::OpenConnectUI() {
@@ -162,7 +172,7 @@ void QelVantrel::PlayEnd() {
 // ---------------------------------------------------------------- GameController
 
 void GameController::Awake() {
-    engine::Application::setTargetFrameRate(400);
+    engine::Application::setTargetFrameRate(AppConfig::APP_FRAMERATE);
     if (Instance) {
         engine::Destroy(gameObject());
         return;

@@ -671,7 +671,10 @@ bool Runtime::LoadSceneNow(const std::string& nameOrPath) {
         go->SetActive(root->activeSelf());
     }
     auto listeners = sceneListeners_;
-    for (auto& [t, fn] : listeners) GuardCall(nullptr, "SceneLoaded", [&] { fn(name); });
+    for (auto& entry : listeners) {
+        auto& fn = entry.second;  // a named reference: clang 14 cannot capture structured bindings
+        GuardCall(nullptr, "SceneLoaded", [&] { fn(name); });
+    }
     return true;
 }
 

@@ -16,6 +16,8 @@
 #include "engine/Settings.h"
 #include "testkit/EngineFixture.h"
 #include "testkit/LogCapture.h"
+#include "testkit/LoopbackTcpServer.h"
+#include "net/NetworkManager.h"
 #include "ui/GameUserModel.h"
 
 using Vantrel::GameState::GameStateManager;
@@ -148,6 +150,30 @@ TEST_F(AppShellTest, TheBattleClockRefreshesAboutOnceASecond) {
     frames(20);
     EXPECT_EQ(clock.gametTime.count(), 3705);
     Vantrel::CTools::SetUtcClock(nullptr);
+}
+
+TEST_F(AppShellTest, APingGoesOutOneSecondAfterTheLastConnectionSuccess) {
+    using Vantrel::Network::NetworkManager;
+    Boot();
+    testkit::LoopbackTcpServer gate;
+    NetworkManager::Instance().Init("127.0.0.1", gate.Port(), NetworkManager::ServerType::GateServer);
+    ASSERT_TRUE(testkit::PollUntil([&] {
+        Step(0.01);
+        return NetworkManager::Instance().IsConnected();
+    }));
+    ASSERT_TRUE(gate.Accept());  // the connection's own success started the routine
+    StepFor(0.5, 0.05);
+    EventCenter::Broadcast(EGameEvent::eGameEvent_ConnectServerSuccess);  // restarts it
+    StepFor(0.9, 0.05);
+    EXPECT_TRUE(gate.Receive(1, std::chrono::milliseconds(50)).empty());  // 1.4 s after the first: none yet
+    StepFor(0.15, 0.05);
+    auto frame = gate.Receive(8, std::chrono::seconds(2));
+    ASSERT_EQ(frame.size(), 8u);
+    std::int32_t id = frame[4] | frame[5] << 8 | frame[6] << 16 | frame[7] << 24;
+    EXPECT_EQ(id, 16385);
+    std::int32_t len = frame[0] | frame[1] << 8 | frame[2] << 16 | frame[3] << 24;
+    EXPECT_EQ(gate.Receive(static_cast<std::size_t>(len - 8)).size(), static_cast<std::size_t>(len - 8));
+    EXPECT_TRUE(gate.Receive(1, std::chrono::milliseconds(50)).empty());  // exactly one
 }
 
 TEST_F(AppShellTest, QuitLogsItsLine) {

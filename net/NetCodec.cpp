@@ -1,0 +1,381 @@
+#include "net/NetCodec.h"
+
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/message.h>
+#include <google/protobuf/reflection.h>
+#include <google/protobuf/unknown_field_set.h>
+
+#include <algorithm>
+#include <climits>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+#include <vector>
+
+#include "net/NetFrameBuffer.h"
+#include "net/RawEnumFields.h"
+
+namespace Vantrel::Network {
+
+namespace pb = google::protobuf;
+
+namespace {
+
+// ---------------------------------------------------------------------------------------
+// Writing
+
+void StripMessage(pb::Message& msg) {
+    const pb::Reflection* r = msg.GetReflection();
+    std::vector<const pb::FieldDescriptor*> fields;
+    r->ListFields(msg, &fields);
+    for (const pb::FieldDescriptor* f : fields) {
+        if (f->is_repeated()) {
+            if (f->cpp_type() == pb::FieldDescriptor::CPPTYPE_MESSAGE) {
+                const int n = r->FieldSize(msg, f);
+                for (int i = 0; i < n; ++i) StripMessage(*r->MutableRepeatedMessage(&msg, f, i));
+            }
+            continue;  // scalar list elements are written whatever their value
+        }
+        bool isDefault = false;
+        switch (f->cpp_type()) {
+            case pb::FieldDescriptor::CPPTYPE_INT32: isDefault = r->GetInt32(msg, f) == f->default_value_int32(); break;
+            case pb::FieldDescriptor::CPPTYPE_INT64: isDefault = r->GetInt64(msg, f) == f->default_value_int64(); break;
+            case pb::FieldDescriptor::CPPTYPE_UINT32: isDefault = r->GetUInt32(msg, f) == f->default_value_uint32(); break;
+            case pb::FieldDescriptor::CPPTYPE_UINT64: isDefault = r->GetUInt64(msg, f) == f->default_value_uint64(); break;
+            case pb::FieldDescriptor::CPPTYPE_FLOAT: isDefault = r->GetFloat(msg, f) == f->default_value_float(); break;
+            case pb::FieldDescriptor::CPPTYPE_DOUBLE: isDefault = r->GetDouble(msg, f) == f->default_value_double(); break;
+            case pb::FieldDescriptor::CPPTYPE_BOOL: isDefault = r->GetBool(msg, f) == f->default_value_bool(); break;
+            case pb::FieldDescriptor::CPPTYPE_ENUM:
+                isDefault = r->GetEnumValue(msg, f) == f->default_value_enum()->number();
+                break;
+            case pb::FieldDescriptor::CPPTYPE_STRING: {
+                std::string scratch;
+                isDefault = r->GetStringReference(msg, f, &scratch) == f->default_value_string();
+                break;
+            }
+            case pb::FieldDescriptor::CPPTYPE_MESSAGE:
+                StripMessage(*r->MutableMessage(&msg, f));  // a present record stays present
+                break;
+        }
+        if (isDefault) r->ClearField(&msg, f);
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Reading rules, checked over the wire bytes before the library parses them
+
+enum WireType : std::uint8_t { kVarint = 0, kFixed64 = 1, kLengthDelimited = 2, kStartGroup = 3, kEndGroup = 4, kFixed32 = 5 };
+
+struct MessageRules;
+
+struct FieldRule {
+    bool declared = false;
+    bool repeated = false;
+    bool packable = false;  // a repeated scalar may also arrive packed in one length-delimited run
+    std::uint8_t wireType = 0;
+    const pb::FieldDescriptor* field = nullptr;
+    const MessageRules* child = nullptr;           // record fields
+    const std::vector<std::int32_t>* enumValues = nullptr;  // enum fields: declared numbers, sorted
+};
+
+struct MessageRules {
+    std::vector<FieldRule> byNumber;  // index = field number
+    const FieldRule* Find(std::uint64_t number) const {
+        return number < byNumber.size() && byNumber[number].declared ? &byNumber[number] : nullptr;
+    }
+};
+
+std::uint8_t WireTypeOf(const pb::FieldDescriptor* f) {
+    switch (f->type()) {
+        case pb::FieldDescriptor::TYPE_DOUBLE:
+        case pb::FieldDescriptor::TYPE_FIXED64:
+        case pb::FieldDescriptor::TYPE_SFIXED64: return kFixed64;
+        case pb::FieldDescriptor::TYPE_FLOAT:
+        case pb::FieldDescriptor::TYPE_FIXED32:
+        case pb::FieldDescriptor::TYPE_SFIXED32: return kFixed32;
+        case pb::FieldDescriptor::TYPE_STRING:
+        case pb::FieldDescriptor::TYPE_BYTES:
+        case pb::FieldDescriptor::TYPE_MESSAGE: return kLengthDelimited;
+        case pb::FieldDescriptor::TYPE_GROUP: return kStartGroup;
+        default: return kVarint;
+    }
+}
+
+class RulesRegistry {
+public:
+    static RulesRegistry& Get() {
+        static RulesRegistry* const instance = new RulesRegistry();
+        return *instance;
+    }
+
+    const MessageRules* For(const pb::Descriptor* type) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return Build(type);
+    }
+
+private:
+    const MessageRules* Build(const pb::Descriptor* type) {
+        auto it = rules_.find(type);
+        if (it != rules_.end()) return it->second.get();
+        auto owned = std::make_unique<MessageRules>();
+        MessageRules* rules = owned.get();
+        rules_.emplace(type, std::move(owned));  // before the children, so recursive types end
+        int maxNumber = 0;
+        for (int i = 0; i < type->field_count(); ++i) maxNumber = std::max(maxNumber, type->field(i)->number());
+        rules->byNumber.resize(static_cast<std::size_t>(maxNumber) + 1);
+        for (int i = 0; i < type->field_count(); ++i) {
+            const pb::FieldDescriptor* f = type->field(i);
+            FieldRule& rule = rules->byNumber[static_cast<std::size_t>(f->number())];
+            rule.declared = true;
+            rule.repeated = f->is_repeated();
+            rule.wireType = WireTypeOf(f);
+            rule.packable = f->is_repeated() && rule.wireType != kLengthDelimited && rule.wireType != kStartGroup;
+            rule.field = f;
+            if (f->type() == pb::FieldDescriptor::TYPE_MESSAGE) rule.child = Build(f->message_type());
+            if (f->type() == pb::FieldDescriptor::TYPE_ENUM) rule.enumValues = EnumValues(f->enum_type());
+        }
+        return rules;
+    }
+
+    const std::vector<std::int32_t>* EnumValues(const pb::EnumDescriptor* e) {
+        auto& slot = enums_[e];
+        if (!slot) {
+            slot = std::make_unique<std::vector<std::int32_t>>();
+            for (int i = 0; i < e->value_count(); ++i) slot->push_back(e->value(i)->number());
+            std::sort(slot->begin(), slot->end());
+        }
+        return slot.get();
+    }
+
+    std::mutex mutex_;
+    std::unordered_map<const pb::Descriptor*, std::unique_ptr<MessageRules>> rules_;
+    std::unordered_map<const pb::EnumDescriptor*, std::unique_ptr<std::vector<std::int32_t>>> enums_;
+};
+
+constexpr int kMaxDepth = 100;
+
+bool ReadVarint(const std::uint8_t*& p, const std::uint8_t* end, std::uint64_t& value) {
+    value = 0;
+    for (int shift = 0; shift < 70; shift += 7) {
+        if (p == end) return false;
+        const std::uint8_t b = *p++;
+        value |= static_cast<std::uint64_t>(b & 0x7f) << (shift < 64 ? shift : 63);
+        if ((b & 0x80) == 0) return true;
+    }
+    return false;  // more than ten bytes
+}
+
+bool ReadKey(const std::uint8_t*& p, const std::uint8_t* end, std::uint64_t& number, std::uint8_t& wireType) {
+    std::uint64_t key;
+    if (!ReadVarint(p, end, key) || key > UINT32_MAX) return false;
+    number = key >> 3;
+    wireType = static_cast<std::uint8_t>(key & 7);
+    return number != 0;
+}
+
+bool ReadLength(const std::uint8_t*& p, const std::uint8_t* end, std::size_t& length) {
+    std::uint64_t v;
+    if (!ReadVarint(p, end, v) || v > static_cast<std::uint64_t>(end - p)) return false;
+    length = static_cast<std::size_t>(v);
+    return true;
+}
+
+bool IsDeclared(const std::vector<std::int32_t>& values, std::uint64_t raw) {
+    return std::binary_search(values.begin(), values.end(), static_cast<std::int32_t>(raw));
+}
+
+// Skips one value of an undeclared tag. A group runs to its matching end tag.
+bool SkipValue(const std::uint8_t*& p, const std::uint8_t* end, std::uint64_t number, std::uint8_t wireType, int depth) {
+    switch (wireType) {
+        case kVarint: {
+            std::uint64_t v;
+            return ReadVarint(p, end, v);
+        }
+        case kFixed64:
+            if (end - p < 8) return false;
+            p += 8;
+            return true;
+        case kFixed32:
+            if (end - p < 4) return false;
+            p += 4;
+            return true;
+        case kLengthDelimited: {
+            std::size_t n;
+            if (!ReadLength(p, end, n)) return false;
+            p += n;
+            return true;
+        }
+        case kStartGroup: {
+            if (depth >= kMaxDepth) return false;
+            while (true) {
+                std::uint64_t n;
+                std::uint8_t wt;
+                if (!ReadKey(p, end, n, wt)) return false;
+                if (wt == kEndGroup) return n == number;
+                if (!SkipValue(p, end, n, wt, depth + 1)) return false;
+            }
+        }
+        default: return false;  // an end tag outside a group, or wire types 6 and 7
+    }
+}
+
+// True when the bytes follow the reading rules of `rules`; sets `enumFix` when some enum
+// field carries a number that its enum does not declare.
+bool Check(const MessageRules& rules, const std::uint8_t* p, const std::uint8_t* end, int depth, bool& enumFix) {
+    while (p != end) {
+        std::uint64_t number;
+        std::uint8_t wt;
+        if (!ReadKey(p, end, number, wt)) return false;
+        const FieldRule* rule = rules.Find(number);
+        if (!rule) {
+            if (!SkipValue(p, end, number, wt, depth)) return false;
+            continue;
+        }
+        if (wt == rule->wireType) {
+            switch (wt) {
+                case kVarint: {
+                    std::uint64_t v;
+                    if (!ReadVarint(p, end, v)) return false;
+                    if (rule->enumValues && !IsDeclared(*rule->enumValues, v)) enumFix = true;
+                    break;
+                }
+                case kLengthDelimited: {
+                    std::size_t n;
+                    if (!ReadLength(p, end, n)) return false;
+                    if (rule->child) {
+                        if (depth >= kMaxDepth || !Check(*rule->child, p, p + n, depth + 1, enumFix)) return false;
+                    }
+                    p += n;
+                    break;
+                }
+                default:
+                    if (!SkipValue(p, end, number, wt, depth)) return false;
+            }
+        } else if (wt == kLengthDelimited && rule->packable) {
+            std::size_t n;
+            if (!ReadLength(p, end, n)) return false;
+            const std::uint8_t* q = p;
+            const std::uint8_t* runEnd = p + n;
+            if (rule->wireType == kVarint) {
+                while (q != runEnd) {
+                    std::uint64_t v;
+                    if (!ReadVarint(q, runEnd, v)) return false;
+                    if (rule->enumValues && !IsDeclared(*rule->enumValues, v)) enumFix = true;
+                }
+            } else if (n % (rule->wireType == kFixed32 ? 4 : 8) != 0) {
+                return false;
+            }
+            p = runEnd;
+        } else {
+            return false;  // the wire type does not fit the declared field
+        }
+    }
+    return true;
+}
+
+// Slow path, only for bodies with undeclared enum numbers: walks the bytes again beside the
+// parsed message and stores every enum occurrence in arrival order, the last one winning.
+void FixEnums(pb::Message& msg, const MessageRules& rules, const std::uint8_t* p, const std::uint8_t* end) {
+    const pb::Reflection* r = msg.GetReflection();
+    std::unordered_map<int, int> nextIndex;                      // record lists: element per occurrence
+    std::unordered_map<int, std::vector<std::int32_t>> lists;   // enum lists, rebuilt in order
+    std::vector<int> owned;                                      // numbers whose unknown copies go
+    while (p != end) {
+        std::uint64_t number = 0;
+        std::uint8_t wt = 0;
+        if (!ReadKey(p, end, number, wt)) return;  // not reached: the bytes passed Check
+        const FieldRule* rule = rules.Find(number);
+        if (!rule) {
+            SkipValue(p, end, number, wt, 0);
+            continue;
+        }
+        const int num = static_cast<int>(number);
+        if (rule->child) {
+            std::size_t n;
+            ReadLength(p, end, n);
+            pb::Message* sub = rule->repeated ? r->MutableRepeatedMessage(&msg, rule->field, nextIndex[num]++)
+                                              : r->MutableMessage(&msg, rule->field);
+            FixEnums(*sub, *rule->child, p, p + n);
+            p += n;
+        } else if (rule->enumValues) {
+            std::vector<std::uint64_t> values;
+            if (wt == kLengthDelimited) {
+                std::size_t n;
+                ReadLength(p, end, n);
+                const std::uint8_t* runEnd = p + n;
+                std::uint64_t v;
+                while (p != runEnd && ReadVarint(p, runEnd, v)) values.push_back(v);
+                p = runEnd;
+            } else {
+                std::uint64_t v;
+                ReadVarint(p, end, v);
+                values.push_back(v);
+            }
+            for (std::uint64_t raw : values) {
+                const auto v = static_cast<std::int32_t>(raw);
+                if (rule->repeated) {
+                    lists[num].push_back(v);
+                } else if (RawEnumSetter set = FindRawEnumSetter(rule->field)) {
+                    set(msg, v);
+                    owned.push_back(num);
+                } else if (IsDeclared(*rule->enumValues, raw)) {
+                    r->SetEnumValue(&msg, rule->field, v);
+                }
+            }
+        } else {
+            SkipValue(p, end, number, wt, 0);
+        }
+    }
+    for (auto& [num, values] : lists) {
+        auto ref = r->GetMutableRepeatedFieldRef<std::int32_t>(&msg, rules.byNumber[static_cast<std::size_t>(num)].field);
+        ref.Clear();
+        for (std::int32_t v : values) ref.Add(v);
+        owned.push_back(num);
+    }
+    if (!owned.empty()) {
+        pb::UnknownFieldSet* unknown = r->MutableUnknownFields(&msg);
+        for (int num : owned) unknown->DeleteByNumber(num);
+    }
+}
+
+}  // namespace
+
+void NetCodec::StripDefaults(pb::Message& msg) { StripMessage(msg); }
+
+std::string NetCodec::Encode(pb::Message& msg) {
+    StripMessage(msg);
+    std::string out;
+    msg.SerializePartialToString(&out);
+    return out;
+}
+
+void NetCodec::EncodeFrame(std::int32_t id, pb::Message& msg, std::vector<std::uint8_t>& frame) {
+    StripMessage(msg);
+    const std::size_t size = msg.ByteSizeLong();
+    frame.resize(size + NetFrameBuffer::kHeaderSize);
+    NetFrameBuffer::WriteHeader(frame.data(), size, id);
+    msg.SerializeWithCachedSizesToArray(frame.data() + NetFrameBuffer::kHeaderSize);
+}
+
+const void* NetCodec::RulesFor(const pb::Descriptor* type) { return RulesRegistry::Get().For(type); }
+
+bool NetCodec::Decode(std::span<const std::uint8_t> body, pb::Message& out) {
+    return DecodeWith(RulesFor(out.GetDescriptor()), body, out);
+}
+
+bool NetCodec::DecodeWith(const void* rulesPtr, std::span<const std::uint8_t> body, pb::Message& out) {
+    const auto& rules = *static_cast<const MessageRules*>(rulesPtr);
+    if (body.size() > static_cast<std::size_t>(INT_MAX)) return false;
+    const std::uint8_t* begin = body.data();
+    const std::uint8_t* end = begin + body.size();
+    bool enumFix = false;
+    if (!Check(rules, begin, end, 0, enumFix)) {
+        out.Clear();
+        return false;
+    }
+    if (!out.ParsePartialFromArray(begin, static_cast<int>(body.size()))) return false;
+    if (enumFix) FixEnums(out, rules, begin, end);
+    return true;
+}
+
+}  // namespace Vantrel::Network
