@@ -1,12 +1,15 @@
 #include "core/GameObjectPool.h"
 
 #include "core/ResourcesManager.h"
-#include "engine/ComponentRegistry.h"
+#include <any>
+
+#include "config/ReadPreLoadConfig.h"
 #include "engine/Log.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Renderer.h"
 #include "engine/Runtime.h"
 #include "engine/Time.h"
+#include "engine/ui/Panel.h"
 #include "hud/XueTiaoUI.h"
 
 namespace Vantrel {
@@ -134,8 +137,8 @@ void GameObjectPool::Hide(engine::GameObject* go, PoolGameObjectInfo& info) {
 void GameObjectPool::ReleaseGO(const std::string& res, engine::GameObject* go, PoolObjectType type) {
     if (!objectsPool) {
         engine::GameObject* root = engine::GameObject::Create("ObjectPool");
-        // The UI toolkit's panel, so pooled widgets keep a panel above them.
-        if (const auto* panel = engine::ComponentRegistry::Find("UIPanel")) root->AttachComponent(panel->create());
+        // A panel, so pooled widgets keep one above them.
+        root->AddComponent<engine::ui::Panel>();
         root->transform()->setLocalPosition(kHidden);
         objectsPool = root;
     }
@@ -152,6 +155,29 @@ void GameObjectPool::ReleaseGO(const std::string& res, engine::GameObject* go, P
     rec.go = go;
     Hide(go, rec);
     info.mQueue.Set(go, std::move(rec));
+}
+
+void GameObjectPool::ConnectPreloadList() {
+    using Handle = engine::Ref<engine::GameObject>;
+    auto object = [](const std::any& instance) -> engine::GameObject* {
+        const Handle* h = std::any_cast<Handle>(&instance);
+        return h ? h->get() : nullptr;
+    };
+    ReadPreLoadConfig::PoolHooks hooks;
+    hooks.GetGO = [](const std::string& path) -> std::any {
+        engine::GameObject* go = Instance().GetGO(path);
+        return go ? std::any(Handle(go)) : std::any();
+    };
+    hooks.SetName = [object](const std::any& instance, const std::string& name) {
+        if (engine::GameObject* go = object(instance)) go->setName(name);
+    };
+    hooks.ReleaseEffect = [object](const std::string& path, const std::any& instance) {
+        Instance().ReleaseGO(path, object(instance), PoolObjectType::POT_Effect);
+    };
+    hooks.ReleaseUITip = [object](const std::string& name, const std::any& instance) {
+        Instance().ReleaseGO(name, object(instance), PoolObjectType::POT_UITip);
+    };
+    ReadPreLoadConfig::Instance().SetPool(std::move(hooks));
 }
 
 void GameObjectPool::Clear() {

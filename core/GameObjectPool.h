@@ -64,6 +64,9 @@ public:
     // Seconds an idle instance is kept (UI tips: twice as long).
     float mCachTime = 1800;
 
+    // Lets the preload list (Config/PreLoad) warm this pool.
+    static void ConnectPreloadList();
+
     // Idle instances of `res` (usable or not).
     std::size_t IdleCount(const std::string& res) const;
     engine::GameObject* Root() const { return objectsPool.get(); }

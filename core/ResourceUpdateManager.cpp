@@ -15,6 +15,7 @@
 #include "engine/Settings.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
+#include "engine/ui/Label.h"
 
 namespace Vantrel::Resource {
 
@@ -34,16 +35,6 @@ engine::GameObject* FindDescendant(engine::Transform* t, std::string_view name) 
         if (engine::GameObject* found = FindDescendant(c, name)) return found;
     }
     return nullptr;
-}
-
-// Sets the text of the UI toolkit's label on `go`, found by its registered type name.
-void SetLabelText(engine::GameObject* go, const std::string& text) {
-    if (!go) return;
-    const engine::ComponentType* type = engine::ComponentRegistry::Find("UILabel");
-    engine::Component* label = go->GetComponentByTypeName("UILabel");
-    if (!type || !label) return;
-    auto it = type->props.find("text");
-    if (it != type->props.end()) it->second(*label, text);
 }
 
 }  // namespace
@@ -166,7 +157,8 @@ void ResourceUpdateManager::showUpdateTipUI() {
     mUpdateTipText = std::to_string(mVersionFile.size / 1024) + "K";
     if (!mUpdateTipObj) return;
     mUpdateTipObj->SetActive(true);
-    SetLabelText(FindDescendant(mUpdateTipObj->transform(), "CenterTip3"), mUpdateTipText);
+    if (engine::GameObject* tip = FindDescendant(mUpdateTipObj->transform(), "CenterTip3"))
+        if (auto* label = tip->GetComponent<engine::ui::Label>()) label->setText(mUpdateTipText);
 }
 
 void ResourceUpdateManager::ConfirmUpdate(int, bool) { engine::Log::Error("confirm update"); }

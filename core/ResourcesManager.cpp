@@ -7,6 +7,8 @@
 
 #include "core/ArchiveManager.h"
 #include "core/DebugEx.h"
+#include "core/GameObjectPool.h"
+#include "core/LoadScene.h"
 #include "core/ResourceUpdateManager.h"
 #include "engine/Application.h"
 #include "engine/Audio.h"
@@ -115,6 +117,13 @@ ResourcesManager::ResourcesManager(const ResourcesManager& o)
 
 void ResourcesManager::Init() {
     if (mInit) return;
+    ReadIndexes();
+    mInit = true;
+}
+
+void ResourcesManager::ReadIndexes() {
+    if (mIndexesRead) return;
+    mIndexesRead = true;
     // Downloaded files are found before the built-in ones.
     engine::Resources::AddOverlay(ResourceCommon::DownloadFolder());
     if (UsedAssetBundle) {
@@ -122,7 +131,6 @@ void ResourcesManager::Init() {
         mAssetInfoManager->LoadAssetInfo();
         ArchiveManager::Instance().Init();
     }
-    mInit = true;
 }
 
 std::shared_ptr<ResourceUnit> ResourcesManager::LoadBuiltIn(const std::string& path, ResourceType resourceType) {
@@ -153,6 +161,8 @@ void ResourcesManager::LoadDependencies(const std::string& name, ResourceType re
 std::shared_ptr<ResourceUnit> ResourcesManager::loadImmediate(const std::string& filePathName, ResourceType resourceType,
                                                               const std::string& /*archiveName*/) {
     if (!UsedAssetBundle) return LoadBuiltIn(filePathName, resourceType);
+    // An asset asked for before Init (a table read at start-up) still finds its bundle.
+    ReadIndexes();
     auto name = ArchiveManager::Instance().getPath("Resources", "Resources/" + filePathName);
     if (!name) return std::make_shared<ResourceUnit>(nullptr, 0, nullptr, std::string(), resourceType);
     LoadDependencies(*name, ResourceType::ASSET);
@@ -182,6 +192,7 @@ std::shared_ptr<ResourceAsyncOperation> ResourcesManager::loadLevel(const std::s
                                                                     const std::string& archiveName) {
     std::string name = fileName;
     if (UsedAssetBundle) {
+        ReadIndexes();
         // A scene the index does not know is loaded by its path from the built-in scenes.
         if (auto mapped = ArchiveManager::Instance().getPath(archiveName, fileName)) name = *mapped;
         if (mLoadedResourceUnit.count(name)) {
@@ -306,6 +317,9 @@ void RegisterResourceComponents() {
     engine::RegisterAudioComponents();
     engine::RegisterParticleComponents();
     engine::RegisterRendererComponents();
+    engine::InstallUiSoundPlayer();
+    Vantrel::GameObjectPool::ConnectPreloadList();
+    RegisterLoadScene();
     ComponentRegistry::Add<ResourcesManager>().Prop("UsedAssetBundle", &ResourcesManager::UsedAssetBundle);
     RegisterResourceUpdateManager();
     ComponentRegistry::Add<EnviromentSetting>()

@@ -95,7 +95,8 @@ public:
     // The mode switch: a value set on the component in the scene; off when code creates it.
     bool UsedAssetBundle = false;
 
-    // Reads the bundle indexes in bundle mode and opens the scene queue. Runs once.
+    // Reads the bundle indexes in bundle mode (unless an earlier load already did) and opens
+    // the scene queue. Runs once.
     void Init();
     bool initialised() const { return mInit; }
 
@@ -128,8 +129,10 @@ private:
     void LoadDependencies(const std::string& name, ResourceType resourceType);
     engine::Routine _loadLevel(Request request);
     void handleResponse();
+    void ReadIndexes();
 
     bool mInit = false;
+    bool mIndexesRead = false;
     std::optional<Request> mCurrentRequest;
     std::deque<Request> mAllRequests;
     std::unique_ptr<AssetInfoManager> mAssetInfoManager;
@@ -168,8 +171,10 @@ public:
     void Start() override;
 };
 
-// Registers the loader's and the updater's components, the scene helpers above, and the
-// engine's audio, particle and renderer components, for scene and layout files.
+// Registers the loader's, the updater's and the loading screen's components, the scene
+// helpers above, and the engine's audio, particle and renderer components, for scene and
+// layout files; connects the UI toolkit's sounds to the audio layer and the preload list
+// to the instance pool.
 void RegisterResourceComponents();
 
 }  // namespace Vantrel::Resource

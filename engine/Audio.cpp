@@ -5,8 +5,11 @@
 
 #include "engine/AssetBundle.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Runtime.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
+#include "engine/ui/UISound.h"
 
 namespace engine {
 
@@ -49,7 +52,23 @@ void AudioSource::Play() {
     startedAt_ = Now();
 }
 
+void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale) {
+    (void)volumeScale;
+    if (!clip || !isActiveAndEnabled()) return;
+    const double now = Now();
+    std::erase_if(oneShotsEnd_, [now](double end) { return end <= now; });
+    oneShotsEnd_.push_back(now + clip->length / std::max(std::fabs(pitch_), 1e-3f));
+}
+
+int AudioSource::playingOneShots() const {
+    const double now = Now();
+    int n = 0;
+    for (double end : oneShotsEnd_) n += end > now;
+    return n;
+}
+
 void AudioSource::Stop() {
+    oneShotsEnd_.clear();
     playing_ = false;
     paused_ = false;
     offset_ = 0;
@@ -124,6 +143,21 @@ void RegisterAudioComponents() {
         .Prop("maxDistance", &AudioSource::maxDistance)
         .Prop("priority", &AudioSource::priority);
     ComponentRegistry::Add<AudioListener>();
+}
+
+void InstallUiSoundPlayer() {
+    ui::SetSoundPlayer([](const std::shared_ptr<AudioClip>& clip, float volume) {
+        static Ref<AudioSource> source;
+        if (!source) {
+            GameObject* go = GameObject::Create("UI Sound");
+            go->setHideFlags(HideFlags::HideAndDontSave);
+            DontDestroyOnLoad(go);
+            auto* s = go->AddComponent<AudioSource>();
+            s->playOnAwake = false;
+            source = s;
+        }
+        source->PlayOneShot(clip, volume);
+    });
 }
 
 }  // namespace engine

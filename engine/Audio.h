@@ -9,6 +9,7 @@
 // giving a source another clip stops it.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Assets.h"
 #include "engine/Component.h"
@@ -38,6 +39,11 @@ public:
     int priority = 128;
 
     void Play();
+    // Plays `clip` once over whatever the source plays, at `volumeScale` of its volume; the
+    // source's own clip and state are untouched. Stop ends one-shots too.
+    void PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale = 1);
+    // One-shots still sounding.
+    int playingOneShots() const;
     void Stop();
     void Pause();
     void UnPause();
@@ -62,6 +68,7 @@ private:
     bool paused_ = false;
     double startedAt_ = 0;   // real time when the current play position was at `offset_`
     double offset_ = 0;      // clip seconds played before startedAt_
+    std::vector<double> oneShotsEnd_;  // real time each one-shot ends
 };
 
 class AudioListener : public Behaviour {
@@ -75,5 +82,9 @@ public:
 // Registers AudioSource ("clip" takes a clip path, "volume", "pitch", "loop", "mute",
 // "playOnAwake", "spatialBlend", "minDistance", "maxDistance") and AudioListener for layout files.
 void RegisterAudioComponents();
+
+// Makes the UI toolkit's sounds (engine::ui::PlaySound) play as one-shots on a source of a
+// hidden object that survives scene loads.
+void InstallUiSoundPlayer();
 
 }  // namespace engine

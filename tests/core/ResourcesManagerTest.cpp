@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "config/ConfigAssets.h"
 #include "core/ArchiveManager.h"
 #include "core/AssetInfoManager.h"
 #include "core/ResourcesManager.h"
@@ -270,6 +271,29 @@ TEST_F(ResourcesManagerTest, OpenPrefersTheBundleFolderThenTheBuiltInText) {
     data_.Write("assetbundles/Version.bytes", "downloaded");
     EXPECT_EQ(ResourcesManager::OpenText("Version"), "downloaded");
     EXPECT_EQ(ResourcesManager::Open("Nothing"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ResourcesManagerTest, TablesComeFromBundlesInBundleModeExceptTheBuiltInOnlyOnes) {
+    WriteResource("Config/HeroCfg.xml", "<built-in/>");
+    WriteResource("Config/LoadingTips.xml", "<built-in tips/>");
+    WriteBundle("Resources/Config/HeroCfg.xml", "Config/HeroCfg", engine::AssetKind::Text, "<bundled/>");
+    WriteBundle("Resources/Config/LoadingTips.xml", "Config/LoadingTips", engine::AssetKind::Text, "<bundled tips/>");
+    data_.Write("assetbundles/Resource.bytes",
+                "<I><Resources><F name='Resources/Config/HeroCfg' type='xml'/>"
+                "<F name='Resources/Config/LoadingTips' type='xml'/></Resources></I>");
+    data_.Write("assetbundles/AssetInfo.bytes", "<A/>");
+
+    EXPECT_EQ(ConfigAssets::LoadTableText("Config/HeroCfg"), "<built-in/>");  // no loader yet
+    ResourcesManager& rm = ResourcesManager::Instance();
+    rm.UsedAssetBundle = true;  // not initialised: the first table read still finds the bundle
+    EXPECT_EQ(ConfigAssets::LoadTableText("Config/HeroCfg"), "<bundled/>");
+    EXPECT_EQ(ConfigAssets::LoadTableText("Config/LoadingTips", true), "<built-in tips/>");
+    EXPECT_EQ(ConfigAssets::LoadTableText("Config/Missing"), std::nullopt);
+    EXPECT_FALSE(rm.initialised());
 }
 
 }  // namespace

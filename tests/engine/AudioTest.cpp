@@ -4,6 +4,7 @@
 
 #include "engine/Audio.h"
 #include "engine/GameObject.h"
+#include "engine/ui/UISound.h"
 #include "testkit/EngineFixture.h"
 
 using namespace engine;
@@ -100,6 +101,25 @@ TEST_F(AudioTest, DisabledSourcesDoNotPlayAndDisablingStops) {
     AudioListener::volume = 0.5f;
     EXPECT_FLOAT_EQ(awake->effectiveVolume(), 0.5f);
     AudioListener::volume = 1;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AudioTest, UiSoundsPlayAsOneShotsOnAPersistentSource) {
+    engine::InstallUiSoundPlayer();
+    engine::ui::PlaySound(std::make_shared<AudioClip>("click", 0.5f));
+    engine::ui::PlaySound(std::make_shared<AudioClip>("click", 0.5f));
+    engine::ui::PlaySound(nullptr);
+    GameObject* host = GameObject::Find("UI Sound");
+    ASSERT_NE(host, nullptr);
+    AudioSource* s = host->GetComponent<AudioSource>();
+    EXPECT_EQ(s->playingOneShots(), 2);
+    EXPECT_FALSE(s->isPlaying());  // one-shots leave the source's own clip alone
+    StepFor(0.5, 0.25);
+    EXPECT_EQ(s->playingOneShots(), 0);
+    engine::ui::SetSoundPlayer(nullptr);
 }
 
 }  // namespace
