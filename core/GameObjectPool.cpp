@@ -27,6 +27,7 @@ std::size_t GameObjectPool::IdleCount(const std::string& res) const {
 }
 
 engine::GameObject* GameObjectPool::GetGO(const std::string& res) {
+    if (res.empty()) return nullptr;
     if (PoolInfo* info = mPoolDic.Find(res)) {
         engine::GameObject* found = nullptr;
         bool sawDead = false;

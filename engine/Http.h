@@ -2,8 +2,10 @@
 // Plain web requests (GET) over libcurl's multi interface, with no thread of their own: every
 // running request is an asynchronous operation that the frame loop advances once per frame,
 // which lets curl move every transfer on without blocking.
-// A routine waits for one with
-//     co_await engine::WaitUntil([r] { return r->isDone(); });
+// A routine waits for one with a named awaiter (GCC 12 destroys the temporaries of a
+// co_await expression twice, so a lambda holding the request must not be one):
+//     engine::WaitUntil done([r] { return r->isDone(); });
+//     co_await done;
 //
 // A request ends in one of: success (error() empty; bytes() holds the body; responseCode()
 // the HTTP status, 0 for file:// addresses), an HTTP status of 400 or more (error() is

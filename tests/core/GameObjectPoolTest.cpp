@@ -11,6 +11,7 @@
 #include "engine/Time.h"
 #include "hud/XueTiaoUI.h"
 #include "testkit/EngineFixture.h"
+#include "testkit/AllocationCounter.h"
 #include "testkit/LogCapture.h"
 
 using Vantrel::GameObjectPool;
@@ -203,6 +204,28 @@ TEST_F(GameObjectPoolTest, NopoolMissingTemplatesClearAndOutsideDestruction) {
     engine::GameObject* c = pool().GetGO("effect/spark");
     ASSERT_NE(c, nullptr);
     EXPECT_TRUE(c->IsAlive());
+}
+
+TEST_F(GameObjectPoolTest, TheCleanUpTickAllocatesNothing) {
+    if (!testkit::AllocationCounter::Available()) GTEST_SKIP() << "allocation hooks need a sanitizer build";
+    for (int i = 0; i < 8; ++i) {
+        pool().ReleaseGO("effect/spark", pool().GetGO("effect/spark"), PoolObjectType::POT_Effect);
+        pool().ReleaseGO("effect/ribbon", pool().GetGO("effect/ribbon"), PoolObjectType::POT_Effect);
+    }
+    Tick(1.2);  // the trails have faded; the scratch list has its size
+    std::size_t allocations;
+    {
+        testkit::AllocationCounter counter;
+        for (int i = 0; i < 20; ++i) {
+            clock_->Advance(0.15);
+            engine::Time::BeginFrame();
+            pool().OnUpdate();
+        }
+        allocations = counter.Count();
+    }
+    EXPECT_EQ(allocations, 0u);
+    EXPECT_EQ(pool().IdleCount("effect/ribbon"), 8u);
+    EXPECT_EQ(pool().GetGO(""), nullptr);
 }
 
 }  // namespace
