@@ -3,8 +3,10 @@
 #include "battle/EffectManager.h"
 #include "core/DebugManager.h"
 #include "core/QelVantrel.h"
+#include "core/ResourcesManager.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/ui/Registration.h"
+#include "hud/XueTiaoUI.h"
 #include "net/CGLCtrl_GameLogic.h"
 #include "ui/UiComponents.h"
 
@@ -26,6 +28,8 @@ void RegisterGameComponents() {
     ComponentRegistry::Add<Vantrel::Effect::EffectManager>();
     ComponentRegistry::Add<CGLCtrl_GameLogic>();
     Vantrel::View::RegisterUiComponents();
+    Vantrel::Resource::RegisterResourceComponents();
+    ComponentRegistry::Add<XueTiaoUI>();
 }
 
 }  // namespace Vantrel

@@ -1,16 +1,19 @@
 #include <stdexcept>
 
 #include "core/GameMethod.h"
-#include "engine/Resources.h"
+#include "core/ResourcesManager.h"
+#include "engine/Assets.h"
 #include "engine/Text.h"
 
 namespace GameDefine {
 
 void GameMethod::FileRead() {
     split.clear();
-    auto text = engine::Resources::LoadText("Config/filter");
-    if (!text) throw std::runtime_error("the banned-word list Config/filter is missing");
-    for (const std::string& piece : engine::text::Split(*text, ',')) split.push_back(engine::text::Trim(piece));
+    auto asset = Vantrel::Resource::ResourcesManager::Instance()
+                     .loadImmediate("Config/filter", Vantrel::Resource::ResourceType::ASSET, "Resources")
+                     ->AssetAs<engine::TextAsset>();
+    if (!asset) throw std::runtime_error("the banned-word list Config/filter is missing");
+    for (const std::string& piece : engine::text::Split(asset->text(), ',')) split.push_back(engine::text::Trim(piece));
 }
 
 namespace {

@@ -3,8 +3,8 @@
 #include "core/CTools.h"
 #include "core/Debugger.h"
 #include "core/GameConstDefine.h"
+#include "core/ResourcesManager.h"
 #include "engine/Assets.h"
-#include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/Time.h"
 #include "ui/GameUserModel.h"
@@ -38,8 +38,10 @@ LoadBaseDate& LoadBaseDate::Instance() {
 
 void LoadBaseDate::LoadBase() {
     auto load = [](const char* name) -> engine::GameObject* {
-        auto prefab = engine::Resources::Load<engine::PrefabAsset>(
-            std::string(GameDefine::GameConstDefine::LoadGameBuildingEffectPath) + name);
+        auto prefab = Vantrel::Resource::ResourcesManager::Instance()
+                          .loadImmediate(std::string(GameDefine::GameConstDefine::LoadGameBuildingEffectPath) + name,
+                                         Vantrel::Resource::ResourceType::PREFAB, "Resources")
+                          ->AssetAs<engine::PrefabAsset>();
         if (!prefab || !prefab->root) return nullptr;
         return engine::Instantiate(prefab->root.get());
     };

@@ -17,9 +17,9 @@
 #include "core/GameObjectPool.h"
 #include "core/GameState/GameStateManager.h"
 #include "core/GameTimeData.h"
+#include "core/ResourcesManager.h"
 #include "engine/Application.h"
 #include "engine/Assets.h"
-#include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
@@ -204,7 +204,9 @@ void VantrelUI::OnDestroy() {
 engine::Transform* VantrelUI::CameraTransform() const { return transform()->Find("Camera"); }
 
 engine::GameObject* VantrelUI::OpenUnder(const std::string& path, engine::Transform* parent) {
-    auto prefab = engine::Resources::Load<engine::PrefabAsset>(path);
+    auto prefab = Vantrel::Resource::ResourcesManager::Instance()
+                      .loadImmediate(path, Vantrel::Resource::ResourceType::PREFAB, "Resources")
+                      ->AssetAs<engine::PrefabAsset>();
     if (!prefab || !prefab->root) return nullptr;
     engine::GameObject* go = engine::Instantiate(prefab->root.get(), parent, false);
     go->transform()->setLocalScale(engine::Vector3::one());

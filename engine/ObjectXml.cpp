@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include "engine/AssetBundle.h"
 #include "engine/Assets.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
@@ -91,7 +92,9 @@ std::unique_ptr<GameObject> ParsePrefabRef(const pugi::xml_node& node) {
     std::string path = node.attribute("path").value();
     if (path.empty()) throw ParseError{"<Prefab> without a path"};
     if (g_depth > 16) throw ParseError{"prefab '" + path + "' nests too deep (does it include itself?)"};
-    auto asset = Resources::Load<PrefabAsset>(path);
+    // A loaded asset bundle answers before the resource files.
+    std::shared_ptr<PrefabAsset> asset = AssetBundle::FindLoaded<PrefabAsset>(path);
+    if (!asset) asset = Resources::Load<PrefabAsset>(path);
     if (!asset || !asset->root) throw ParseError{"prefab '" + path + "' not found or not loadable"};
     auto go = CloneAssetTree(asset->root.get());
     ApplyObjectAttributes(*go, node);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/AssetBundle.h"
 #include "engine/AsyncOperation.h"
 #include "engine/Gui.h"
 #include "engine/Input.h"
@@ -639,15 +640,22 @@ bool Runtime::LoadSceneNow(const std::string& nameOrPath) {
     std::string name = nameOrPath;
     if (auto slash = name.find_last_of('/'); slash != std::string::npos) name = name.substr(slash + 1);
     std::string path = "Scenes/" + name;
-    auto file = Resources::ResolveFile(path, AssetKind::Scene);
-    if (!file) {
-        Log::Error("Scene '" + name + "' couldn't be loaded: no file " + path + ".scene under the resources");
-        return false;
-    }
-    auto text = Resources::ReadFile(*file);
-    if (!text) {
-        Log::Error("Scene '" + name + "' couldn't be loaded: " + *file + " cannot be read");
-        return false;
+    std::optional<std::string> text, file;
+    // A scene held by a loaded asset bundle answers before the resource files.
+    if (auto fromBundle = AssetBundle::FindLoadedScene(name)) {
+        text = std::move(fromBundle->first);
+        file = std::move(fromBundle->second);
+    } else {
+        file = Resources::ResolveFile(path, AssetKind::Scene);
+        if (!file) {
+            Log::Error("Scene '" + name + "' couldn't be loaded: no file " + path + ".scene under the resources");
+            return false;
+        }
+        text = Resources::ReadFile(*file);
+        if (!text) {
+            Log::Error("Scene '" + name + "' couldn't be loaded: " + *file + " cannot be read");
+            return false;
+        }
     }
     auto scene = ParseSceneXml(*text, *file);
     if (!scene) return false;  // the parser logged the reason

@@ -1,0 +1,223 @@
+#include "core/GameObjectPool.h"
+
+#include "core/ResourcesManager.h"
+#include <any>
+
+#include "config/ReadPreLoadConfig.h"
+#include "engine/Log.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Renderer.h"
+#include "engine/Runtime.h"
+#include "engine/Time.h"
+#include "engine/ui/Panel.h"
+#include "hud/XueTiaoUI.h"
+
+namespace Vantrel {
+
+namespace {
+const engine::Vector3 kHidden{0, -5000, 0};
+constexpr float kTickSeconds = 0.1f;
+constexpr float kUITipCacheSeconds = 3600;
+constexpr float kTrailFadeSeconds = 1;
+}  // namespace
+
+std::size_t GameObjectPool::IdleCount(const std::string& res) const {
+    const PoolInfo* info = mPoolDic.Find(res);
+    return info ? info->mQueue.Count() : 0;
+}
+
+engine::GameObject* GameObjectPool::GetGO(const std::string& res) {
+    if (res.empty()) return nullptr;
+    if (PoolInfo* info = mPoolDic.Find(res)) {
+        engine::GameObject* found = nullptr;
+        bool sawDead = false;
+        for (auto [key, rec] : info->mQueue) {
+            if (!rec.go) {
+                sawDead = true;  // destroyed by someone else: never handed out
+                continue;
+            }
+            if (rec.mCanUse) {
+                found = key;
+                break;
+            }
+        }
+        if (sawDead) {
+            std::vector<engine::GameObject*> dead;
+            for (auto [key, rec] : info->mQueue)
+                if (!rec.go) dead.push_back(key);
+            for (engine::GameObject* k : dead) info->mQueue.Remove(k);
+        }
+        if (found) {
+            PoolGameObjectInfo rec = std::move(*info->mQueue.Find(found));
+            info->mQueue.Remove(found);
+            Show(found, rec);
+            return found;
+        }
+    }
+    auto unit = Resource::ResourcesManager::Instance().loadImmediate(res, Resource::ResourceType::PREFAB, "Resources");
+    auto prefab = unit->AssetAs<engine::PrefabAsset>();
+    if (!unit->Asset()) engine::Log::Info("can not find the resource" + res);
+    if (!prefab || !prefab->root) return nullptr;
+    return engine::Instantiate(prefab->root.get());
+}
+
+void GameObjectPool::Show(engine::GameObject* go, PoolGameObjectInfo& info) {
+    switch (info.type) {
+        case PoolObjectType::POT_Effect: {
+            go->SetActive(true);
+            if (go->CompareTag("prewarm")) {
+                go->transform()->setLocalPosition(kHidden);
+                for (auto* ps : go->GetComponentsInChildren<engine::ParticleSystem>(true)) {
+                    if (!ps->gameObject()->CompareTag("prewarm") || !ps->loop) continue;
+                    ps->Simulate(ps->duration);
+                    ps->Play();
+                }
+                go->transform()->setLocalPosition(engine::Vector3::zero());
+            }
+            if (go->CompareTag("trail")) {
+                for (auto* ps : go->GetComponentsInChildren<engine::ParticleSystem>(true)) ps->gameObject()->SetActive(true);
+                for (auto* fx : go->GetComponentsInChildren<engine::EffectPlayer>(true)) fx->Activate();
+                for (auto* tr : go->GetComponentsInChildren<engine::TrailRenderer>(true)) {
+                    if (auto it = info.mTrailTimes.find(tr); it != info.mTrailTimes.end()) tr->time = it->second;
+                }
+                for (auto* mr : go->GetComponentsInChildren<engine::MeshRenderer>(true)) mr->gameObject()->SetActive(true);
+            }
+            go->transform()->SetParent(nullptr, true);
+            break;
+        }
+        case PoolObjectType::POT_MiniMap:
+        case PoolObjectType::POT_Entity:
+        case PoolObjectType::POT_UITip:
+            go->SetActive(true);
+            go->transform()->SetParent(nullptr, true);
+            break;
+        case PoolObjectType::POT_XueTiao:
+            // Stays hidden under the root; its user re-parents and shows it.
+            break;
+    }
+}
+
+void GameObjectPool::Hide(engine::GameObject* go, PoolGameObjectInfo& info) {
+    engine::Transform* root = objectsPool ? objectsPool->transform() : nullptr;
+    switch (info.type) {
+        case PoolObjectType::POT_Effect:
+            for (auto* ps : go->GetComponentsInChildren<engine::ParticleSystem>(true)) ps->Clear();
+            go->transform()->SetParent(root, true);
+            if (go->CompareTag("trail")) {
+                info.mCanUse = false;
+                for (auto* tr : go->GetComponentsInChildren<engine::TrailRenderer>(false)) {
+                    info.mTrailTimes[tr] = tr->time;
+                    tr->time = -10;
+                }
+                for (auto* fx : go->GetComponentsInChildren<engine::EffectPlayer>(true)) {
+                    fx->Finish();
+                    fx->gameObject()->SetActive(false);
+                }
+                for (auto* mr : go->GetComponentsInChildren<engine::MeshRenderer>(true)) mr->gameObject()->SetActive(false);
+                for (auto* ps : go->GetComponentsInChildren<engine::ParticleSystem>(true)) ps->gameObject()->SetActive(false);
+            } else {
+                info.mCanUse = true;
+                go->SetActive(false);
+            }
+            break;
+        case PoolObjectType::POT_MiniMap:
+            go->SetActive(false);
+            break;
+        case PoolObjectType::POT_Entity:
+        case PoolObjectType::POT_UITip:
+            go->transform()->SetParent(root, true);
+            go->SetActive(false);
+            break;
+        case PoolObjectType::POT_XueTiao:
+            go->transform()->SetParent(root, true);
+            if (auto* bar = go->GetComponent<XueTiaoUI>()) bar->SetVisible(false);
+            break;
+    }
+}
+
+void GameObjectPool::ReleaseGO(const std::string& res, engine::GameObject* go, PoolObjectType type) {
+    if (!objectsPool) {
+        engine::GameObject* root = engine::GameObject::Create("ObjectPool");
+        // A panel, so pooled widgets keep one above them.
+        root->AddComponent<engine::ui::Panel>();
+        root->transform()->setLocalPosition(kHidden);
+        objectsPool = root;
+    }
+    if (res.empty() || !go || !go->IsAlive()) return;
+    if (go->CompareTag("nopool")) {
+        engine::Destroy(go);
+        return;
+    }
+    PoolInfo& info = mPoolDic[res];
+    PoolGameObjectInfo rec;
+    rec.type = type;
+    rec.name = res;
+    rec.mCanUse = true;
+    rec.go = go;
+    Hide(go, rec);
+    info.mQueue.Set(go, std::move(rec));
+}
+
+void GameObjectPool::ConnectPreloadList() {
+    using Handle = engine::Ref<engine::GameObject>;
+    auto object = [](const std::any& instance) -> engine::GameObject* {
+        const Handle* h = std::any_cast<Handle>(&instance);
+        return h ? h->get() : nullptr;
+    };
+    ReadPreLoadConfig::PoolHooks hooks;
+    hooks.GetGO = [](const std::string& path) -> std::any {
+        engine::GameObject* go = Instance().GetGO(path);
+        return go ? std::any(Handle(go)) : std::any();
+    };
+    hooks.SetName = [object](const std::any& instance, const std::string& name) {
+        if (engine::GameObject* go = object(instance)) go->setName(name);
+    };
+    hooks.ReleaseEffect = [object](const std::string& path, const std::any& instance) {
+        Instance().ReleaseGO(path, object(instance), PoolObjectType::POT_Effect);
+    };
+    hooks.ReleaseUITip = [object](const std::string& name, const std::any& instance) {
+        Instance().ReleaseGO(name, object(instance), PoolObjectType::POT_UITip);
+    };
+    ReadPreLoadConfig::Instance().SetPool(std::move(hooks));
+}
+
+void GameObjectPool::Clear() {
+    mPoolDic.Clear();
+    mDestoryPoolGameObjects.clear();
+    objectsPool = nullptr;
+}
+
+void GameObjectPool::OnUpdate() {
+    mTotalTime += engine::Time::deltaTime();
+    if (mTotalTime <= kTickSeconds) return;
+    const float elapsed = mTotalTime;
+    mTotalTime = 0;
+    for (auto [path, info] : mPoolDic) {
+        mDestoryPoolGameObjects.clear();
+        for (auto [go, rec] : info.mQueue) {
+            if (!rec.go) {  // destroyed elsewhere: only forget it
+                mDestoryPoolGameObjects.push_back(go);
+                continue;
+            }
+            rec.mCacheTime += elapsed;
+            float limit = rec.type == PoolObjectType::POT_UITip ? kUITipCacheSeconds : mCachTime;
+            if (rec.mCacheTime >= limit) mDestoryPoolGameObjects.push_back(go);
+            if (!rec.mCanUse) {
+                rec.mResetTime += elapsed;
+                if (rec.mResetTime > kTrailFadeSeconds) {
+                    rec.mResetTime = 0;
+                    rec.mCanUse = true;
+                    go->SetActive(false);
+                }
+            }
+        }
+        for (engine::GameObject* go : mDestoryPoolGameObjects) {
+            PoolGameObjectInfo* rec = info.mQueue.Find(go);
+            if (rec && rec->go) engine::DestroyImmediate(go);
+            info.mQueue.Remove(go);
+        }
+    }
+    mDestoryPoolGameObjects.clear();
+}
+
+}  // namespace Vantrel
