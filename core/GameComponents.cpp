@@ -4,15 +4,18 @@
 #include "core/DebugManager.h"
 #include "core/QelVantrel.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/ui/Registration.h"
 #include "net/CGLCtrl_GameLogic.h"
 
 namespace Vantrel {
 
 void RegisterGameComponents() {
     using engine::ComponentRegistry;
+    engine::ui::RegisterComponents();
     ComponentRegistry::Add<QelVantrel>()
         .Prop("LoginServerAdress", &QelVantrel::LoginServerAdress)
         .Prop("LoginServerPort", &QelVantrel::LoginServerPort)
+        .Prop("ipList", &QelVantrel::ipList)
         .Prop("SkipNewsGuide", &QelVantrel::SkipNewsGuide);
     ComponentRegistry::Add<GameController>();
     ComponentRegistry::Add<VantrelUI>();

@@ -43,6 +43,7 @@ QelVantrel::QelVantrel(const QelVantrel& o)
       IsQuickBattle(o.IsQuickBattle),
       LoginServerAdress(o.LoginServerAdress),
       LoginServerPort(o.LoginServerPort),
+      ipList(o.ipList),
       SkipNewsGuide(o.SkipNewsGuide) {}
 
 void QelVantrel::Awake() {

@@ -4,6 +4,7 @@
 // The scene files place the first three; each keeps its first instance across scene loads.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -18,7 +19,9 @@ public:
 
     bool IsQuickBattle = false;
     std::string LoginServerAdress;
-    int LoginServerPort = 49999;
+    int LoginServerPort = kDefaultLoginServerPort;
+    // Login-server addresses the login window's toggles choose from (scene data).
+    std::vector<std::string> ipList;
     bool SkipNewsGuide = false;  // a scene value
 
     void Awake() override;
@@ -44,6 +47,7 @@ public:
     // The key and default of the built-in login-server address setting.
     static constexpr const char* kLoginServerAddressKey = "LoginServerAddress";
     static constexpr const char* kDefaultLoginServerAddress = "127.0.0.1";
+    static constexpr int kDefaultLoginServerPort = 49999;
 
 private:
     bool registered_ = false;  // this copy is the application object

@@ -1,0 +1,26 @@
+#include "net/SdkManager.h"
+
+#include "core/Debugger.h"
+#include "engine/Assets.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/Runtime.h"
+
+VANTREL_DEFINE_ENUM_NAMES(SdkManager::EPlatform, VANTREL_EPLATFORM_LIST)
+
+void SdkManager::CreateSdkPrefab(EPlatform type) {
+    Debugger::Log("CreateSdkPrefab " + Vantrel::EnumName(type));
+    sdkType = type;
+    if (type != EPlatform::ePlatform_None) CreateSdk(sdkPath);
+}
+
+engine::GameObject* SdkManager::CreateSdk(const std::string& path) {
+    auto prefab = engine::Resources::Load<engine::PrefabAsset>(path);
+    if (!prefab || !prefab->root) {
+        Debugger::LogError("CreateSdk: no layout at " + path);
+        return nullptr;
+    }
+    engine::GameObject* go = engine::Instantiate(prefab->root.get());
+    go->setName("SdkConnect");
+    return go;
+}

@@ -1,0 +1,75 @@
+#include "ui/GameUserModel.h"
+
+#include "GSToGC.pb.h"
+#include "config/ConfigReader.h"
+#include "core/EventCenter.h"
+#include "core/GameConstDefine.h"
+
+namespace Vantrel::Model {
+
+void GameUserModel::SetGameBaseInfo(const GSToGC::UserBaseInfo& pMsg) {
+    GameScore = static_cast<std::uint64_t>(pMsg.curscore());
+    mGameUserDmd = static_cast<std::uint64_t>(pMsg.curdiamoand());
+    mGameUserGold = static_cast<std::uint64_t>(pMsg.curgold());
+    mGameUserName = pMsg.name();
+    GameUserNick = pMsg.nickname();
+    IsReconnect = pMsg.ifreconnect();
+    GameUserGUID = pMsg.guid();
+    GameBattleID = pMsg.battleid();
+    GameUserSex = static_cast<std::uint8_t>(pMsg.sex());
+    GameUserHead = pMsg.headid();
+    UserLevel = static_cast<std::int16_t>(pMsg.level());
+    GameUserExp = pMsg.cur_exp();
+    GameUserVipLevel = pMsg.vip_level();
+    GameUserVipIntegral = pMsg.vip_score();
+}
+
+void GameUserModel::GameUserCurDiamond(std::uint64_t value) {
+    mGameUserDmd = value;
+    EventCenter::Broadcast(EGameEvent::eGameEent_ChangeMoney);
+}
+
+void GameUserModel::GameUserCurGold(std::uint64_t value) {
+    mGameUserGold = value;
+    EventCenter::Broadcast(EGameEvent::eGameEent_ChangeMoney);
+}
+
+void GameUserModel::SetGameUserLv(std::int16_t lv) {
+    UserLevel = lv;
+    EventCenter::Broadcast(EGameEvent::eGameEvent_ChangeUserLevel);
+}
+
+void GameUserModel::GameUserGetNewCommodity(int Cmdityid) {
+    if (GameDefine::GameConstDefine::IfHeroBuyCfg(Cmdityid)) {
+        if (const HeroBuyConfigInfo* row = ConfigReader::GetHeroBuyInfo(Cmdityid)) {
+            NewCommodityType = MarketGoodsType::GoodsTypeHero;
+            CommodityInfos info;
+            info.goodsId = Cmdityid;
+            info.Expired_time = row->Time;
+            info.GoodsType = MarketGoodsType::GoodsTypeHero;
+            DeltGetHeroInfoData(std::move(info));
+        }
+    }
+    NewCommodityId = Cmdityid;
+}
+
+void GameUserModel::DeltGetHeroInfoData(CommodityInfos info) {
+    if (info.Expired_time >= 1) {
+        // Whole days, hours, minutes and seconds add up to the same number of seconds.
+        info.gametTime = std::chrono::seconds(info.Expired_time);
+        info.LastTime = std::chrono::system_clock::now() + info.gametTime;
+    }
+    const int id = info.goodsId;
+    const bool known = OwnedHeroInfoDict.ContainsKey(id);
+    OwnedHeroInfoDict.Set(id, std::move(info));
+    if (!known) EventCenter::Broadcast(EGameEvent::eGameEvent_CsGetNewHero, id);
+    EventCenter::Broadcast(EGameEvent::eGameEvent_RefreshGoodHero, id);
+    EventCenter::Broadcast(EGameEvent::eGameEvent_RefreshTimeLimitHero, id);
+}
+
+void GameUserModel::Clear() {
+    CanChooseHeroList.clear();
+    OwnedHeroInfoDict.Clear();
+}
+
+}  // namespace Vantrel::Model
