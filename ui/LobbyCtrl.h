@@ -1,0 +1,16 @@
+#pragma once
+// The lobby shell's controller.
+#include <cstdint>
+#include <string>
+
+#include "core/Singleton.h"
+
+namespace Vantrel::Ctrl {
+
+class LobbyCtrl : public Vantrel::Singleton<LobbyCtrl> {
+public:
+    // A friend request arrived: the request tip shows the requester.
+    void InviteInfo(std::uint64_t sGUID, const std::string& nickName);
+};
+
+}  // namespace Vantrel::Ctrl
