@@ -26,7 +26,7 @@ std::string Look(int id) {
            "<scale_end_out>1,1,1</scale_end_out><scale_time_out>0.1</scale_time_out>"
            "<alpha_start_in>0</alpha_start_in><alpha_end_in>255</alpha_end_in><alpha_time_in>0.1</alpha_time_in>"
            "<alpha_start_out>255</alpha_start_out><alpha_end_out>0</alpha_end_out>"
-           "<alpha_time_out>0.1</alpha_time_out><if_frame>0</if_frame><staytime>0.1</staytime></info>";
+           "<alpha_time_out>0.1</alpha_time_out><if_frame>0</if_frame><staytime>1</staytime></info>";
 }
 
 // A local-tip row whose text is its own id.
@@ -105,9 +105,17 @@ void GameLogicFixture::StartServerFile(const std::string& path) {
     Step();
 }
 
+void GameLogicFixture::Frame(double dt) {
+    Step(dt);
+    // The application object's main loop steps the network manager; this fixture has none.
+    NetworkManager::Instance().Update(static_cast<float>(dt));
+}
+
 bool GameLogicFixture::StepUntil(const std::function<bool()>& done) {
+    // The clock stands still meanwhile: waiting for the peer in real time must not count
+    // as the silence that ends a connection.
     return testkit::PollUntil([&] {
-        Step(0.01);
+        Frame(0);
         return done();
     });
 }

@@ -31,7 +31,9 @@ protected:
     // Starts the scripted server with the script text (or file) and the controller.
     void StartServer(const std::string& script);
     void StartServerFile(const std::string& path);
-    // Steps frames of 10 ms until `done` holds (bounded by a real-time deadline).
+    // One frame: the engine's step, then the network manager's.
+    void Frame(double dt = 0.01);
+    // Steps frames that take no clock time until `done` holds (bounded by a real-time deadline).
     bool StepUntil(const std::function<bool()>& done);
     // Opens a gate connection with the given user id and token and waits for the gate login.
     void ConnectGate(const std::string& userId = "tester", const std::string& token = "tok",
