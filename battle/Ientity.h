@@ -3,6 +3,7 @@
 // `Ientity` is any battle object, an `Iplayer` a hero, an `Iselfplayer` the local user's hero.
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace Vantrel::GameEntity {
 
@@ -30,11 +31,26 @@ public:
     EntityCampType EntityCamp = EntityCampType::CampTypeNull;
 };
 
+// Whether a seat plays or watches.
+enum class ObPlayerOrPlayer { InitType = -1, PlayerType = 0, PlayerObType = 1 };
+
 class Iplayer : public Ientity {
 public:
     using Ientity::Ientity;
     // Clears the hero's battle state at the end of a battle.
     virtual void CleanWhenGameOver() {}
+
+    // The seat and nickname restored after a reconnect.
+    void SetReconnectPlayerInfo(std::uint32_t seat, const std::string& nickName) {
+        GameUserNick = nickName;
+        GameUserSeat = seat;
+    }
+    void SetObjType(ObPlayerOrPlayer obType) { ObType = obType; }
+
+    std::uint64_t GameUserId = 0;    // the account id
+    std::uint32_t GameUserSeat = 0;  // 1-based seat in the room; 7 and 8 watch
+    std::string GameUserNick;
+    ObPlayerOrPlayer ObType = ObPlayerOrPlayer::InitType;
 };
 
 class Iselfplayer : public Iplayer {

@@ -22,6 +22,13 @@ public:
 
     // Lets every hero of the accounts clean its battle state.
     void CleanPlayerWhenGameOver();
+    // A new hero player of the account (the local user's hero class for the local account);
+    // registers nothing.
+    std::shared_ptr<Iplayer> HandleCreateEntity(std::uint64_t sGUID, EntityCampType campType);
+    // Adds the player under the account id; an id already present keeps its first entry.
+    void AddAccount(std::uint64_t sGUID, std::shared_ptr<Iplayer> entity);
+    // Removes every account that is not the local user's.
+    void CleanAccount();
 };
 
 }  // namespace Vantrel::GameEntity

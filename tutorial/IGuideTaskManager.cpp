@@ -1,10 +1,44 @@
 #include "tutorial/IGuideTaskManager.h"
 
+#include <algorithm>
+
+#include "config/ConfigReader.h"
+#include "core/Errors.h"
+#include "engine/Text.h"
+
 namespace Vantrel::GuideDate {
 
 IGuideTaskManager& IGuideTaskManager::Instance() {
     static IGuideTaskManager* instance = new IGuideTaskManager();
     return *instance;
+}
+
+void IGuideTaskManager::SetTaskIsFinish(bool isLineTask, bool isFinish) {
+    if (isLineTask) lineTaskFinish = isFinish;
+    else triggerTaskFinish = isFinish;
+}
+
+void IGuideTaskManager::SetTaskId(int taskId) {
+    if (currentLineTask == taskId) return;
+    currentLineTask = taskId;
+}
+
+void IGuideTaskManager::SetHasTriggerTask(const std::string& taskId) {
+    hasTriggerTasks.clear();
+    if (taskId.empty()) return;
+    for (const std::string& piece : engine::text::Split(taskId, ',')) {
+        const auto id = engine::text::ParseInt32(piece);
+        if (!id) throw FormatError();
+        hasTriggerTasks.push_back(*id);
+    }
+}
+
+void IGuideTaskManager::StartTriggerTask() {
+    runningTriggerTasks.clear();
+    for (const auto& entry : ConfigReader::ITriggerGuideManagerDatalXmlInfoDict()) {
+        if (std::find(hasTriggerTasks.begin(), hasTriggerTasks.end(), entry.first) == hasTriggerTasks.end())
+            runningTriggerTasks.push_back(entry.first);
+    }
 }
 
 }  // namespace Vantrel::GuideDate

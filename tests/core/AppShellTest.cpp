@@ -162,6 +162,14 @@ TEST_F(AppShellTest, APingGoesOutOneSecondAfterTheLastConnectionSuccess) {
         return NetworkManager::Instance().IsConnected();
     }));
     ASSERT_TRUE(gate.Accept());  // the connection's own success started the routine
+    // The gate login goes out first, as the connection opens.
+    auto login = gate.Receive(8, std::chrono::seconds(2));
+    ASSERT_EQ(login.size(), 8u);
+    EXPECT_EQ(login[4] | login[5] << 8 | login[6] << 16 | login[7] << 24, 8193);
+    const std::int32_t loginLen = login[0] | login[1] << 8 | login[2] << 16 | login[3] << 24;
+    if (loginLen > 8) {
+        ASSERT_EQ(gate.Receive(static_cast<std::size_t>(loginLen - 8)).size(), static_cast<std::size_t>(loginLen - 8));
+    }
     StepFor(0.5, 0.05);
     EventCenter::Broadcast(EGameEvent::eGameEvent_ConnectServerSuccess);  // restarts it
     StepFor(0.9, 0.05);

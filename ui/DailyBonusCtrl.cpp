@@ -1,0 +1,17 @@
+#include "ui/DailyBonusCtrl.h"
+
+#include "core/EventCenter.h"
+
+namespace Vantrel::Ctrl {
+
+void DailyBonusCtrl::SetDayAwards(std::uint32_t month, std::uint32_t today, std::uint32_t maxdays,
+                                  std::uint32_t haddays, bool isTodayCan) {
+    mMonth = month;
+    mToday = today;
+    mMaxDay = maxdays;
+    mHadDay = haddays;
+    mTodayCan = isTodayCan;
+    EventCenter::Broadcast(EGameEvent::eGameEvent_DailyBonusUpdate);
+}
+
+}  // namespace Vantrel::Ctrl
