@@ -1,0 +1,36 @@
+#pragma once
+// The player HUD's controller: opens and closes the HUD, relays health, mana and passive
+// skill changes as bus events, keeps the map's shop id and sends the HUD's simple requests.
+#include <chrono>
+#include <cstdint>
+
+#include "core/Singleton.h"
+
+namespace Vantrel::GameEntity {
+class Ientity;
+}
+
+namespace Vantrel::Ctrl {
+
+class GamePlayCtrl : public Vantrel::Singleton<GamePlayCtrl> {
+public:
+    GamePlayCtrl() : showaudiotimeold(std::chrono::system_clock::now()) {}
+
+    // The HUD windows show themselves (a player only, not a spectator).
+    void Enter();
+    void Exit();
+    void AskBattleInfo();
+    void HpChange(GameEntity::Ientity* entity);
+    void MpChange(GameEntity::Ientity* entity);
+    void AskUseSkill(std::uint32_t p);
+    void UpdateSkillPriv(int skillId);
+    // The countdown before the battle, in whole seconds.
+    void BattleDelayTimeBegin(std::int64_t time);
+
+    // The in-battle shop of the current map; 0: the map has no shop button.
+    int ShopID = 0;
+    // The local player's last activity, from which the HUD counts before the idle voice line.
+    std::chrono::system_clock::time_point showaudiotimeold;
+};
+
+}  // namespace Vantrel::Ctrl
