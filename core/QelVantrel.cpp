@@ -28,6 +28,7 @@
 #include "net/CGLCtrl_GameLogic.h"
 #include "net/NetworkManager.h"
 #include "tutorial/IGuideTaskManager.h"
+#include "ui/GameUserModel.h"
 #include "ui/WindowManager.h"
 
 using Vantrel::GameState::GameStateManager;
@@ -160,6 +161,13 @@ engine::Routine QelVantrel::PingToServer() {
 }
 
 void QelVantrel::PlayStart() {}
+
+int QelVantrel::GetMapObjIndex(int objId) {
+    const auto mapId = static_cast<std::int32_t>(Vantrel::Model::GameUserModel::Instance().GameMapID);
+    for (const auto& [key, row] : ConfigReader::MapObjXmlInfoDict())
+        if (row.un32ObjIdx == objId && row.un32MapID == mapId) return row.un32Id;
+    return -1;
+}
 
 void QelVantrel::PlayEnd() {
     Vantrel::GameEntity::EntityManager::AllEntitys.Clear();

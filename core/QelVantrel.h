@@ -36,8 +36,11 @@ public:
     void OpenWaitingUI();
     void GameConnectServerSuccess();
     engine::Routine PingToServer();
-    // The map-building set-up at the start of a battle.
-    void PlayStart();
+    // The map-building set-up at the start of a battle: an NPC entity for every child of
+    // the scene's map-object marker that the map-object table lists for the current map.
+    static void PlayStart();
+    // The map-object table key of the current map's object `objId`, or -1.
+    static int GetMapObjIndex(int objId);
     // The end of a battle, just before the request to re-enter the room goes out.
     void PlayEnd();
 
