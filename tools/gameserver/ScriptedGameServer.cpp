@@ -251,6 +251,13 @@ bool ScriptedGameServer::Lookup(const std::string& name, const std::map<std::str
         out = it->second;
         return true;
     }
+    if (name == "now") {
+        // The wall clock in UTC milliseconds as the action runs: server time stamps.
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::system_clock::now().time_since_epoch());
+        out = std::to_string(ms.count());
+        return true;
+    }
     return false;
 }
 
