@@ -377,6 +377,11 @@ bool Animation::FireEvents(AnimationState& s, float from, float to, bool include
             bool in = forward ? ((includeFrom ? t >= from : t > from) && t <= to)
                               : ((includeFrom ? t <= from : t < from) && t >= to);
             if (!in) continue;
+            // A ping-pong turn is one instant: an event there belongs to the pass that ends.
+            if (cyclic && wrap == WrapMode::PingPong) {
+                float passStart = static_cast<float>(forward ? k : k + 1) * length;
+                if (t == passStart && !(includeFrom && t == from)) continue;
+            }
             if (!SendEvent(s, ev) || !alive->alive) return false;
             if (s.generation_ != gen || !s.enabled) return true;
         }

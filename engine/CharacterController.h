@@ -4,7 +4,7 @@
 // colliders of other objects.
 //
 // How a move works (deterministic, no dynamics):
-//   1. The horizontal part of the motion is walked in steps no longer than the radius
+//   1. The horizontal part of the motion is walked in steps no longer than half the radius
 //      (at least 0.05, at most 64 steps). After each step the capsule is pushed out of
 //      every solid collider it overlaps, in the ground plane: by the shortest way out of
 //      the collider's footprint (a box's rectangle by its yaw, or its bounds when tilted;
