@@ -20,6 +20,7 @@ TrailRenderer::TrailRenderer(const TrailRenderer& o)
 void TrailRenderer::Clear() {
     head_ = 0;
     count_ = 0;
+    hasLast_ = false;
 }
 
 Vector3 TrailRenderer::GetPosition(int index) const {
@@ -36,7 +37,7 @@ void TrailRenderer::LateUpdate() {
     const double now = Time::timeAsDouble();
     if (emitting) {
         Vector3 p = transform()->position();
-        if (count_ == 0 || (p - At(count_ - 1).position).magnitude() >= minVertexDistance) {
+        if (!hasLast_ || (p - last_).magnitude() >= minVertexDistance) {
             if (ring_.empty()) ring_.resize(kCapacity);
             if (count_ == kCapacity) {
                 head_ = (head_ + 1) % kCapacity;
@@ -44,6 +45,8 @@ void TrailRenderer::LateUpdate() {
             }
             ring_[(head_ + count_) % kCapacity] = {p, now};
             ++count_;
+            last_ = p;
+            hasLast_ = true;
             hadPoints_ = true;
         }
     }

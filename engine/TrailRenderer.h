@@ -3,7 +3,8 @@
 // seconds of scaled game time, sampled after every frame's late updates. Nothing is drawn.
 //
 // While emitting, a point is added whenever the object has moved at least
-// minVertexDistance from the newest point (the first one at once); a point goes once it
+// minVertexDistance from where the newest point was added (the first one at once, and at
+// once after Clear), so an object standing still leaves no trail; a point goes once it
 // is `time` seconds old, so a zero or negative time (a cut trail) keeps none. Clear removes every
 // point; becoming enabled again starts a fresh trail. With autodestruct the object is
 // destroyed once its trail, having had points, has none left. At most 256 points are kept.
@@ -48,6 +49,8 @@ private:
     std::vector<Point> ring_;  // kCapacity slots once the first point is added
     std::size_t head_ = 0;
     std::size_t count_ = 0;
+    Vector3 last_;  // where the newest point was added (it may have expired since)
+    bool hasLast_ = false;
     bool hadPoints_ = false;
 };
 
