@@ -200,12 +200,15 @@ int StopWhere(Pred pred) {
 }
 }  // namespace
 
-int ValueTween::Stop(GameObject* go, bool includeChildren) {
+int ValueTween::Stop(GameObject* go) {
+    if (!go) return 0;
+    return StopWhere([&](ValueTween& t) { return t.gameObject() == go; });
+}
+
+int ValueTween::StopWithChildren(GameObject* go) {
     if (!go) return 0;
     const Transform* root = go->transform();
-    return StopWhere([&](ValueTween& t) {
-        return t.gameObject() == go || (includeChildren && t.transform()->IsChildOf(root));
-    });
+    return StopWhere([&](ValueTween& t) { return t.transform()->IsChildOf(root); });
 }
 
 int ValueTween::Stop(GameObject* go, std::string_view name) {

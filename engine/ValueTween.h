@@ -81,7 +81,8 @@ public:
                                TweenOptions options = {});
 
     // Stop without completion; each returns how many tweens it stopped.
-    static int Stop(GameObject* go, bool includeChildren = false);
+    static int Stop(GameObject* go);
+    static int StopWithChildren(GameObject* go);
     static int Stop(GameObject* go, std::string_view name);
     static int StopByName(std::string_view name);
     static int StopAll();
