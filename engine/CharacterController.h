@@ -19,7 +19,8 @@
 //      Without such ground the feet follow the motion; a steep surface only stops the fall.
 //      Upward motion is not checked against ceilings.
 // Solid colliders are the enabled, non-trigger colliders of other active objects whose
-// layer collides with the mover's (Physics::IgnoreLayerCollision). Other character movers
+// layer collides with the mover's (Physics::IgnoreLayerCollision; "UI" does not, unless
+// told to). Other character movers
 // block too. Motions shorter than minMoveDistance are ignored. A disabled mover, or one on
 // an inactive object, does not move.
 //

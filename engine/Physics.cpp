@@ -16,12 +16,19 @@ constexpr std::array<std::string_view, LayerMask::kLayerCount> kLayerNames = {
     "Ground",  "Entity",        "Player",         "Effect", "", "", "", "",
     "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", ""};
 
+constexpr int kUiLayer = 5;
+
+// Every pair collides except the UI layer with the others: widget hit boxes live in pixel
+// space around the origin, where a map may lie too.
+std::array<std::uint32_t, LayerMask::kLayerCount> DefaultCollisionRows() {
+    std::array<std::uint32_t, LayerMask::kLayerCount> r{};
+    r.fill(~(1u << kUiLayer));
+    r[kUiLayer] = 1u << kUiLayer;
+    return r;
+}
+
 std::array<std::uint32_t, LayerMask::kLayerCount>& CollisionRows() {
-    static std::array<std::uint32_t, LayerMask::kLayerCount> rows = [] {
-        std::array<std::uint32_t, LayerMask::kLayerCount> r{};
-        r.fill(~0u);
-        return r;
-    }();
+    static std::array<std::uint32_t, LayerMask::kLayerCount> rows = DefaultCollisionRows();
     return rows;
 }
 
@@ -245,7 +252,7 @@ bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) {
 void Physics::ResetSettings() {
     gravity_ = {0, -9.81f, 0};
     queriesHitTriggers_ = true;
-    CollisionRows().fill(~0u);
+    CollisionRows() = DefaultCollisionRows();
 }
 
 // --- queries ---

@@ -98,7 +98,9 @@ public:
                             QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
     // The collision matrix: objects on two ignored layers pass through each other (the
-    // mover) and report no trigger contacts. Every pair collides at first.
+    // mover) and report no trigger contacts. At first every pair collides, except "UI"
+    // with the other layers (widget hit boxes sit in pixel space around the origin, where
+    // a map may lie too). Ray casts and overlaps go by their layer mask only.
     static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
     static bool GetIgnoreLayerCollision(int layer1, int layer2);
     // Gravity, the trigger setting and the collision matrix back to their defaults.

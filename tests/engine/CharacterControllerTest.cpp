@@ -104,6 +104,9 @@ TEST_F(CharacterControllerTest, MoveStopsAtObstaclesAndSlidesAlongThem) {
              Physics::IgnoreLayerCollision(0, LayerMask::NameToLayer("Effect"));
          },
          {5, 0, 0}, {5, 0, 0}, false},
+        {"a widget's box on the UI layer",
+         [&](CharacterControllerTest& t) { wall(t)->setLayer(LayerMask::NameToLayer("UI")); }, {5, 0, 0}, {5, 0, 0},
+         false},
         {"colliders of its own children", [](CharacterControllerTest& t) {
              GameObject* w = Solid("Shield", {2.5f, 1, 0}, {1, 2, 10});
              w->transform()->SetParent(t.hero_->transform());

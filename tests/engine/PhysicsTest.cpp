@@ -160,7 +160,7 @@ TEST_F(PhysicsTest, LayerMasksAndTriggersChooseWhatARayHits) {
     }
 }
 
-TEST_F(PhysicsTest, LayerTableNamesTheLayersTheGameUses) {
+TEST_F(PhysicsTest, LayerTableAndCollisionMatrix) {
     const std::pair<const char*, int> names[] = {{"Default", 0}, {"Ignore Raycast", 2}, {"UI", 5},
                                                  {"Ground", 8},  {"Entity", 9},         {"Player", 10},
                                                  {"NoSuchLayer", -1}, {"", -1}};
@@ -172,6 +172,18 @@ TEST_F(PhysicsTest, LayerTableNamesTheLayersTheGameUses) {
     }
     EXPECT_EQ(LayerMask::GetMask("Default", "UI"), (1 << 0) | (1 << 5));
     EXPECT_EQ(LayerMask::LayerToName(40), "");
+
+    // The collision matrix: all pairs but UI with the rest, changeable, and reset.
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(5, 0));
+    EXPECT_FALSE(Physics::GetIgnoreLayerCollision(5, 5));
+    EXPECT_FALSE(Physics::GetIgnoreLayerCollision(9, 8));
+    Physics::IgnoreLayerCollision(8, 9);
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(9, 8));
+    Physics::IgnoreLayerCollision(0, 5, false);
+    EXPECT_FALSE(Physics::GetIgnoreLayerCollision(5, 0));
+    Physics::ResetSettings();
+    EXPECT_FALSE(Physics::GetIgnoreLayerCollision(9, 8));
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(0, 5));
 }
 
 TEST_F(PhysicsTest, RaycastAllSortsHitsAndOverlapSphereFindsWhatItTouches) {
