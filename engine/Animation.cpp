@@ -70,6 +70,7 @@ int Animation::GetClipCount() const {
 }
 
 AnimationState* Animation::GetState(std::string_view name) const {
+    // A model has a handful of clips: a scan of short names beats hashing them.
     for (const auto& s : states_)
         if (!s->removed_ && s->name_ == name) return s.get();
     return nullptr;
