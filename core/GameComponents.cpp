@@ -6,7 +6,7 @@
 #include "core/QelVantrel.h"
 #include "core/ResourcesManager.h"
 #include "engine/ComponentRegistry.h"
-#include "engine/ui/Registration.h"
+#include "engine/EngineComponents.h"
 #include "net/CGLCtrl_GameLogic.h"
 #include "ui/UiComponents.h"
 
@@ -14,7 +14,7 @@ namespace Vantrel {
 
 void RegisterGameComponents() {
     using engine::ComponentRegistry;
-    engine::ui::RegisterComponents();
+    engine::RegisterEngineComponents();
     ComponentRegistry::Add<QelVantrel>()
         .Prop("LoginServerAdress", &QelVantrel::LoginServerAdress)
         .Prop("LoginServerPort", &QelVantrel::LoginServerPort)

@@ -5,6 +5,7 @@
 #include "core/GameConstDefine.h"
 #include "core/GameMethod.h"
 #include "core/QelVantrel.h"
+#include "core/ResourcesManager.h"
 #include "engine/Assets.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
@@ -22,7 +23,9 @@ engine::Ref<engine::ui::UICamera>& CachedUiCamera() {
 }
 
 engine::GameObject* InstantiateLayout(const std::string& path) {
-    auto prefab = engine::Resources::Load<engine::PrefabAsset>(path);
+    auto unit = Vantrel::Resource::ResourcesManager::Instance().loadImmediate(
+        path, Vantrel::Resource::ResourceType::PREFAB, "Resources");
+    auto prefab = unit ? unit->AssetAs<engine::PrefabAsset>() : nullptr;
     if (!prefab || !prefab->root) throw std::runtime_error("layout not found: " + path);
     return engine::Instantiate(prefab->root.get());
 }

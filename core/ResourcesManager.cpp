@@ -315,8 +315,6 @@ void LightmapHelper::Start() {
 void RegisterResourceComponents() {
     using engine::ComponentRegistry;
     engine::RegisterAudioComponents();
-    engine::RegisterParticleComponents();
-    engine::RegisterRendererComponents();
     engine::InstallUiSoundPlayer();
     Vantrel::GameObjectPool::ConnectPreloadList();
     RegisterLoadScene();

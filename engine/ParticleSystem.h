@@ -1,57 +1,86 @@
 #pragma once
-// Particle systems and effect players as state with real timing and no drawing: a particle
-// system plays for its duration on the scaled clock (a looping one until stopped); an effect
-// player (the component of the visual-effect toolkit) is active between Activate and Finish.
+// A particle system as timed state: when it emits, how many particles it would show, and
+// when it is playing, paused or stopped. Nothing is drawn.
+//
+// Its clock (system time) runs from Play at the frame's scaled delta time (or the real
+// one with useUnscaledTime) times simulationSpeed, while the component is enabled on an
+// active object. Emission runs from startDelay for `duration` seconds, for ever when
+// looping. Particles live startLifetime seconds; the count is what emissionRate per second
+// left alive (at most maxParticles). A system that ends by itself stays playing until its
+// last particle died, then stops. Stop with StopEmitting ends emission at once: it is no
+// longer playing, and stops when its particles died; StopEmittingAndClear stops at once.
+// Play restarts a stopped or stopping system from time 0 and resumes a paused one.
+//
+// Each control call also acts on the particle systems below the object when withChildren
+// (inactive ones included). playOnAwake restarts the system each time its object becomes
+// active (or the component enabled).
 #include "engine/Component.h"
 
 namespace engine {
 
+enum class ParticleSystemStopBehavior { StopEmittingAndClear = 0, StopEmitting = 1 };
+
 class ParticleSystem : public Behaviour {
     ENGINE_COMPONENT(ParticleSystem)
 public:
+    ParticleSystem() = default;
+    // A copy has the settings; it starts stopped.
+    ParticleSystem(const ParticleSystem& o);
+    ParticleSystem& operator=(const ParticleSystem&) = delete;
+
     float duration = 5;
     bool loop = true;
+    float startDelay = 0;
     bool playOnAwake = true;
+    float simulationSpeed = 1;
+    float startLifetime = 5;
+    float emissionRate = 10;  // particles per second
+    bool emissionEnabled = true;
+    int maxParticles = 1000;
+    bool useUnscaledTime = false;
 
-    void Play();
-    void Stop();
-    void Pause();
-    // Removes every live particle (playing systems go on emitting).
-    void Clear();
-    // Advances the system by `seconds` at once (from the start when `restart`), then pauses it.
-    void Simulate(float seconds, bool restart = true);
-    bool isPlaying() const;
-    bool isPaused() const { return paused_; }
-    // Seconds into the current cycle.
+    void Play(bool withChildren = true);
+    void Stop(bool withChildren = true,
+              ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);
+    void Pause(bool withChildren = true);
+    // Removes the live particles; the system keeps its state.
+    void Clear(bool withChildren = true);
+    // Runs the system for `seconds` now (from time 0 when `restart`) and leaves it paused.
+    void Simulate(float seconds, bool withChildren = true, bool restart = true);
+    // Emitting or with live particles (this system, or one below it when withChildren).
+    bool IsAlive(bool withChildren = true) const;
+
+    bool isPlaying() const { return state_ == State::Playing; }
+    bool isPaused() const { return state_ == State::Paused; }
+    bool isStopped() const { return state_ == State::Stopped; }
+    bool isEmitting() const;
+    int particleCount() const;
+    // Position in the current cycle, 0..duration (the delay not counted).
     float time() const;
-    // True once the system has emitted and not been cleared since.
-    bool hasParticles() const { return hasParticles_; }
+    // Seconds of system time since the last start.
+    float totalTime() const { return elapsed_; }
 
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
 
 private:
-    double Elapsed() const;
-    bool playing_ = false;
-    bool paused_ = false;
-    bool hasParticles_ = false;
-    double startedAt_ = 0;
-    double offset_ = 0;
+    enum class State { Stopped, Playing, Stopping, Paused };
+    template <typename F>
+    void ForEach(bool withChildren, F&& fn);
+    void PlaySelf();
+    void StopSelf(ParticleSystemStopBehavior behavior);
+    void PauseSelf();
+    void ClearSelf();
+    void Step(float dt);
+    bool AliveSelf() const;
+    float EmissionEnd() const;
+
+    State state_ = State::Stopped;
+    State pausedFrom_ = State::Playing;
+    float elapsed_ = 0;
+    float emitStop_ = -1;   // system time emission was stopped; < 0 while not stopped early
+    float clearedAt_ = -1;  // particles born before this time are gone
 };
-
-class EffectPlayer : public Behaviour {
-    ENGINE_COMPONENT(EffectPlayer)
-public:
-    void Activate() { active_ = true; }
-    // Ends the effect: it stops emitting and lets what it shows fade.
-    void Finish() { active_ = false; }
-    bool isActive() const { return active_; }
-
-private:
-    bool active_ = false;
-};
-
-// Registers ParticleSystem ("duration", "loop", "playOnAwake") and EffectPlayer.
-void RegisterParticleComponents();
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #include "engine/ui/Button.h"
 
 #include "engine/GameObject.h"
-#include "engine/ui/BoxCollider.h"
+#include "engine/BoxCollider.h"
 #include "engine/ui/Sprite.h"
 
 namespace engine::ui {

@@ -3,7 +3,7 @@
 #include "engine/Camera.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Text.h"
-#include "engine/ui/BoxCollider.h"
+#include "engine/BoxCollider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventListener.h"
 #include "engine/ui/InputField.h"
@@ -50,7 +50,6 @@ bool Flt(std::string_view t, float& v) { return ParseValue(t, v); }
 bool Bool(std::string_view t, bool& v) { return ParseValue(t, v); }
 bool Col(std::string_view t, Color& v) { return ParseValue(t, v); }
 bool Vec2(std::string_view t, Vector2& v) { return ParseValue(t, v); }
-bool Vec3(std::string_view t, Vector3& v) { return ParseValue(t, v); }
 bool Vec4(std::string_view t, Vector4& v) { return ParseValue(t, v); }
 bool Str(std::string_view t, std::string& v) {
     v.assign(t);
@@ -110,13 +109,7 @@ void RegisterComponents() {
             .Prop("useTouch", &UICamera::useTouch)
             .Prop("useKeyboard", &UICamera::useKeyboard);
     }
-    {
-        auto b = ComponentRegistry::Add<BoxCollider>();
-        Enabled(b);
-        b.Prop("center", With<BoxCollider, Vector3>(Vec3, [](BoxCollider& c, Vector3 v) { c.setCenter(v); }))
-            .Prop("size", With<BoxCollider, Vector3>(Vec3, [](BoxCollider& c, Vector3 v) { c.setSize(v); }))
-            .Prop("fitWidget", With<BoxCollider, bool>(Bool, [](BoxCollider& c, bool v) { c.setFitWidget(v); }));
-    }
+    RegisterBoxColliderType();
     {
         auto b = ComponentRegistry::Add<Widget>();
         WidgetProps(b);

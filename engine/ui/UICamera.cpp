@@ -8,7 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/Time.h"
-#include "engine/ui/BoxCollider.h"
+#include "engine/ui/HitArea.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/PointerHandler.h"

@@ -5,7 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/Text.h"
-#include "engine/ui/BoxCollider.h"
+#include "engine/BoxCollider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"

@@ -6,6 +6,7 @@
 #include "core/GameObjectPool.h"
 #include "engine/GameObject.h"
 #include "engine/ParticleSystem.h"
+#include "engine/TrailRenderer.h"
 #include "engine/Renderer.h"
 #include "engine/Runtime.h"
 #include "engine/Time.h"
@@ -164,11 +165,11 @@ TEST_F(GameObjectPoolTest, PrewarmedEffectsPreSimulateTheirTaggedLoops) {
     auto* shortOne = glow->transform()->Find("short")->gameObject()->GetComponent<engine::ParticleSystem>();
     cold->Play();
     pool().ReleaseGO("effect/glow", glow, PoolObjectType::POT_Effect);
-    EXPECT_FALSE(cold->hasParticles());  // cleared when given back
+    EXPECT_FALSE(cold->particleCount() > 0);  // cleared when given back
     EXPECT_FALSE(warm->isPlaying());
     ASSERT_EQ(pool().GetGO("effect/glow"), glow);
     EXPECT_TRUE(warm->isPlaying());
-    EXPECT_TRUE(warm->hasParticles());
+    EXPECT_TRUE(warm->particleCount() > 0);
     EXPECT_FALSE(cold->isPlaying());      // not tagged
     EXPECT_FALSE(shortOne->isPlaying());  // does not loop
     EXPECT_EQ(glow->transform()->parent(), nullptr);

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "engine/ui/BoxCollider.h"
+#include "engine/BoxCollider.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/ScrollView.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/Input.h"
-#include "engine/ui/BoxCollider.h"
+#include "engine/BoxCollider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventListener.h"
 #include "engine/ui/InputField.h"

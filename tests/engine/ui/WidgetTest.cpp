@@ -1,7 +1,7 @@
 // Widgets: alpha chain and visibility, text metrics and label overflow, bars.
 #include <gtest/gtest.h>
 
-#include "engine/ui/BoxCollider.h"
+#include "engine/BoxCollider.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/ProgressBar.h"

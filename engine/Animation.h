@@ -1,0 +1,151 @@
+#pragma once
+// The animation component: named states over animation clips, played on the engine's
+// stepped clock (its update advances them by the frame's scaled delta time). Nothing is
+// sampled onto bones; what is kept is what a player would see change: which clips play,
+// their times, weights and speeds, and the events and ends they reach.
+//
+// Rules:
+//   - Play(name) plays a state at full weight and stops the others of its layer (or all).
+//     A state that is already playing goes on from where it is; it only restarts after
+//     Stop. CrossFade fades the state in over fadeLength seconds (linearly) and the others
+//     of its layer out; a state that has faded out stops.
+//   - Wrap modes: Once plays to the end, then stops and rewinds; Loop and PingPong go on
+//     for ever (their time keeps growing; the clip time wraps or bounces); ClampForever
+//     stays on the last frame and keeps playing. A state's Default mode takes the
+//     component's wrapMode, and Once when that is Default too.
+//   - PlayQueued / CrossFadeQueued: with CompleteOthers the state starts once every other
+//     playing state of its layer is done (a fade starts fadeLength before their end;
+//     looping states are never done; a ClampForever state is done at its end); with
+//     PlayNow it starts at once. Queued entries start one after the other.
+//   - Events: every clip event whose time is passed (or reached) by a playing state's
+//     clip time in a frame is sent, in time order, as a message (MessageHandlers.h) named
+//     by its function to the behaviours of this object; looping states send them on every
+//     pass, ping-pong states on the way out and back. An event nobody handles is logged.
+//   - onEnd is called when a Once state reaches its end (before it stops) and when a
+//     ClampForever state first reaches its end.
+//   - A disabled component does not advance. Play from inside an event handler is safe.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Assets.h"
+#include "engine/Component.h"
+#include "engine/ui/Signal.h"
+
+namespace engine {
+
+enum class PlayMode { StopSameLayer = 0, StopAll = 4 };
+enum class QueueMode { CompleteOthers = 0, PlayNow = 2 };
+enum class AnimationCullingType { AlwaysAnimate = 0, BasedOnRenderers = 1 };
+
+class Animation;
+
+class AnimationState {
+public:
+    const std::string& name() const { return name_; }
+    const std::shared_ptr<AnimationClip>& clip() const { return clip_; }
+    float length() const { return clip_ ? clip_->length : 0; }
+
+    // Seconds since the state started (keeps growing for looping states).
+    float time = 0;
+    float speed = 1;
+    float weight = 0;
+    // Playing. Setting it directly starts or stops the state without fading.
+    bool enabled = false;
+    WrapMode wrapMode = WrapMode::Default;
+    int layer = 0;
+
+    float normalizedTime() const { return length() > 0 ? time / length() : 0; }
+    void setNormalizedTime(float t) { time = t * length(); }
+    float normalizedSpeed() const { return length() > 0 ? speed / length() : 0; }
+    void setNormalizedSpeed(float s) { speed = s * length(); }
+
+private:
+    friend class Animation;
+    std::string name_;
+    std::shared_ptr<AnimationClip> clip_;
+    float fadeTarget_ = 1;
+    float fadeRate_ = 0;     // weight per second toward fadeTarget_; 0 = no fade
+    bool fresh_ = true;      // events at the start time are still due
+    bool endReported_ = false;
+    bool removed_ = false;
+    unsigned generation_ = 0;  // bumped whenever the state is (re)started or stopped
+};
+
+class Animation : public Behaviour {
+    ENGINE_COMPONENT(Animation)
+public:
+    Animation() = default;
+    // A copy has the same clips and settings; nothing plays in it.
+    Animation(const Animation& o);
+    Animation& operator=(const Animation&) = delete;
+
+    // The default clip (played by Play() and on enable when playAutomatically).
+    std::shared_ptr<AnimationClip> clip;
+    bool playAutomatically = true;
+    WrapMode wrapMode = WrapMode::Default;
+    AnimationCullingType cullingType = AnimationCullingType::BasedOnRenderers;
+
+    // --- clips ---
+    // Adds (or replaces) the state `name` over `clip`; the clip's own name when empty.
+    AnimationState* AddClip(std::shared_ptr<AnimationClip> clip, std::string name = {});
+    void RemoveClip(std::string_view name);
+    int GetClipCount() const;
+    AnimationState* GetState(std::string_view name) const;
+    AnimationState* operator[](std::string_view name) const { return GetState(name); }
+    // The states in the order they were added.
+    std::vector<AnimationState*> states() const;
+
+    // --- playing ---
+    bool Play(PlayMode mode = PlayMode::StopSameLayer);
+    bool Play(std::string_view name, PlayMode mode = PlayMode::StopSameLayer);
+    void CrossFade(std::string_view name, float fadeLength = 0.3f, PlayMode mode = PlayMode::StopSameLayer);
+    AnimationState* PlayQueued(std::string_view name, QueueMode queue = QueueMode::CompleteOthers,
+                               PlayMode mode = PlayMode::StopSameLayer);
+    AnimationState* CrossFadeQueued(std::string_view name, float fadeLength = 0.3f,
+                                    QueueMode queue = QueueMode::CompleteOthers,
+                                    PlayMode mode = PlayMode::StopSameLayer);
+    // Stops every state (and drops the queue), or one state.
+    void Stop();
+    void Stop(std::string_view name);
+    void Rewind();
+    void Rewind(std::string_view name);
+
+    bool isPlaying() const;
+    bool IsPlaying(std::string_view name) const;
+    int queuedCount() const { return static_cast<int>(queue_.size()); }
+
+    // (Animation*, the state that ended)
+    ui::Signal<Animation*, AnimationState*> onEnd;
+
+    // Advances by `seconds` of clip time at speed 1 (the frame update calls it).
+    void Advance(float seconds);
+
+    void OnEnable() override;
+    void Update() override;
+
+private:
+    struct Queued {
+        std::string name;
+        float fade = 0;
+        PlayMode mode = PlayMode::StopSameLayer;
+    };
+    WrapMode EffectiveWrap(const AnimationState& s) const;
+    void StartState(AnimationState& s);
+    void StopState(AnimationState& s);
+    void StopOthers(const AnimationState& keep, PlayMode mode, float fade);
+    bool Busy(const AnimationState& s, float fade) const;
+    void RunQueue();
+    // Advances one state; false when the component went away meanwhile.
+    bool AdvanceState(AnimationState& s, float dt);
+    bool FireEvents(AnimationState& s, float from, float to, bool includeFrom);
+    bool SendEvent(AnimationState& s, const AnimationEvent& ev);
+    void Compact();
+
+    std::vector<std::unique_ptr<AnimationState>> states_;
+    std::vector<Queued> queue_;
+    int advancing_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+// Once running, a frame of the world's engine parts allocates nothing: a walking mover in
+// a trigger, ray casts, a looping clip with events, a looping particle system, a trail and
+// a looping tween.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/Animation.h"
+#include "engine/BoxCollider.h"
+#include "engine/CharacterController.h"
+#include "engine/MessageHandlers.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Physics.h"
+#include "engine/TrailRenderer.h"
+#include "engine/ValueTween.h"
+#include "testkit/AllocationCounter.h"
+#include "testkit/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+class Stepper : public Behaviour {
+    ENGINE_COMPONENT(Stepper)
+public:
+    int steps = 0;
+    void OnStep() { ++steps; }
+};
+
+class Inside : public Behaviour, public TriggerReceiver {
+    ENGINE_COMPONENT(Inside)
+public:
+    int enters = 0;
+    void OnTriggerEnter(Collider*) override { ++enters; }
+};
+
+class SteadyFrameTest : public testkit::EngineFixture {};
+
+TEST_F(SteadyFrameTest, AFrameOfTheWorldAllocatesNothing) {
+    if (!testkit::AllocationCounter::Available()) GTEST_SKIP() << "allocation hooks need a sanitizer build";
+    MessageHandlers::Add("OnStep", &Stepper::OnStep);
+    GameObject* ground = GameObject::Create("Ground");
+    ground->transform()->setPosition({0, -0.5f, 0});
+    ground->AddComponent<BoxCollider>()->setSize({200, 1, 200});
+    GameObject* wall = GameObject::Create("Wall");
+    wall->transform()->setPosition({0, 1, 3});
+    wall->AddComponent<BoxCollider>()->setSize({200, 2, 1});
+    GameObject* zone = GameObject::Create("Zone");
+    auto* range = zone->AddComponent<SphereCollider>();
+    range->setRadius(100);
+    range->setIsTrigger(true);
+
+    GameObject* hero = GameObject::Create("Hero");
+    auto* mover = hero->AddComponent<CharacterController>();
+    mover->setCenter({0, 1, 0});
+    auto* inside = hero->AddComponent<Inside>();
+    auto* stepper = hero->AddComponent<Stepper>();
+    auto* anim = hero->AddComponent<Animation>();
+    auto clip = std::make_shared<AnimationClip>("walk", 0.5f);
+    clip->wrapMode = WrapMode::Loop;
+    AnimationEvent ev;
+    ev.time = 0.25f;
+    ev.functionName = "OnStep";
+    clip->events.push_back(ev);
+    anim->AddClip(clip);
+    anim->Play("walk");
+    hero->AddComponent<ParticleSystem>();
+    hero->AddComponent<TrailRenderer>()->time = 0.5f;
+    TweenOptions bob;
+    bob.time = 0.5f;
+    bob.loop = LoopType::PingPong;
+    ValueTween::ScaleTo(hero, {1, 1.2f, 1}, bob);
+
+    auto frame = [&] {
+        mover->Move({0.1f, -0.05f, 0.1f});  // slides along the wall after a while
+        RaycastHit hit;
+        Physics::Raycast(Ray{hero->transform()->position() + Vector3{0, 5, 0}, {0, -1, 0}}, hit, 10);
+        Step(1.0 / 30);
+    };
+    for (int i = 0; i < 60; ++i) frame();  // warm up: the trail fills, the wall is reached
+    ASSERT_EQ(inside->enters, 1);
+    int stepsBefore = stepper->steps;
+    testkit::AllocationCounter count;
+    for (int i = 0; i < 60; ++i) frame();
+    EXPECT_EQ(count.Count(), 0u);
+    EXPECT_EQ(stepper->steps - stepsBefore, 4);  // two clip passes a second for two seconds
+    EXPECT_NEAR(hero->transform()->position().z, 2.5f - 0.5f, 1e-3f);
+}
+
+}  // namespace
