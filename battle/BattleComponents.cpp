@@ -8,6 +8,7 @@
 #include "battle/tzDragRibbon.h"
 #include "engine/ComponentRegistry.h"
 #include "hud/ProgressBarInterface.h"
+#include "hud/UIAltarSelect.h"
 #include "hud/UIBuffOrlinInterface.h"
 #include "hud/UIShop.h"
 #include "hud/UIViewerPersonInfo.h"
@@ -51,6 +52,7 @@ void RegisterBattleComponents() {
     ComponentRegistry::Add<ProgressBarInterface>();
     ComponentRegistry::Add<UIBuffOrlinInterface>();
     ComponentRegistry::Add<UIShop>();
+    ComponentRegistry::Add<UIAltarSelect>();
     ComponentRegistry::Add<UIViewerPersonInfo>();
 }
 

@@ -9,8 +9,10 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "battle/Ientity.h"
+#include "engine/Collider.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 
@@ -31,12 +33,12 @@ public:
     void AttribbuteUpdate(const Vantrel::GameEntity::Ientity& entity);
 };
 
-class Entity : public engine::MonoBehaviour {
+class Entity : public engine::MonoBehaviour, public engine::TriggerReceiver {
     ENGINE_COMPONENT(Entity)
 public:
     Entity() = default;
     // A copy (an instantiated model) links to nothing until the manager links it.
-    Entity(const Entity& o) : engine::MonoBehaviour(o) {}
+    Entity(const Entity& o) : engine::MonoBehaviour(o), engine::TriggerReceiver() {}
 
     engine::Ref<engine::Transform> objAttackPoint;
     engine::Ref<engine::Transform> objBuffPoint;
@@ -89,9 +91,11 @@ public:
     // Engine messages.
     void OnAttackEnd();
     void OnFingerClick();
-    void OnTriggerEnter(engine::Collider* other);
-    void OnTriggerExit(engine::Collider* other);
+    void OnTriggerEnter(engine::Collider* other) override;
+    void OnTriggerExit(engine::Collider* other) override;
 
+    // The attack clips of this model: the hero's random attacks, or "attack".
+    std::vector<std::string> AttackClips() const;
     // The model's animation component, or null.
     engine::Animation* GetAnimation() const;
     // Copies the record's identity into the component (the manager's link step).

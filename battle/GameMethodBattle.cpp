@@ -14,6 +14,7 @@
 #include "core/GameMethod.h"
 #include "core/GameTimeData.h"
 #include "engine/Camera.h"
+#include "engine/CharacterController.h"
 #include "engine/GameObject.h"
 #include "engine/Settings.h"
 
@@ -121,7 +122,13 @@ std::vector<std::shared_ptr<Ientity>> GameMethod::GetMonsterEnemyItemListByRadiu
 }
 
 void GameMethod::CreateCharacterController(Ientity& entity) {
-    (void)entity;
+    engine::GameObject* model = entity.realObject.get();
+    if (!model) return;
+    auto* mover = model->GetComponent<engine::CharacterController>();
+    if (!mover) mover = model->AddComponent<engine::CharacterController>();
+    if (Entity* body = entity.RealEntity.get()) body->Controller = mover;
+    mover->setCenter(engine::Vector3{0, 1, 0});
+    mover->setRadius(0.01f);
 }
 
 void GameMethod::BuildReplaceObject(Ientity& entity) {

@@ -225,12 +225,16 @@ protected:
     engine::Transform* ModelTransform() const;
     void LookAlong(engine::Vector3 dir);
     void PlayAnimation(const std::string& name);
+    // The server position projected at `speed` from the last state message, stored in the
+    // movement record; held inside the map's reach.
+    engine::Vector3 ProjectServerPosition(float speed);
     // Puts the ground shadow, scaled by the collide radius r, under the model (once).
     void AttachShadow(float r);
 
 private:
     // The plate this record took from the pool, and its pool key.
     bool hasPlate_ = false;
+    bool projectionClamped_ = false;
     std::string plateRes_;
 };
 
