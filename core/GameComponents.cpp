@@ -1,12 +1,12 @@
 #include "core/GameComponents.h"
 
+#include "battle/BattleComponents.h"
 #include "battle/EffectManager.h"
 #include "core/DebugManager.h"
 #include "core/QelVantrel.h"
 #include "core/ResourcesManager.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/EngineComponents.h"
-#include "hud/XueTiaoUI.h"
 #include "net/CGLCtrl_GameLogic.h"
 #include "ui/UiComponents.h"
 
@@ -29,7 +29,7 @@ void RegisterGameComponents() {
     ComponentRegistry::Add<CGLCtrl_GameLogic>();
     Vantrel::View::RegisterUiComponents();
     Vantrel::Resource::RegisterResourceComponents();
-    ComponentRegistry::Add<XueTiaoUI>();
+    Vantrel::RegisterBattleComponents();
 }
 
 }  // namespace Vantrel
