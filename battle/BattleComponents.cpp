@@ -1,5 +1,6 @@
 #include "battle/BattleComponents.h"
 
+#include "battle/AbsorbEffect.h"
 #include "battle/EffectScript.h"
 #include "battle/Entity.h"
 #include "battle/OptimizeDynamicModel.h"
@@ -29,6 +30,7 @@ void RegisterBattleComponents() {
             return true;
         });
     ComponentRegistry::Add<OptimizeDynamicModel>();
+    ComponentRegistry::Add<AbsorbEffect>();
     ComponentRegistry::Add<SmoothFollow>()
         .Prop("distance", &SmoothFollow::distance)
         .Prop("height", &SmoothFollow::height)
