@@ -6,6 +6,7 @@
 #include "battle/OptimizeDynamicModel.h"
 #include "battle/ShakeCamera.h"
 #include "battle/SmoothFollow.h"
+#include "battle/UIDragObCamera.h"
 #include "battle/tzDragRibbon.h"
 #include "engine/ComponentRegistry.h"
 #include "hud/ProgressBarInterface.h"
@@ -31,6 +32,7 @@ void RegisterBattleComponents() {
         });
     ComponentRegistry::Add<OptimizeDynamicModel>();
     ComponentRegistry::Add<AbsorbEffect>();
+    ComponentRegistry::Add<UIDragObCamera>();
     ComponentRegistry::Add<SmoothFollow>()
         .Prop("distance", &SmoothFollow::distance)
         .Prop("height", &SmoothFollow::height)
