@@ -1,6 +1,7 @@
 #include "battle/BattleComponents.h"
 
 #include "battle/AbsorbEffect.h"
+#include "battle/BaseDaBomb.h"
 #include "battle/EffectScript.h"
 #include "battle/Entity.h"
 #include "battle/OptimizeDynamicModel.h"
@@ -32,6 +33,7 @@ void RegisterBattleComponents() {
         });
     ComponentRegistry::Add<OptimizeDynamicModel>();
     ComponentRegistry::Add<AbsorbEffect>();
+    ComponentRegistry::Add<BaseDaBomb>();
     ComponentRegistry::Add<UIDragObCamera>();
     ComponentRegistry::Add<SmoothFollow>()
         .Prop("distance", &SmoothFollow::distance)
