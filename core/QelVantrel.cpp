@@ -1,6 +1,7 @@
 #include "core/QelVantrel.h"
 
 #include "battle/EffectManager.h"
+#include "battle/Entity.h"
 #include "battle/NpcManager.h"
 #include "battle/PlayerManager.h"
 #include "battle/BuffManager.h"
@@ -28,6 +29,8 @@
 #include "net/CGLCtrl_GameLogic.h"
 #include "net/NetworkManager.h"
 #include "tutorial/IGuideTaskManager.h"
+#include "tutorial/tips/GuideBuildingTips.h"
+#include "ui/GameMapObjs.h"
 #include "ui/GameUserModel.h"
 #include "ui/WindowManager.h"
 
@@ -160,7 +163,48 @@ engine::Routine QelVantrel::PingToServer() {
     }
 }
 
-void QelVantrel::PlayStart() {}
+void QelVantrel::PlayStart() {
+    using namespace Vantrel::GameEntity;
+    GameMapObjs* marker = engine::FindObjectOfType<GameMapObjs>();
+    EntityManager::ClearHomeBase();
+    NpcManager* npcs = NpcManager::Instance;
+    if (marker && npcs) {
+        // A copy: a building that replaces an earlier one of the same index destroys its object.
+        std::vector<engine::Ref<engine::GameObject>> children;
+        for (engine::Transform* child : marker->transform()->children()) children.emplace_back(child->gameObject());
+        for (const engine::Ref<engine::GameObject>& child : children) {
+            if (!child) continue;
+            int objId = 0;
+            try {
+                objId = GameDefine::GameMethod::ToInt(child->name());
+            } catch (const std::exception& e) {
+                Debugger::LogError(e.what());
+                continue;
+            }
+            const MapObjConfigInfo* row = ConfigReader::MapObjXmlInfoDict().Find(GetMapObjIndex(objId));
+            if (!row) continue;
+            const auto id = static_cast<std::uint64_t>(row->un32ObjIdx);
+            EntityManager::HandleDelectEntity(id);
+            std::shared_ptr<Ientity> entity = npcs->HandleCreateEntity(id, static_cast<EntityCampType>(row->n32Camp));
+            entity->MapObgId = objId;
+            entity->realObject = child.get();
+            entity->objTransform = child->transform();
+            entity->GameObjGUID = id;
+            entity->NpcGUIDType = row->eObjectTypeID;
+            entity->ObjTypeID = static_cast<std::uint32_t>(row->eObjectTypeID);
+            if (const NpcConfigInfo* npc = ConfigReader::GetNpcInfo(row->eObjectTypeID))
+                entity->entityType = static_cast<EntityType>(npc->NpcType);
+            entity->SetHp(1);
+            entity->SetHpMax(1);
+            npcs->SetCommonProperty(*entity, row->eObjectTypeID);
+            entity->RealEntity = EntityManager::AddBuildEntityComponent(entity);
+            npcs->AddEntity(id, entity);
+            EntityManager::AddHomeBase(entity);
+            Vantrel::GuideDate::GuideBuildingTips::Instance().AddBuildingTips(entity);
+        }
+    }
+    Vantrel::GameData::LoadBaseDate::Instance().LoadBase();
+}
 
 int QelVantrel::GetMapObjIndex(int objId) {
     const auto mapId = static_cast<std::int32_t>(Vantrel::Model::GameUserModel::Instance().GameMapID);

@@ -11,11 +11,11 @@ void GamePlayCtrl::Exit() { EventCenter::Broadcast(EGameEvent::eGameEvent_GamePl
 
 void GamePlayCtrl::AskBattleInfo() { CGLCtrl_GameLogic::Instance().EmsgToss_AskBattleInfo(); }
 
-void GamePlayCtrl::HpChange(GameEntity::Ientity* entity) {
+void GamePlayCtrl::HpChange(const std::shared_ptr<GameEntity::Ientity>& entity) {
     EventCenter::Broadcast(EGameEvent::eGameEvent_EntityHpChange, entity);
 }
 
-void GamePlayCtrl::MpChange(GameEntity::Ientity* entity) {
+void GamePlayCtrl::MpChange(const std::shared_ptr<GameEntity::Ientity>& entity) {
     EventCenter::Broadcast(EGameEvent::eGameEvent_EntityMpChange, entity);
 }
 

@@ -3,6 +3,7 @@
 // skill changes as bus events, keeps the map's shop id and sends the HUD's simple requests.
 #include <chrono>
 #include <cstdint>
+#include <memory>
 
 #include "core/Singleton.h"
 
@@ -20,8 +21,8 @@ public:
     void Enter();
     void Exit();
     void AskBattleInfo();
-    void HpChange(GameEntity::Ientity* entity);
-    void MpChange(GameEntity::Ientity* entity);
+    void HpChange(const std::shared_ptr<GameEntity::Ientity>& entity);
+    void MpChange(const std::shared_ptr<GameEntity::Ientity>& entity);
     void AskUseSkill(std::uint32_t p);
     void UpdateSkillPriv(int skillId);
     // The countdown before the battle, in whole seconds.

@@ -86,8 +86,6 @@ void MsgInfoManager::MsgEnd(Msg* msg) {
     CheckMsgEnd();
 }
 
-void MsgInfoManager::RemoveKillMsg() {}
-
 // ---------------------------------------------------------------- Msg
 
 MsgInfoManager::Msg::~Msg() { ClearEvent(); }

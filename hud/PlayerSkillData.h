@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "core/Singleton.h"
-#include "hud/EFuryState.h"
+#include "battle/GameDefine.h"
 
 namespace Vantrel::GameEntity {
 class Iplayer;

@@ -1,6 +1,7 @@
 #include "net/BattleingData.h"
 
 #include "battle/EntityManager.h"
+#include "battle/Iselfplayer.h"
 #include "config/ConfigReader.h"
 #include "core/Debugger.h"
 
@@ -13,7 +14,11 @@ int HeroBattleInfo::GetId(int index) const {
 }
 
 BattleingData& BattleingData::Instance() {
-    static BattleingData* instance = new BattleingData();
+    static BattleingData* instance = [] {
+        // The local hero's end-of-battle clean-up empties the tables too.
+        Vantrel::GameEntity::Iselfplayer::onCleanScoreboard = [] { BattleingData::Instance().ClearAllBattleData(); };
+        return new BattleingData();
+    }();
     return *instance;
 }
 

@@ -9,7 +9,11 @@
 // handler reaches the network manager's dispatch, which logs it and goes on.
 //
 // The implementation is split by subject: CGLCtrl_GameLogicSenders.cpp (requests),
-// CGLCtrl_GameLogicDispatch.cpp (routing, the generic reply, the battle handlers),
+// CGLCtrl_GameLogicDispatch.cpp (routing), CGLCtrl_GameLogicReply.cpp (the generic reply),
+// CGLCtrl_GameLogicBattleEntity.cpp (battle phase, seats, appearing objects and their
+// states), CGLCtrl_GameLogicBattleSkill.cpp (skills, effects, buffs),
+// CGLCtrl_GameLogicBattleStats.cpp (numbers, deaths, rebirths, items, results),
+// CGLCtrl_GameLogicBattleInfo.cpp (scoreboard columns, clock, countdown),
 // CGLCtrl_GameLogicConnection.cpp (login, balance and gate), CGLCtrl_GameLogicAccount.cpp
 // (account, heroes, goods, rooms, matching) and CGLCtrl_GameLogicSocial.cpp (friends, mail,
 // tasks, notices, guides).
@@ -27,6 +31,11 @@
 #include "engine/Coroutine.h"
 #include "engine/Math.h"
 #include "net/NetCodec.h"
+
+namespace GSToGC {
+class Pos;
+class Dir;
+}  // namespace GSToGC
 
 // Thrown by the handlers that decode their body directly when it does not decode.
 class ProtoDecodeError : public std::runtime_error {
@@ -145,6 +154,13 @@ public:
     // The move direction of a 3-float vector: x and z, and the angle from +x toward +z.
     static GCToSS::Dir ConvertVector3ToDir(const engine::Vector3& vector);
 
+    // A received position (hundredths of a unit) at the map height; (0, 0, 0) when the
+    // message carries none.
+    engine::Vector3 ConvertPosToVector3(const GSToGC::Pos* pos);
+    // A received direction (ten-thousandths of a radian from +x toward +z) as a unit vector
+    // in the ground plane. A message without one cannot be applied: the call raises.
+    static engine::Vector3 ConvertDirToVector3(const GSToGC::Dir* dir);
+
     // --- handlers: connection ---
     int OnNetMsg_NotifySdkLoginResult(Stream stream);
     int OnNetMsg_NotifyServerAddr(Stream stream);
@@ -219,7 +235,7 @@ public:
     int OnNetMsg_NotifySecondaryGuide(Stream stream);
     int OnNetMsg_NotifyGuideKillsInfo(Stream stream);
 
-    // --- handlers: battle (each decodes its message; the battle side builds on them) ---
+    // --- handlers: battle ---
     int OnNetMsg_NotifyBattleBaseInfo(Stream stream);
     int OnNetMsg_NotifyBattleSeatPosInfo(Stream stream);
     int OnNetMsg_NotifyBattleStateChange(Stream stream);
@@ -296,8 +312,6 @@ private:
     // decode raises an error out of the handler.
     template <class T>
     static const T& DecodeOrThrow(Stream stream);
-    template <class T>
-    int DecodeOnly(Stream stream);
 };
 
 
@@ -325,10 +339,4 @@ const T& CGLCtrl_GameLogic::DecodeOrThrow(Stream stream) {
     static T msg;
     if (!Vantrel::Network::NetCodec::Decode(stream, msg)) throw ProtoDecodeError(T::descriptor()->full_name());
     return msg;
-}
-
-template <class T>
-int CGLCtrl_GameLogic::DecodeOnly(Stream stream) {
-    const T* pMsg = nullptr;
-    return ProtoDes(pMsg, stream) ? 0 : PROTO_DESERIALIZE_ERROR;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/ComponentRegistry.h"
 #include "ui/ButtonOnPress.h"
+#include "ui/GameMapObjs.h"
 #include "ui/UIPlayMovie.h"
 #include "ui/UISelelctedServer.h"
 
@@ -13,6 +14,7 @@ void RegisterUiComponents() {
     ComponentRegistry::Add<DbClickBotton>();
     ComponentRegistry::Add<UISelelctedServer>();
     ComponentRegistry::Add<UIPlayMovie>();
+    ComponentRegistry::Add<GameMapObjs>();
 }
 
 }  // namespace Vantrel::View

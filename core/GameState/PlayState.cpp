@@ -1,6 +1,9 @@
 #include "core/GameState/PlayState.h"
 
+#include "battle/BaseDaBomb.h"
+#include "battle/Entity.h"
 #include "battle/PlayerManager.h"
+#include "battle/SmoothFollow.h"
 #include "config/MapLoadConfig.h"
 #include "core/AudioDefine.h"
 #include "core/AudioManager.h"
@@ -13,10 +16,13 @@
 #include "core/GameTimeData.h"
 #include "core/LoadUiResource.h"
 #include "core/QelVantrel.h"
+#include "engine/Camera.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/UICamera.h"
+#include "hud/AltarData.h"
 #include "hud/DeathCtrl.h"
 #include "hud/GamePlayCtrl.h"
+#include "hud/ProgressBarInterface.h"
 #include "net/BattleingData.h"
 #include "net/CGLCtrl_GameLogic.h"
 #include "tutorial/guide/AdvancedGuideCtrl.h"
@@ -94,13 +100,45 @@ void PlayState::OnGameOver(std::uint64_t BaseGuid) {
     GameStateManager::Instance().ChangeGameStateTo(GameStateType::GS_Over);
 }
 
-void PlayState::PlayFinishVedio(std::uint64_t /*ObjID*/) {
+void PlayState::PlayFinishVedio(std::uint64_t ObjID) {
+    using GameEntity::EntityManager;
+    using GameEntity::EntityType;
     AudioManager::Instance().StopHeroAudio();
     GameTimeData::Instance().EndCountTime();
+    ProgressBarInterface::hideProgressBar();
     Ctrl::DeathCtrl::Instance().Exit();
+    auto* players = GameEntity::PlayerManager::Instance;
+    if (players && players->LocalPlayer) players->LocalPlayer->RemoveRuinWarning();
+
     if (engine::ui::UICamera* cam = GameDefine::GameMethod::GetUiCamera())
         GameDefine::GameMethod::CreateWindow(GameDefine::GameConstDefine::GameOverBoxPath, engine::Vector3::zero(),
                                              cam->gameObject());
+    if (engine::Camera* main = engine::Camera::main()) main->gameObject()->AddComponent<BaseDaBomb>();
+    if (SmoothFollow* follow = GameDefine::GameMethod::GetMainCamera()) {
+        follow->target = nullptr;
+        follow->setEnabled(false);
+    }
+
+    const std::shared_ptr<GameEntity::Ientity>* found = EntityManager::AllEntitys.Find(ObjID);
+    std::shared_ptr<GameEntity::Ientity> base = found ? *found : nullptr;
+    // Last to first: every model stands idle and lets go of its entity; everything but the
+    // buildings and the heroes leaves the registry.
+    auto entries = EntityManager::AllEntitys.Snapshot();
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+        const std::shared_ptr<GameEntity::Ientity>& entity = it->second;
+        if (!entity) continue;
+        if (Entity* model = entity->RealEntity.get()) {
+            model->PlayerFreeAnimation();
+            model->SyncEntity = nullptr;
+            model->setEnabled(false);
+        }
+        if (entity->entityType != EntityType::Building && entity->entityType != EntityType::Player)
+            EntityManager::AllEntitys.Remove(it->first);
+    }
+    if (base && BaseDaBomb::Instance)
+        BaseDaBomb::Instance->SetBaseBomb(true, base, Model::GameUserModel::Instance().GameMapID);
+
+    AltarData::Instance().DelAllAltar();
     BattleingData::Instance().ClearAllGoods();
     BattleingData::Instance().ClearAllBattleData();
 }

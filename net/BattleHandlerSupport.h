@@ -1,0 +1,92 @@
+#pragma once
+// Steps shared by the battle notice handlers of the protocol controller: entity lookups,
+// records a handler reads although a message may lack them, the clocks and the current
+// game state.
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "battle/EntityManager.h"
+#include "battle/Iplayer.h"
+#include "battle/Iselfplayer.h"
+#include "battle/NpcManager.h"
+#include "battle/PlayerManager.h"
+#include "core/GameState/GameStateManager.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+
+namespace Vantrel::Network::BattleHandlers {
+
+using GameEntity::EntityManager;
+using GameEntity::Ientity;
+using GameEntity::Iplayer;
+using GameEntity::Iselfplayer;
+using GameEntity::NpcManager;
+using GameEntity::PlayerManager;
+
+// A record a handler needs and the message does not carry: the handler stops and the
+// dispatch logs the message id; nothing after that point of the message is applied.
+class AbsentRecordError : public std::runtime_error {
+public:
+    explicit AbsentRecordError(const std::string& what) : std::runtime_error("the message has no " + what) {}
+};
+
+// The record when the message carries it, else none.
+template <class R>
+const R* Optional(bool has, const R& record) {
+    return has ? &record : nullptr;
+}
+
+// The registered entity of the id, or none.
+inline std::shared_ptr<Ientity> FindEntity(std::uint64_t id) {
+    const std::shared_ptr<Ientity>* e = EntityManager::AllEntitys.Find(id);
+    return e ? *e : nullptr;
+}
+
+inline std::shared_ptr<Iplayer> AsPlayer(const std::shared_ptr<Ientity>& e) {
+    return std::dynamic_pointer_cast<Iplayer>(e);
+}
+
+// The hero behind a registered id that the handler treats as a hero: a registered entity of
+// another kind stops the handler.
+inline std::shared_ptr<Iplayer> RequirePlayer(const std::shared_ptr<Ientity>& e) {
+    std::shared_ptr<Iplayer> p = AsPlayer(e);
+    if (e && !p) throw std::runtime_error("entity " + std::to_string(e->GameObjGUID) + " is not a hero");
+    return p;
+}
+
+// The managers, created by the application object at start-up.
+inline PlayerManager& Players() {
+    if (!PlayerManager::Instance) throw std::runtime_error("no player manager");
+    return *PlayerManager::Instance;
+}
+inline NpcManager& Npcs() {
+    if (!NpcManager::Instance) throw std::runtime_error("no NPC manager");
+    return *NpcManager::Instance;
+}
+
+inline std::shared_ptr<Iselfplayer> LocalPlayer() {
+    return PlayerManager::Instance ? PlayerManager::Instance->LocalPlayer : nullptr;
+}
+// True when the local account takes part in the battle (not a spectator seat).
+inline bool LocalAccountPlays() {
+    PlayerManager* players = PlayerManager::Instance;
+    return players && players->LocalAccount && players->LocalAccount->ObType == GameDefine::ObPlayerOrPlayer::PlayerType;
+}
+
+// The clock the movement projection reads: real seconds since start-up.
+inline float Now() { return engine::Time::realtimeSinceStartup(); }
+
+// The current height of the entity's model in the scene; the map height without a model.
+inline float ModelHeight(const Ientity& entity, float mapHeight) {
+    const engine::GameObject* model = entity.realObject.get();
+    return model ? model->transform()->position().y : mapHeight;
+}
+
+inline GameState::GameStateType CurrentState() {
+    GameState::IGameState* s = GameState::GameStateManager::Instance().GetCurState();
+    return s ? s->GetStateType() : GameState::GameStateType::GS_Continue;
+}
+
+}  // namespace Vantrel::Network::BattleHandlers
