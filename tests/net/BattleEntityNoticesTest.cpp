@@ -9,6 +9,7 @@
 #include "GSToGC.pb.h"
 #include "battle/CGameObjectSyncInfo.h"
 #include "battle/EffectManager.h"
+#include "battle/Entity.h"
 #include "battle/EntityFSM.h"
 #include "core/CEvent.h"
 #include "core/GameState/GameStateManager.h"
@@ -119,14 +120,17 @@ TEST_F(BattleEntityNoticesTest, SeatsThenAppearingObjectsAreCreatedRegisteredAnd
     for (const std::string& n : events.Names()) shownOnMap += n.rfind("eGameEvent_AddMiniMap", 0) == 0 ? 1 : 0;
     EXPECT_EQ(shownOnMap, 6);
 
-    // Again: the heroes are put back where the message says, the NPCs are left alone.
+    // Again: a hero is shown again without touching its state (its movement record, not the
+    // message, then places it); an NPC is left alone.
     auto hero = Entity(kEnemyHero);
     hero->OnFSMStateChange(Vantrel::FSM::EntityRunFSM::Instance());
+    events.Clear();
     Send(R"(GOAppear {
       info { masterguid: 1003 objguid: 5003 camp: 2 pos { x: 7500 z: 7500 } dir { angle: 0 } obj_type: ObjType_Hero obj_type_id: 10003 }
       info { objguid: 6001 camp: 1 pos { x: 100 z: 100 } dir { angle: 0 } obj_type: ObjType_NPC obj_type_id: 20001 } })");
-    ExpectNear(ModelPos(kEnemyHero), {75, 60, 75}, "re-shown hero");
     EXPECT_EQ(StateOf(kEnemyHero), kRun);
+    ASSERT_EQ(events.Names().size(), 1u);
+    EXPECT_EQ(events.Names()[0].rfind("eGameEvent_AddMiniMap", 0), 0u);
     ExpectNear(ModelPos(kSoldierA), {30, 60, 30}, "NPC left alone");
     EXPECT_EQ(EntityManager::AllEntitys.Count(), 6u);
 }
@@ -236,8 +240,12 @@ TEST_F(BattleEntityNoticesTest, ForcedMovesStopWithinAUnitAndTeleportsPlayTheirE
     const std::size_t effects = Vantrel::Effect::EffectManager::m_EffectMap.Count();
     Send("NotifySkillModelStartForceMoveTeleport { guid: 999 effectid: 6001 beginpos { x: 0 z: 0 } begindir { angle: 0 } tarpos { x: 500 z: 0 } }");
     EXPECT_EQ(Vantrel::Effect::EffectManager::m_EffectMap.Count(), effects + 2);
-    Send("NotifySkillModelStartForceMoveTeleport { guid: 5002 effectid: 0 beginpos { x: 0 z: 0 } begindir { angle: 0 } tarpos { x: 500 z: 100 } }");
+    // The teleport itself places the model (with its per-frame steps off, nothing moves it
+    // back before we look).
+    ally->RealEntity->setEnabled(false);
+    Send("NotifySkillModelStartForceMoveTeleport { guid: 5002 effectid: 0 beginpos { x: 0 z: 0 } begindir { angle: 15708 } tarpos { x: 500 z: 100 } }");
     ExpectNear(ModelPos(kAllyHero), {5, 60, 1}, "teleported");
+    ExpectNear(ally->realObject->transform()->forward(), {0, 0, 1}, "facing");
     EXPECT_EQ(events.Count("eGameEvent_HeroBackTown(0)"), 1);
     EXPECT_EQ(events.Names().size(), 2u);
 }

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "battle/BattleComponents.h"
+#include "core/Debugger.h"
+#include "engine/Component.h"
+#include "net/NetCodec.h"
 #include "battle/BuffManager.h"
 #include "battle/EffectManager.h"
 #include "battle/EntityFSM.h"
@@ -24,6 +27,16 @@ using Vantrel::GameEntity::NpcManager;
 using Vantrel::GameEntity::PlayerManager;
 
 namespace {
+
+// Runs the fixture's network step among the frame's updates, as the application object does.
+class NetworkPump : public engine::MonoBehaviour {
+    ENGINE_COMPONENT(NetworkPump)
+public:
+    std::function<void()> step;
+    void Update() override {
+        if (step) step();
+    }
+};
 
 std::string Model(const std::string& name) {
     return "<Object name=\"" + name + "\"><Object name=\"hitpoint\" position=\"0,1,0\"/>"
@@ -77,6 +90,7 @@ void BattleNoticeFixture::SetUp() {
     }
     EntityManager::Instance = NpcManager::Instance;
     ResetBattleStatics();
+    engine::GameObject::Create("NetworkPump")->AddComponent<NetworkPump>()->step = [this] { Pump(); };
     Vantrel::Model::GameUserModel::Instance().GameUserGUID = kLocalAccount;
     SetState(Vantrel::GameState::GameStateType::GS_Play);
     ASSERT_NO_FATAL_FAILURE(StartServer(kQuietGate));
@@ -96,6 +110,30 @@ void BattleNoticeFixture::TearDown() {
     ResetBattleStatics();
     Vantrel::GameState::GameStateManager::Instance().currentState = nullptr;
     GameLogicFixture::TearDown();
+}
+
+void BattleNoticeFixture::Frame(double dt) {
+    dt_ = static_cast<float>(dt);
+    Step(dt);
+}
+
+void BattleNoticeFixture::Pump() {
+    auto pending = std::move(pending_);
+    pending_.clear();
+    for (auto& [id, body] : pending) {
+        ++handled_;
+        try {
+            CGLCtrl_GameLogic::Instance().HandleNetMsg(
+                {reinterpret_cast<const std::uint8_t*>(body.data()), body.size()}, id);
+        } catch (...) {
+            Debugger::LogError("Handle Error msgid: " + std::to_string(id));
+        }
+    }
+    Vantrel::Network::NetworkManager::Instance().Update(dt_);
+}
+
+void BattleNoticeFixture::DispatchInNextFrame(std::int32_t id, google::protobuf::Message& msg) {
+    pending_.emplace_back(id, Vantrel::Network::NetCodec::Encode(msg));
 }
 
 void BattleNoticeFixture::SetState(Vantrel::GameState::GameStateType type) {

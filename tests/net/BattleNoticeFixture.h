@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include <google/protobuf/message.h>
 
 #include "GameLogicFixture.h"
 #include "battle/EntityManager.h"
@@ -25,6 +29,12 @@ class BattleNoticeFixture : public GameLogicFixture {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // One frame as the application runs it: the received messages are handed to the
+    // controller during the frame's updates, before its routines resume.
+    void Frame(double dt = 0.01) override;
+    // Hands the message to the controller in the next frame's dispatch, before anything
+    // the network delivers in that frame (several queued ones arrive in the same frame).
+    void DispatchInNextFrame(std::int32_t id, google::protobuf::Message& msg);
 
     // Sends one server message (text format) and steps until the client handled it (the
     // frame that dispatched it has run its updates; routines wait for the next one).
@@ -41,7 +51,10 @@ protected:
     testkit::EventRecorder events;
 
 private:
+    void Pump();
     int handled_ = 0;
+    float dt_ = 0;
+    std::vector<std::pair<std::int32_t, std::string>> pending_;
 };
 
 }  // namespace nettest

@@ -32,7 +32,7 @@ protected:
     void StartServer(const std::string& script);
     void StartServerFile(const std::string& path);
     // One frame: the engine's step, then the network manager's.
-    void Frame(double dt = 0.01);
+    virtual void Frame(double dt = 0.01);
     // Steps frames that take no clock time until `done` holds (bounded by a real-time deadline).
     bool StepUntil(const std::function<bool()>& done);
     // Opens a gate connection with the given user id and token and waits for the gate login.
