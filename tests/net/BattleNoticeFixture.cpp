@@ -51,7 +51,11 @@ void ResetBattleStatics() {
     SceneSoundManager::Instance().sceneSound.Clear();
     Vantrel::GameObjectPool::Instance().Clear();
     BattleingData::Instance().ClearAllBattleData();
-    Vantrel::MsgInfoManager::Instance().RemoveKillMsg();
+    auto& messages = Vantrel::MsgInfoManager::Instance();
+    messages.RemoveKillMsg();
+    messages.data.reset();
+    Vantrel::MsgInfoManager::isPlayEffect = true;
+    Vantrel::MsgInfoManager::EffectTime = 0;
     if (PlayerManager* players = PlayerManager::Instance) {
         players->AccountDic.Clear();
         players->LocalPlayer.reset();
@@ -78,6 +82,7 @@ void BattleNoticeFixture::SetUp() {
                                "hit/hit_blade", "release/Warrior_charge_start", "release/Warrior_charge_end"})
         WriteResource(std::string("effect/skill/") + effect + ".prefab", "<Object name=\"fx\"/>");
     WriteResource("effect/skill/buff/slow.prefab", "<Object name=\"slow\"/>");
+    WriteResource("effect/other/shengji.prefab", "<Object name=\"shengji\"/>");
     engine::Resources::ClearOverlays();
     engine::Resources::AddOverlay(mine);
     engine::Resources::Rescan();
