@@ -7,6 +7,7 @@
 #include "core/ResourcesManager.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/EngineComponents.h"
+#include "hud/HudComponents.h"
 #include "net/CGLCtrl_GameLogic.h"
 #include "ui/UiComponents.h"
 
@@ -30,6 +31,7 @@ void RegisterGameComponents() {
     Vantrel::View::RegisterUiComponents();
     Vantrel::Resource::RegisterResourceComponents();
     Vantrel::RegisterBattleComponents();
+    Vantrel::RegisterHudComponents();
 }
 
 }  // namespace Vantrel

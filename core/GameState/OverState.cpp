@@ -1,5 +1,6 @@
 #include "core/GameState/OverState.h"
 
+#include "battle/BuffManager.h"
 #include "battle/PlayerManager.h"
 #include "core/AudioDefine.h"
 #include "core/EventCenter.h"
@@ -57,9 +58,14 @@ void OverState::Exit() {
     EventCenter::RemoveListener(EGameEvent::eGameEvent_ConnectServerFail,
                                 Callback<>(this, &OverState::OnConnectServerFail));
     GameDefine::GameMethod::RemoveUI("morvelin(Clone)");
-    if (auto* players = GameEntity::PlayerManager::Instance; players && players->LocalPlayer)
-        players->LocalPlayer->CleanWhenGameOver();
+    auto* players = GameEntity::PlayerManager::Instance;
+    if (players && players->LocalPlayer) players->LocalPlayer->CleanWhenGameOver();
     if (QelVantrel::Instance) QelVantrel::Instance->OpenConnectUI();
+    // Buffs whose removal never came would keep the battle's objects alive into the next
+    // one; outside a battle there is no local hero.
+    auto& buffs = Skill::BuffManager::Instance();
+    for (std::uint32_t id : buffs.buffDict.Keys()) buffs.RemoveBuff(id);
+    if (players) players->LocalPlayer.reset();
     GameObjectPool::Instance().Clear();
 }
 

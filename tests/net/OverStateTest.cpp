@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "GameLogicFixture.h"
+#include "battle/BuffManager.h"
+#include "battle/Iselfplayer.h"
+#include "battle/PlayerManager.h"
 #include "core/CEvent.h"
 #include "core/GameState/GameStateManager.h"
 #include "core/GameState/LoadingState.h"
@@ -75,6 +78,19 @@ TEST_F(OverStateTest, TimersByTutorialType) {
             EXPECT_EQ(Vantrel::Model::UIGuideModel::Instance().GuideType, 3);
         }
     }
+}
+
+TEST_F(OverStateTest, LeavingDropsTheBuffsAndTheLocalHeroOfTheBattle) {
+    auto& buffs = Vantrel::Skill::BuffManager::Instance();
+    auto hero = std::make_shared<Vantrel::GameEntity::Iselfplayer>(1, Vantrel::GameEntity::EntityCampType::CampTypeA);
+    Vantrel::GameEntity::PlayerManager::Instance->LocalPlayer = hero;
+    buffs.AddBuff(77, 1001, 2.0f, hero);  // its removal never came
+    ASSERT_TRUE(buffs.IsHaveBuff(77));
+    over().Enter();
+    over().Exit();
+    EXPECT_FALSE(buffs.IsHaveBuff(77));
+    EXPECT_FALSE(Vantrel::GameEntity::PlayerManager::Instance->LocalPlayer);
+    EXPECT_EQ(hero.use_count(), 1);
 }
 
 TEST_F(OverStateTest, RoomLobbyAndLoadingNoticesPresetTheLoadFromTheBattleSet) {
