@@ -9,7 +9,9 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Random.h"
+#include "engine/Application.h"
 #include "engine/Assets.h"
+#include "engine/store/LocalStore.h"
 #include "engine/Crypto.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
@@ -189,6 +191,37 @@ TEST_F(AccountLinkPartsTest, ASecondCopyRemovesItsObjectAndTheFirstStays) {
     EXPECT_EQ(UIExManager::Instance(), nullptr);
     EXPECT_EQ(IAPManager::Instance(), nullptr);
     EXPECT_FALSE(IAPManager::IsInitialized());
+}
+
+TEST_F(AccountLinkPartsTest, RestoringPurchasesIsOnlyAskedOfAnAppleStore) {
+    auto local = std::make_shared<engine::store::LocalStore>(engine::store::LocalStoreSettings{"pkg", "key"});
+    local->AddCatalogProduct(IAPManager::PRODUCT_500_GOLD);
+    IAPManager::SetStore(local);
+    IAPManager* iap = engine::GameObject::Create("Store")->AddComponent<IAPManager>();
+    iap->RestorePurchases();
+    EXPECT_TRUE(log.Contains("RestorePurchases FAIL. Not initialized."));
+    StepFrames(2);
+    ASSERT_TRUE(IAPManager::IsInitialized());
+    const engine::RuntimePlatform saved = engine::Application::platform();
+    const struct {
+        engine::RuntimePlatform platform;
+        const char* line;
+    } cases[] = {
+        {engine::RuntimePlatform::IPhonePlayer,
+         "RestorePurchases continuing: True. If no further messages, no purchases available to restore."},
+        {engine::RuntimePlatform::OSXPlayer, "RestorePurchases started ..."},
+        {engine::RuntimePlatform::Android, "RestorePurchases FAIL. Not supported on this platform. Current = Android"},
+        {engine::RuntimePlatform::LinuxPlayer,
+         "RestorePurchases FAIL. Not supported on this platform. Current = LinuxPlayer"},
+    };
+    for (const auto& c : cases) {
+        engine::Application::setPlatform(c.platform);
+        log.Clear();
+        iap->RestorePurchases();
+        StepFrames(2);  // the store answers on a later frame
+        EXPECT_TRUE(log.Contains(c.line)) << c.line;
+    }
+    engine::Application::setPlatform(saved);
 }
 
 }  // namespace
