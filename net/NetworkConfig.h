@@ -51,7 +51,7 @@ public:
     static std::string PASSPHRASE();
     static std::string PACKET_ADDON();
     static std::string PACKET_SUFFIX();
-    // False while any piece of the pass material is missing from the settings.
+    // False while any of the pass material is missing from the settings.
     static bool PassMaterialConfigured();
 };
 

@@ -1,4 +1,4 @@
-// The account link's pieces on their own: the packet and reply encodings, the
+// The account link's components on their own: the packet and reply encodings, the
 // colour-tagged log, the panel buttons, the notification and the one-instance rule.
 #include <gtest/gtest.h>
 
