@@ -8,6 +8,7 @@
 #include "engine/EngineComponents.h"
 #include "hud/XueTiaoUI.h"
 #include "net/CGLCtrl_GameLogic.h"
+#include "net/NetworkExManager.h"
 #include "ui/UiComponents.h"
 
 namespace Vantrel {
@@ -30,6 +31,7 @@ void RegisterGameComponents() {
     Vantrel::View::RegisterUiComponents();
     Vantrel::Resource::RegisterResourceComponents();
     ComponentRegistry::Add<XueTiaoUI>();
+    ::RegisterAccountLinkComponents();
 }
 
 }  // namespace Vantrel
