@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "core/Dictionary.h"
+
 namespace Vantrel::GameEntity {
 
 enum class EntityType { Monster = 1, Soldier = 2, Building = 3, Player = 4, AltarSoldier = 5 };
@@ -55,7 +57,20 @@ public:
 
 class Iselfplayer : public Iplayer {
 public:
-    using Iplayer::Iplayer;
+    static constexpr int kItemSlots = 6;
+
+    Iselfplayer(std::uint64_t guid, EntityCampType camp) : Iplayer(guid, camp) {
+        for (int slot = 0; slot < kItemSlots; ++slot) {
+            UserGameItems.Add(slot, 0);
+            UserGameItemsCount.Add(slot, 0);
+            UserGameItemsCoolDown.Add(slot, 0.0f);
+        }
+    }
+
+    // The bag: item id, count and seconds of cooldown left, by slot (0 to 5).
+    Dictionary<int, int> UserGameItems;
+    Dictionary<int, int> UserGameItemsCount;
+    Dictionary<int, float> UserGameItemsCoolDown;
     // Monster ids of the two absorb slots; none at the end of a battle.
     std::unique_ptr<int[]> AbsorbMonsterType;
 };

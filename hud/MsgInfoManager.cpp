@@ -86,7 +86,7 @@ void MsgInfoManager::MsgEnd(Msg* msg) {
     CheckMsgEnd();
 }
 
-void MsgInfoManager::RemoveKillMsg() {}
+void MsgInfoManager::RemoveKillMsg() { KillMsgQueue.clear(); }
 
 // ---------------------------------------------------------------- Msg
 

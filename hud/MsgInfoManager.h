@@ -19,11 +19,39 @@ class Sprite;
 class Tween;
 }  // namespace engine::ui
 
+namespace GameDefine {
+
+// Each value is the id of the message row that holds the kill title's text.
+enum class EHeroKillTitle {
+    eNoneTitel = 10018,
+    eKillingSpree = 10019,
+    eDominating = 10020,
+    eMegaKill = 10021,
+    eUnstoppable = 10022,
+    eWhickedSick = 10023,
+    eMonsterKill = 10024,
+    eGodLike = 10025,
+    eHolyShit = 10026,
+};
+
+}  // namespace GameDefine
+
 namespace Vantrel {
 
 class MsgInfoManager {
 public:
     enum class MsgType { MsgType1 = 1, MsgType2 = 2, MsgType4 = 4 };
+    enum class eKillMsgType { eKillBuild = 0, eKillNormal = 1, eKillDouble = 2, eKillThree = 3, eFirstBlood = 4 };
+
+    // One kill notice waiting for its banner.
+    struct KillsDate {
+        eKillMsgType KillsType = eKillMsgType::eKillNormal;
+        bool isAced = false;
+        std::string NameKill;
+        std::string NameDeath;
+        std::string ReadXml;  // the sentence format: {0} the killer, {1} the victim
+        GameDefine::EHeroKillTitle Title = GameDefine::EHeroKillTitle::eNoneTitel;
+    };
 
     static constexpr float Alpha = 255;
     static constexpr const char* res = "Guis/JumpDigit";
@@ -65,13 +93,16 @@ public:
     // Shows a local tip (type 1) or queues a world message (type 2); anything else, a null
     // row or a row without a look shows nothing.
     void ShowMsg(const MsgConfigInfo* msginfo);
-    // Drops every waiting kill notice.
+    // Drops every waiting kill notice without showing it; a banner on screen ends normally.
     void RemoveKillMsg();
     // Per-frame step: counts down the shown kill notice.
     void Update() {}
 
     // Told of every text as it appears on screen (the executable prints them).
     std::function<void(const MsgConfigInfo& row)> onMsgShown;
+
+    // Kill notices waiting their turn, oldest first.
+    std::deque<KillsDate> KillMsgQueue;
 
     // The local tip (null until the first one).
     Msg* LocalMsg() const { return localMsg.get(); }
