@@ -1,10 +1,12 @@
 #include "battle/BattleComponents.h"
 
+#include "battle/BeatFlyMotion.h"
 #include "battle/EffectScript.h"
 #include "battle/Entity.h"
 #include "battle/OptimizeDynamicModel.h"
 #include "battle/ShakeCamera.h"
 #include "battle/SmoothFollow.h"
+#include "battle/VirtualStickUI.h"
 #include "battle/tzDragRibbon.h"
 #include "engine/ComponentRegistry.h"
 #include "hud/ProgressBarInterface.h"
@@ -54,6 +56,8 @@ void RegisterBattleComponents() {
     ComponentRegistry::Add<UIShop>();
     ComponentRegistry::Add<UIAltarSelect>();
     ComponentRegistry::Add<UIViewerPersonInfo>();
+    ComponentRegistry::Add<VirtualStickUI>();
+    ComponentRegistry::Add<BeatFlyMotion>();
 }
 
 }  // namespace Vantrel
