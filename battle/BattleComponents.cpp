@@ -3,6 +3,7 @@
 #include "battle/BeatFlyMotion.h"
 #include "battle/EffectScript.h"
 #include "battle/Entity.h"
+#include "battle/GameMapObjs.h"
 #include "battle/OptimizeDynamicModel.h"
 #include "battle/ShakeCamera.h"
 #include "battle/SmoothFollow.h"
@@ -39,7 +40,15 @@ void RegisterBattleComponents() {
         .Prop("useOptimizeDynamicBuild", &SmoothFollow::useOptimizeDynamicBuild)
         .Prop("useOptimizeStaticEffect", &SmoothFollow::useOptimizeStaticEffect)
         .Prop("useOptimizeDynamicModel", &SmoothFollow::useOptimizeDynamicModel);
-    ComponentRegistry::Add<CameraGray>().Prop("texFactor", &CameraGray::texFactor);
+    ComponentRegistry::Add<CameraGray>()
+        .Prop("texFactor", &CameraGray::texFactor)
+        .Prop("enabled", [](CameraGray& c, std::string_view v) {
+            bool on = true;
+            if (!engine::ParseValue(v, on)) return false;
+            c.setEnabled(on);
+            return true;
+        });
+    ComponentRegistry::Add<GameMapObjs>();
     ComponentRegistry::Add<ShakeCamera>();
     ComponentRegistry::Add<tzDragRibbon>()
         .Prop("maxElement", &tzDragRibbon::maxElement)
