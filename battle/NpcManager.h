@@ -8,6 +8,9 @@ class NpcManager : public EntityManager {
 public:
     NpcManager();
     static inline NpcManager* Instance = nullptr;
+
+    void SetCommonProperty(Ientity& entity, std::int32_t id) override;
+    std::string GetModeName(std::int32_t id) override;
 };
 
 }  // namespace Vantrel::GameEntity

@@ -1,5 +1,19 @@
 #pragma once
-// Positional battle sounds that follow their scene objects relative to the local hero.
+// Battle sounds that belong to a place fade with the distance between their scene object
+// and the viewer (the local hero's model, else the spectator's selected hero, else the world
+// origin): volume = (30 - min(d, 30)) / 30, set once a frame. The sounds play on the audio
+// manager's pooled sources; this only remembers which source belongs to which object.
+#include <vector>
+
+#include "core/Dictionary.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+
+namespace engine {
+class AudioSource;
+class GameObject;
+}  // namespace engine
+
 class SceneSoundManager {
 public:
     // Exists before the first frame.
@@ -7,5 +21,24 @@ public:
         static SceneSoundManager* instance = new SceneSoundManager();
         return *instance;
     }
-    void Update() {}
+    static constexpr float FadeDistance = 30;
+
+    struct Pair {
+        engine::Ref<engine::AudioSource> source;
+        engine::Ref<engine::GameObject> object;
+    };
+    // The registered pairs by source.
+    Vantrel::Dictionary<engine::AudioSource*, Pair> sceneSound;
+
+    // Registers the pair; a source already registered gets the new object.
+    void addSound(engine::AudioSource* source, engine::GameObject* obj);
+    // Silences the source and forgets it.
+    void remove(engine::AudioSource* source);
+    void Update();
+    // Where the sounds are heard from.
+    static engine::Vector3 ViewerPosition();
+
+private:
+    SceneSoundManager() = default;
+    std::vector<engine::AudioSource*> removal_;
 };

@@ -1,12 +1,12 @@
 #include "core/GameComponents.h"
 
+#include "battle/BattleComponents.h"
 #include "battle/EffectManager.h"
 #include "core/DebugManager.h"
 #include "core/QelVantrel.h"
 #include "core/ResourcesManager.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/EngineComponents.h"
-#include "hud/XueTiaoUI.h"
 #include "net/CGLCtrl_GameLogic.h"
 #include "net/NetworkExManager.h"
 #include "ui/UiComponents.h"
@@ -30,8 +30,8 @@ void RegisterGameComponents() {
     ComponentRegistry::Add<CGLCtrl_GameLogic>();
     Vantrel::View::RegisterUiComponents();
     Vantrel::Resource::RegisterResourceComponents();
-    ComponentRegistry::Add<XueTiaoUI>();
     ::RegisterAccountLinkComponents();
+    Vantrel::RegisterBattleComponents();
 }
 
 }  // namespace Vantrel

@@ -4,6 +4,7 @@
 // and log-out; and the layout helpers. Operations raise FormatError / IndexError /
 // DuplicateKeyError to the caller on malformed text and catch nothing.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -18,6 +19,12 @@ namespace engine::ui {
 class ScrollView;
 class UICamera;
 }  // namespace engine::ui
+namespace Vantrel::GameEntity {
+class Ientity;
+enum class EntityCampType;
+}  // namespace Vantrel::GameEntity
+class SmoothFollow;
+class CameraGray;
 
 namespace GameDefine {
 
@@ -68,6 +75,41 @@ public:
     // --- log-out: clears the battle objects and the account-bound models, forbids
     // reconnection and closes the connection; the caller then asks for GS_Login ---
     static void LogOutToLogin();
+
+    // --- battle queries and set-ups (battle/GameMethodBattle.cpp) ---
+    // The follow component of the engine's main camera (cached while it lives), or null.
+    static SmoothFollow* GetMainCamera();
+    // The greyscale screen effect on the main camera's object (cached while it lives), or null.
+    static CameraGray* GetCameraGray();
+    // Registered enemies of `self` closer than `radius` (models' 3D distance), nearest first,
+    // ties in registry order. Lockable, living, enabled non-monsters only.
+    static std::vector<std::shared_ptr<Vantrel::GameEntity::Ientity>> GetEnemyItemListByRadius(
+        const Vantrel::GameEntity::Ientity& self, float radius);
+    // The first entry of GetEnemyItemListByRadius, found without building the list.
+    static std::shared_ptr<Vantrel::GameEntity::Ientity> GetNearestEnemyByRadius(
+        const Vantrel::GameEntity::Ientity& self, float radius);
+    // Living enemy soldiers and altar soldiers closer than `radius`, nearest first.
+    static std::vector<std::shared_ptr<Vantrel::GameEntity::Ientity>> GetSoldierEnemyItemListByRadius(
+        const Vantrel::GameEntity::Ientity& self, float radius);
+    // Living enemy monsters and altar soldiers closer than `radius`, nearest first.
+    static std::vector<std::shared_ptr<Vantrel::GameEntity::Ientity>> GetMonsterEnemyItemListByRadius(
+        const Vantrel::GameEntity::Ientity& self, float radius);
+    // A target of camp -1 is everybody's enemy, of camp 0 nobody's; otherwise a differing camp.
+    static bool IsEnemyCamp(const Vantrel::GameEntity::Ientity& self, const Vantrel::GameEntity::Ientity& target);
+    // A server camp number as a side: 0 and below unchanged, odd camp A, even camp B.
+    static Vantrel::GameEntity::EntityCampType GetEntityCamp(int campId);
+    // Gives the entity's model a character mover (centre (0, 1, 0), radius 0.01).
+    static void CreateCharacterController(Vantrel::GameEntity::Ientity& entity);
+    // Leaves the ruin child of a destroyed map building standing.
+    static void BuildReplaceObject(Vantrel::GameEntity::Ientity& entity);
+    // Shows the destruction of a dying building.
+    static void SetLoadJianTaBaoZha(Vantrel::GameEntity::Ientity& entity, bool Replace);
+    // The local hero's attack-range circle on or off.
+    static void SetRange(bool state);
+    // Stores the effect-quality switch and sets the effects' detail level.
+    static void SetEffect(bool state);
+    static constexpr const char* EffectVoc = "EffectButton";
+    static constexpr const char* RangeVoc = "RangeButton";
 
     // Writes the message to the error log only.
     static void DebugError(std::string_view message);

@@ -2,6 +2,7 @@
 // The one way to show a tip, an error or a server message by message id. Local tips reuse
 // one widget (a new tip restarts it); world messages queue and show one at a time, each in
 // its own widget, the next starting when the previous one ends.
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -95,6 +96,15 @@ public:
     void ShowMsg(const MsgConfigInfo* msginfo);
     // Drops every waiting kill notice without showing it; a banner on screen ends normally.
     void RemoveKillMsg();
+
+    enum class AudioPlayType { KillAudio = 1, FuhuoAudio = 2, TwentySconde = 3 };
+    // Plays a voice line of a hero near the local hero; the last request is kept.
+    void SetAudioPlay(std::uint64_t heroID, AudioPlayType audiotype) {
+        lastAudioHero = heroID;
+        lastAudioType = audiotype;
+    }
+    std::uint64_t lastAudioHero = 0;
+    AudioPlayType lastAudioType = AudioPlayType::KillAudio;
     // Per-frame step: counts down the shown kill notice.
     void Update() {}
 

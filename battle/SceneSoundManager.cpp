@@ -1,0 +1,49 @@
+#include "battle/SceneSoundManager.h"
+
+#include <algorithm>
+
+#include "battle/PlayerManager.h"
+#include "engine/Audio.h"
+#include "engine/GameObject.h"
+#include "hud/UIViewerPersonInfo.h"
+
+engine::Vector3 SceneSoundManager::ViewerPosition() {
+    auto* players = Vantrel::GameEntity::PlayerManager::Instance;
+    if (players && players->LocalPlayer && players->LocalPlayer->realObject)
+        return players->LocalPlayer->realObject->transform()->position();
+    if (UIViewerPersonInfo* panel = UIViewerPersonInfo::Instance.get()) {
+        if (panel->SetCurrClickPlayer && panel->SetCurrClickPlayer->realObject)
+            return panel->SetCurrClickPlayer->realObject->transform()->position();
+    }
+    return engine::Vector3::zero();
+}
+
+void SceneSoundManager::addSound(engine::AudioSource* source, engine::GameObject* obj) {
+    if (!source) return;
+    sceneSound.Set(source, Pair{source, obj});
+}
+
+void SceneSoundManager::remove(engine::AudioSource* source) {
+    if (!source) return;
+    if (Pair* pair = sceneSound.Find(source)) {
+        if (engine::AudioSource* live = pair->source.get()) live->setVolume(0);
+    }
+    sceneSound.Remove(source);
+}
+
+void SceneSoundManager::Update() {
+    removal_.clear();
+    if (sceneSound.empty()) return;
+    const engine::Vector3 viewer = ViewerPosition();
+    for (auto [key, pair] : sceneSound) {
+        engine::AudioSource* source = pair.source.get();
+        engine::GameObject* obj = pair.object.get();
+        if (!source || !obj) {
+            removal_.push_back(key);
+            continue;
+        }
+        const float d = engine::Vector3::Distance(obj->transform()->position(), viewer);
+        source->setVolume((FadeDistance - std::min(d, FadeDistance)) / FadeDistance);
+    }
+    for (engine::AudioSource* key : removal_) remove(key);
+}
