@@ -7,6 +7,8 @@
 #include <string>
 
 #include "battle/BattleComponents.h"
+#include "battle/EntityManager.h"
+#include <algorithm>
 #include "battle/EffectScript.h"
 #include "battle/GameMapObjs.h"
 #include "battle/SmoothFollow.h"
@@ -79,6 +81,25 @@ TEST_F(BattleContentTest, EveryNamedModelAndEffectLoads) {
         }
     for (const char* other : {"shengji", "fuhuo", "soul_01", "soul_02", "soul_01_delete", "soul_02_delete"})
         EXPECT_TRUE(effect(std::string("effect/other/") + other)) << other;
+}
+
+}  // namespace
+
+namespace {
+
+// Every base of every map is one of the home-base ids the battle world recognises, so
+// the fall of a base is staged.
+TEST_F(BattleContentTest, EveryMapBaseIsAKnownHomeBase) {
+    int bases = 0;
+    for (auto [id, row] : ConfigReader::MapObjXmlInfoDict()) {
+        const NpcConfigInfo* npc = ConfigReader::GetNpcInfo(static_cast<int>(row.eObjectTypeID));
+        ASSERT_TRUE(npc) << "map object " << id;
+        if (npc->ENPCCateChild != static_cast<int>(Vantrel::GameEntity::ENPCCateChild::eNPCChild_BUILD_Base)) continue;
+        ++bases;
+        const auto& ids = Vantrel::GameEntity::EntityManager::HOME_BASE_ID;
+        EXPECT_NE(std::find(ids.begin(), ids.end(), npc->NpcId), ids.end()) << "base NPC " << npc->NpcId;
+    }
+    EXPECT_GT(bases, 0);
 }
 
 }  // namespace
