@@ -32,9 +32,22 @@ std::string UsageText() {
            "  --frames N        quit after N frames\n"
            "  --ui-script FILE  play the session from a script of player actions (- reads stdin)\n"
            "  --login-server HOST:PORT  the login server to use\n"
+           "  --account-server HOST:PORT  the account and purchase server (socket.io) to use\n"
            "  --help            this text\n"
            "The client quits cleanly on SIGINT or SIGTERM.\n";
 }
+
+namespace {
+bool ParseHostPort(const std::string& v, std::string& host, int& port) {
+    auto colon = v.rfind(':');
+    if (colon == std::string::npos || colon == 0 || v.find_first_of(" \t/") != std::string::npos) return false;
+    auto p = engine::text::ParseInt32(v.substr(colon + 1));
+    if (!p || *p < 1 || *p > 65535) return false;
+    host = v.substr(0, colon);
+    port = *p;
+    return true;
+}
+}  // namespace
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
     Options o;
@@ -67,17 +80,21 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         } else if (a == "--ui-script") {
             if (!value(v)) return std::nullopt;
             o.uiScript = v;
-        } else if (a == "--login-server") {
+        } else if (a == "--login-server" || a == "--account-server") {
             if (!value(v)) return std::nullopt;
-            auto colon = v.rfind(':');
-            auto port = colon == std::string::npos ? std::nullopt : engine::text::ParseInt32(v.substr(colon + 1));
-            if (colon == std::string::npos || colon == 0 || !port || *port < 1 || *port > 65535 ||
-                v.find_first_of(" \t/") != std::string::npos) {
-                error = "--login-server needs HOST:PORT with a port from 1 to 65535, not '" + v + "'";
+            std::string host;
+            int port = 0;
+            if (!ParseHostPort(v, host, port)) {
+                error = a + " needs HOST:PORT with a port from 1 to 65535, not '" + v + "'";
                 return std::nullopt;
             }
-            o.loginHost = v.substr(0, colon);
-            o.loginPort = *port;
+            if (a == "--login-server") {
+                o.loginHost = host;
+                o.loginPort = port;
+            } else {
+                o.accountHost = host;
+                o.accountPort = port;
+            }
         } else {
             error = "unknown option " + a;
             return std::nullopt;
@@ -109,6 +126,10 @@ bool ClientApp::Boot() {
     if (options_.loginHost) {
         Vantrel::Network::NetworkConfig::MAIN_SERVER_IP = *options_.loginHost;
         Vantrel::Network::NetworkConfig::MAIN_SERVER_PORT = options_.loginPort;
+    }
+    if (options_.accountHost) {
+        Vantrel::Network::NetworkConfig::EX_SERVER_IP = *options_.accountHost;
+        Vantrel::Network::NetworkConfig::EX_SERVER_PORT = std::to_string(options_.accountPort);
     }
     if (options_.uiScript && !LoadScript()) return false;
     engine::SceneManager::LoadScene(options_.firstScene);

@@ -20,6 +20,9 @@ struct Options {
     // The login server for both login kinds, replacing the deployment settings.
     std::optional<std::string> loginHost;
     int loginPort = 0;
+    // The account and purchase server of the account link.
+    std::optional<std::string> accountHost;
+    int accountPort = 0;
     bool help = false;
 };
 

@@ -3,7 +3,11 @@
 #include <sstream>
 
 #include "core/GameState/GameStateManager.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Text.h"
+#include "engine/ui/Describe.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/UiDriver.h"
 
 namespace vantrel_app {
@@ -18,7 +22,18 @@ void Split(const std::string& s, std::string& head, std::string& rest) {
 }
 bool Known(const std::string& a) {
     return a == "type" || a == "click" || a == "toggle" || a == "wait" || a == "wait-shown" || a == "wait-state" ||
-           a == "expect-text" || a == "quit";
+           a == "expect-text" || a == "show" || a == "quit";
+}
+
+bool IsPassword(const std::string& path) {
+    const engine::GameObject* go = engine::ui::UiDriver::Find(path);
+    const auto* input = go ? go->GetComponent<engine::ui::InputField>() : nullptr;
+    return input && input->inputType == engine::ui::InputType::Password;
+}
+std::string Stars(const std::string& text) { return std::string(engine::text::Utf16Length(text), '*'); }
+// What a typed text looks like in the log: a password stays a row of stars.
+std::string Typed(const std::string& path, const std::string& text) {
+    return IsPassword(path) ? Stars(text) : "\"" + text + "\"";
 }
 }  // namespace
 
@@ -44,7 +59,12 @@ std::optional<UiScript> UiScript::Parse(const std::string& text, std::string& er
 
 bool UiScript::Fail(const std::string& why) {
     const Line& l = lines_[next_];
-    error_ = "ui script line " + std::to_string(l.number) + ": " + why + ": " + std::string(engine::text::Trim(l.text));
+    std::string shown(engine::text::Trim(l.text));
+    std::string action, rest, path, text;
+    Split(shown, action, rest);
+    Split(rest, path, text);
+    if (action == "type" && IsPassword(path)) shown = "type " + path + " " + Stars(text);
+    error_ = "ui script line " + std::to_string(l.number) + ": " + why + ": " + shown;
     finished_ = true;
     return false;
 }
@@ -91,12 +111,20 @@ bool UiScript::Step() {
             }
         } else if (action == "click" || action == "toggle") {
             if (arg1.empty()) return Fail("needs a path");
+            engine::Log::Info("[player] " + action + " " + arg1);
             auto r = action == "click" ? UiDriver::Click(arg1) : UiDriver::Toggle(arg1);
             if (!r) return Fail(r.error);
         } else if (action == "type") {
             if (arg1.empty()) return Fail("needs a path and a text");
+            engine::Log::Info("[player] type " + Typed(arg1, arg2) + " into " + arg1);
             auto r = UiDriver::Type(arg1, arg2);
             if (!r) return Fail(r.error);
+        } else if (action == "show") {
+            const engine::GameObject* root = nullptr;
+            if (!arg1.empty() && !(root = UiDriver::Find(arg1))) return Fail("no object at " + arg1);
+            const std::string prefix = arg1.empty() ? std::string() : arg1 + "/";
+            for (const std::string& line : engine::ui::DescribeVisible(root))
+                engine::Log::Info("[screen] " + (line.empty() || line[0] == '[' || line[0] == ' ' ? line : prefix + line));
         } else if (action == "expect-text") {
             auto t = UiDriver::TextOf(arg1);
             if (!t) return Fail("no text at " + arg1);

@@ -10,7 +10,12 @@
 //   wait-shown <path> [frames]      wait until <path> is shown (default 300 frames)
 //   wait-state <GS_Name> [frames]   wait until the game state is GS_Name (default 300 frames)
 //   expect-text <path> <text>       the label or input at <path> shows exactly <text>
+//   show [path]                     print what is shown under <path> (every window without)
 //   quit                            end the session (exit code 0)
+//
+// Each action that touches the UI, and each `show`, is written to the log as it runs:
+// "[player] click <path>", "[player] type "tester" into <path>" (a password input's text
+// is written as stars), "[screen] <path>: <what it shows>".
 //
 // Paths are those of engine/ui/UiDriver.h ("UIGameLogin(Clone)/Server_Choose/Button").
 // A failing action (missing path, hidden widget, wrong text, a wait that times out, an

@@ -2,12 +2,15 @@
 
 #include "battle/AbsorbEffect.h"
 #include "battle/BaseDaBomb.h"
+#include "battle/BeatFlyMotion.h"
 #include "battle/EffectScript.h"
 #include "battle/Entity.h"
+#include "battle/GameMapObjs.h"
 #include "battle/OptimizeDynamicModel.h"
 #include "battle/ShakeCamera.h"
 #include "battle/SmoothFollow.h"
 #include "battle/UIDragObCamera.h"
+#include "battle/VirtualStickUI.h"
 #include "battle/tzDragRibbon.h"
 #include "engine/ComponentRegistry.h"
 #include "hud/ProgressBarInterface.h"
@@ -43,7 +46,15 @@ void RegisterBattleComponents() {
         .Prop("useOptimizeDynamicBuild", &SmoothFollow::useOptimizeDynamicBuild)
         .Prop("useOptimizeStaticEffect", &SmoothFollow::useOptimizeStaticEffect)
         .Prop("useOptimizeDynamicModel", &SmoothFollow::useOptimizeDynamicModel);
-    ComponentRegistry::Add<CameraGray>().Prop("texFactor", &CameraGray::texFactor);
+    ComponentRegistry::Add<CameraGray>()
+        .Prop("texFactor", &CameraGray::texFactor)
+        .Prop("enabled", [](CameraGray& c, std::string_view v) {
+            bool on = true;
+            if (!engine::ParseValue(v, on)) return false;
+            c.setEnabled(on);
+            return true;
+        });
+    ComponentRegistry::Add<GameMapObjs>();
     ComponentRegistry::Add<ShakeCamera>();
     ComponentRegistry::Add<tzDragRibbon>()
         .Prop("maxElement", &tzDragRibbon::maxElement)
@@ -60,6 +71,8 @@ void RegisterBattleComponents() {
     ComponentRegistry::Add<UIShop>();
     ComponentRegistry::Add<UIAltarSelect>();
     ComponentRegistry::Add<UIViewerPersonInfo>();
+    ComponentRegistry::Add<VirtualStickUI>();
+    ComponentRegistry::Add<BeatFlyMotion>();
 }
 
 }  // namespace Vantrel

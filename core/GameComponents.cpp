@@ -9,6 +9,7 @@
 #include "engine/EngineComponents.h"
 #include "hud/HudComponents.h"
 #include "net/CGLCtrl_GameLogic.h"
+#include "net/NetworkExManager.h"
 #include "ui/UiComponents.h"
 
 namespace Vantrel {
@@ -30,6 +31,7 @@ void RegisterGameComponents() {
     ComponentRegistry::Add<CGLCtrl_GameLogic>();
     Vantrel::View::RegisterUiComponents();
     Vantrel::Resource::RegisterResourceComponents();
+    ::RegisterAccountLinkComponents();
     Vantrel::RegisterBattleComponents();
     Vantrel::RegisterHudComponents();
 }

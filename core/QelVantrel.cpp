@@ -2,6 +2,7 @@
 
 #include "battle/EffectManager.h"
 #include "battle/Entity.h"
+#include "battle/GameMapObjs.h"
 #include "battle/NpcManager.h"
 #include "battle/PlayerManager.h"
 #include "battle/BuffManager.h"
@@ -30,7 +31,6 @@
 #include "net/NetworkManager.h"
 #include "tutorial/IGuideTaskManager.h"
 #include "tutorial/tips/GuideBuildingTips.h"
-#include "ui/GameMapObjs.h"
 #include "ui/GameUserModel.h"
 #include "ui/WindowManager.h"
 

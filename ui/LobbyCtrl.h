@@ -9,7 +9,7 @@ namespace Vantrel::Ctrl {
 
 class LobbyCtrl : public Vantrel::Singleton<LobbyCtrl> {
 public:
-    // The lobby window opens.
+    // The lobby window opens and the account's match team is asked for.
     void Enter();
     void Exit();
     // A friend request arrived: the request tip shows the requester.

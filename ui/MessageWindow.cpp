@@ -6,6 +6,7 @@
 #include "engine/Time.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Label.h"
+#include "net/CGLCtrl_GameLogic.h"
 #include "ui/ButtonOnPress.h"
 #include "ui/LoginCtrl.h"
 
@@ -136,10 +137,12 @@ void MessageWindow::Update(float) {
 void MessageWindow::OnButtonPressed(int, bool) {
     switch (mStatus) {
         case EMessageType::EMT_ReEnter:
-            // The request to the scene server (back to the room once the battle has finished,
-            // else into the running battle) goes out through the protocol controller; the box
-            // stays until a connection event hides it.
-            if (reEnterRequest) reEnterRequest(mBatttleFinished);
+            // Back to the room once the battle has finished, else into the running battle; the
+            // box stays until a connection event hides it.
+            if (mBatttleFinished)
+                CGLCtrl_GameLogic::Instance().EmsgToss_AskReEnterRoom();
+            else
+                CGLCtrl_GameLogic::Instance().EmsgTocs_AskReConnetToBattle();
             break;
         case EMessageType::EMT_Disconnect:
         case EMessageType::EMT_KickOut:

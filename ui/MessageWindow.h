@@ -2,7 +2,6 @@
 // The one modal box for connection trouble and a few confirmations: the reconnect
 // count-down, the offer to return to a running battle, the lost-connection and logged-in-
 // elsewhere notices, and a yes/no confirmation with a caller's text and answer callback.
-#include <functional>
 #include <string>
 
 #include "core/Callback.h"
@@ -38,10 +37,6 @@ public:
     void OnButtonPressed(int ie, bool pressed);
     void onClickCloseBtn(int ie, bool pressed);
     void BatttleFinished() { mBatttleFinished = true; }
-
-    // The re-enter request (true: back to the room, false: into the running battle); the
-    // protocol controller's senders are bound here at start-up.
-    static inline std::function<void(bool battleFinished)> reEnterRequest;
 
     EMessageType mStatus = EMessageType::EMT_None;
     int mConnectCount = kConnectSeconds;

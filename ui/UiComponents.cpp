@@ -2,7 +2,6 @@
 
 #include "engine/ComponentRegistry.h"
 #include "ui/ButtonOnPress.h"
-#include "ui/GameMapObjs.h"
 #include "ui/UIPlayMovie.h"
 #include "ui/UISelelctedServer.h"
 
@@ -14,7 +13,6 @@ void RegisterUiComponents() {
     ComponentRegistry::Add<DbClickBotton>();
     ComponentRegistry::Add<UISelelctedServer>();
     ComponentRegistry::Add<UIPlayMovie>();
-    ComponentRegistry::Add<GameMapObjs>();
 }
 
 }  // namespace Vantrel::View

@@ -20,8 +20,8 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/Tween.h"
 #include "hud/MsgInfoManager.h"
+#include "net/CGLCtrl_GameLogic.h"
 #include "ui/ButtonOnPress.h"
-#include "ui/UiRequests.h"
 
 namespace Vantrel::View {
 
@@ -282,10 +282,9 @@ void UserInfoWindow::SubmitRegister(int, bool) {
         }
     }
     const int headId = spriteHead ? engine::text::ParseInt32(spriteHead->spriteName()).value_or(0) : 0;
-    if (UiRequests::GameCompleteBaseInfo)
-        UiRequests::GameCompleteBaseInfo(
-            "", std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(name.data()), name.size()), headId,
-            static_cast<std::uint8_t>(isBoy));
+    CGLCtrl_GameLogic::Instance().GameCompleteBaseInfo(
+        "", std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(name.data()), name.size()), headId,
+        static_cast<std::uint8_t>(isBoy));
 }
 
 }  // namespace Vantrel::View

@@ -3,13 +3,15 @@
 #include "core/EventCenter.h"
 #include "core/GameMethod.h"
 #include "core/GameState/FrontStateCommon.h"
+#include "lobby/heroes/HeroCtrl.h"
 #include "ui/EMessageType.h"
 
 namespace Vantrel::GameState {
 
 void HeroState::Enter() {
     stateTo = GameStateType::GS_Continue;
-    EventCenter::Broadcast(EGameEvent::eGameEvent_HeroEnter);
+    Ctrl::HeroCtrl::Instance().Enter();
+    PlayLobbyMusic();
     EventCenter::AddListener(EGameEvent::eGameEvent_Loading, Callback<CEvent>(this, &HeroState::OnEvent));
     EventCenter::AddListener(EGameEvent::eGameEvent_ConnectServerFail, Callback<>(this, &HeroState::OnConnectServerFail));
     EventCenter::AddListener(EGameEvent::eGameEvent_SdkLogOff, Callback<>(this, &HeroState::SdkLogOff));
@@ -22,7 +24,7 @@ void HeroState::Exit() {
     EventCenter::RemoveListener(EGameEvent::eGameEvent_ConnectServerFail,
                                 Callback<>(this, &HeroState::OnConnectServerFail));
     EventCenter::RemoveListener(EGameEvent::eGameEvent_SdkLogOff, Callback<>(this, &HeroState::SdkLogOff));
-    EventCenter::Broadcast(EGameEvent::eGameEvent_HeroExit);
+    Ctrl::HeroCtrl::Instance().Exit();
 }
 
 void HeroState::OnEvent(const CEvent& evt) {

@@ -1,5 +1,6 @@
 #include "core/GameState/LobbyState.h"
 
+#include "core/AudioManager.h"
 #include "core/EventCenter.h"
 #include "core/GameMethod.h"
 #include "core/GameState/FrontStateCommon.h"
@@ -12,10 +13,16 @@ namespace Vantrel::GameState {
 void LobbyState::Enter() {
     stateTo = GameStateType::GS_Continue;
     Ctrl::LobbyCtrl::Instance().Enter();
+    PlayLobbyMusic();
+    // The clip may be the current one, stopped (by the music switch, say): start it again.
+    auto& audio = AudioManager::Instance();
+    if (audio.LoopAudioSource && !audio.LoopAudioSource->isPlaying()) audio.LoopAudioSource->Play();
     EventCenter::AddListener(EGameEvent::eGameEvent_IntoRoom, Callback<CEvent>(this, &LobbyState::OnEvent));
     EventCenter::AddListener(EGameEvent::eGameEvent_Loading, Callback<CEvent>(this, &LobbyState::OnEvent));
     EventCenter::AddListener(EGameEvent::eGameEvent_IntoHero, Callback<CEvent>(this, &LobbyState::OnEvent));
     EventCenter::AddListener(EGameEvent::eGameEvent_SdkLogOff, Callback<>(this, &LobbyState::SdkLogOff));
+    EventCenter::AddListener(EGameEvent::eGameEvent_InviteCreate,
+                             Callback<std::uint64_t, std::string>(this, &LobbyState::InviteAddFriend));
     EventCenter::AddListener(EGameEvent::eGameEvent_InviteAddRoom, Callback<std::string>(this, &LobbyState::InviteAddRoom));
     EventCenter::AddListener(EGameEvent::eGameEvent_ReconnectToBatttle, Callback<>(this, &LobbyState::ReconnectToBatttle));
 }
@@ -28,6 +35,8 @@ void LobbyState::Exit() {
     EventCenter::RemoveListener(EGameEvent::eGameEvent_Loading, Callback<CEvent>(this, &LobbyState::OnEvent));
     EventCenter::RemoveListener(EGameEvent::eGameEvent_IntoHero, Callback<CEvent>(this, &LobbyState::OnEvent));
     EventCenter::RemoveListener(EGameEvent::eGameEvent_SdkLogOff, Callback<>(this, &LobbyState::SdkLogOff));
+    EventCenter::RemoveListener(EGameEvent::eGameEvent_InviteCreate,
+                                Callback<std::uint64_t, std::string>(this, &LobbyState::InviteAddFriend));
     EventCenter::RemoveListener(EGameEvent::eGameEvent_InviteAddRoom,
                                 Callback<std::string>(this, &LobbyState::InviteAddRoom));
     EventCenter::RemoveListener(EGameEvent::eGameEvent_ReconnectToBatttle,
@@ -44,6 +53,10 @@ void LobbyState::OnEvent(const CEvent& evt) {
         case EGameEvent::eGameEvent_IntoRoom: stateTo = GameStateType::GS_Room; break;
         default: break;
     }
+}
+
+void LobbyState::InviteAddFriend(std::uint64_t sGUID, std::string temp) {
+    GameState::InviteAddFriend(sGUID, temp);
 }
 
 void LobbyState::InviteAddRoom(std::string) { EventCenter::Broadcast(EGameEvent::eGameEvent_InviteRoomEnter); }

@@ -1,5 +1,6 @@
 #pragma once
 // The lobby.
+#include <cstdint>
 #include <string>
 
 #include "core/CEvent.h"
@@ -16,6 +17,7 @@ public:
 
     void OnEvent(const Vantrel::CEvent& evt);
     void SdkLogOff();
+    void InviteAddFriend(std::uint64_t sGUID, std::string temp);
     void InviteAddRoom(std::string name);
     void ReconnectToBatttle();
 

@@ -3,6 +3,7 @@
 #include "core/EventCenter.h"
 #include "core/GameConstDefine.h"
 #include "core/GameMethod.h"
+#include "core/GameState/FrontStateCommon.h"
 #include "core/GameState/GameStateManager.h"
 #include "engine/Assets.h"
 #include "engine/Resources.h"
@@ -17,6 +18,7 @@ void LoginState::Enter() {
     auto prefab = engine::Resources::Load<engine::PrefabAsset>(GameDefine::GameConstDefine::GameLogin);
     if (prefab && prefab->root) mScenesRoot = engine::Instantiate(prefab->root.get());
     Ctrl::LoginCtrl::Instance().Enter();
+    PlayLobbyMusic();
     EventCenter::AddListener(EGameEvent::eGameEvent_InputUserData, Callback<CEvent>(this, &LoginState::OnEvent));
     EventCenter::AddListener(EGameEvent::eGameEvent_IntoLobby, Callback<CEvent>(this, &LoginState::OnEvent));
     EventCenter::AddListener(EGameEvent::eGameEvent_SdkLogOff, Callback<>(this, &LoginState::SdkLogOff));

@@ -1,5 +1,8 @@
 #pragma once
 // A custom room.
+#include <cstdint>
+#include <string>
+
 #include "core/CEvent.h"
 #include "core/GameState/IGameState.h"
 
@@ -15,6 +18,7 @@ public:
     void OnEvent(const Vantrel::CEvent& evt);
     void SdkLogOff();
     void OnConnectServerFail();
+    void InviteAddFriend(std::uint64_t sGUID, std::string temp);
 
     GameStateType stateTo = GameStateType::GS_Continue;
 };

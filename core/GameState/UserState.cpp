@@ -2,6 +2,7 @@
 
 #include "core/EventCenter.h"
 #include "core/GameMethod.h"
+#include "core/GameState/FrontStateCommon.h"
 #include "core/GameState/GameStateManager.h"
 
 namespace Vantrel::GameState {
@@ -9,6 +10,7 @@ namespace Vantrel::GameState {
 void UserState::Enter() {
     stateTo = GameStateType::GS_Continue;
     EventCenter::Broadcast(EGameEvent::eGameEvent_UserEnter);
+    PlayLobbyMusic();
     EventCenter::AddListener(EGameEvent::eGameEvent_IntoLobby, Callback<CEvent>(this, &UserState::OnEvent));
     EventCenter::AddListener(EGameEvent::eGameEvent_SdkLogOff, Callback<>(this, &UserState::SdkLogOff));
 }

@@ -2,7 +2,13 @@
 
 #include "app/ClientApp.h"
 #include "app/UiScript.h"
+#include "engine/Assets.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/ui/UiDriver.h"
 #include "testkit/EngineFixture.h"
+#include "testkit/GameUiFixture.h"
+#include "testkit/LogCapture.h"
 
 using vantrel_app::UiScript;
 
@@ -44,6 +50,41 @@ TEST_F(UiScriptRun, AGoodScriptEndsAtQuitWithoutError) {
     while (ok->Step()) {}
     EXPECT_TRUE(ok->Finished());
     EXPECT_FALSE(ok->Failed());
+}
+
+class UiScriptLog : public testkit::GameUiFixture {};
+
+TEST_F(UiScriptLog, ActionsAndShownTextsAreLoggedWithPasswordsAsStars) {
+    WriteResource("Guis/Form.prefab", R"(<Object name="Form" layer="5">
+  <Object name="Title" position="0,100,0"><Component type="Label" text="Sign in" width="200" height="30"/></Object>
+  <Object name="Pass">
+    <Component type="Sprite" spriteName="input" width="320" height="44"/>
+    <Component type="BoxCollider"/>
+    <Component type="InputField" inputType="Password"/>
+    <Object name="Label"><Component type="Label" text="" width="300" height="40"/></Object>
+  </Object>
+</Object>)");
+    auto form = engine::Resources::Load<engine::PrefabAsset>("Guis/Form");
+    ASSERT_TRUE(form && form->root);
+    engine::Instantiate(form->root.get(), UiCamera(), false);
+    testkit::LogCapture log;
+    std::string error;
+    const std::string F = "Form(Clone)";
+    auto s = UiScript::Parse("type " + F + "/Pass hunter2\nshow " + F + "\nshow Nowhere\n", error);
+    ASSERT_TRUE(s.has_value()) << error;
+    for (int frames = 0; s->Step(); ++frames) ASSERT_LT(frames, 10);
+    EXPECT_TRUE(log.Contains("[player] type ******* into " + F + "/Pass")) << s->Error();
+    EXPECT_TRUE(log.Contains("[screen] " + F + "/Title: label \"Sign in\""));
+    EXPECT_TRUE(log.Contains("[screen] " + F + "/Pass: input \"*******\""));
+    EXPECT_NE(s->Error().find("ui script line 3: no object at Nowhere"), std::string::npos) << s->Error();
+    // A typing that fails names its line without the password either.
+    auto bad = UiScript::Parse("type " + F + "/Pass hunter2\n", error);
+    ASSERT_TRUE(bad.has_value());
+    engine::ui::UiDriver::Find(F + "/Pass")->SetActive(false);  // a hidden input cannot be typed into
+    bad->Step();
+    EXPECT_NE(bad->Error().find("ui script line 1: "), std::string::npos) << bad->Error();
+    EXPECT_EQ(bad->Error().find("hunter2"), std::string::npos) << bad->Error();
+    EXPECT_FALSE(log.Contains("hunter2"));
 }
 
 TEST(ClientOptions, LoginServerIsValidated) {

@@ -19,6 +19,7 @@
 #include "config/ConfigReader.h"
 #include "core/GameObjectPool.h"
 #include "core/GameState/GameStateManager.h"
+#include "engine/EngineComponents.h"
 #include "engine/GameObject.h"
 #include "hud/XueTiaoManager.h"
 #include "hud/XueTiaoUI.h"
@@ -105,6 +106,7 @@ class BattleFixture : public testkit::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        engine::RegisterEngineComponents();
         Vantrel::RegisterBattleComponents();
         ConfigReader::ClearAllTablesForTesting();
         ResetStatics();

@@ -7,6 +7,7 @@
 #include "BattleFixture.h"
 #include "battle/BattleUtil.h"
 #include "battle/Entity.h"
+#include "testkit/AllocationCounter.h"
 
 namespace battletest {
 namespace {
@@ -170,6 +171,33 @@ TEST_F(MovementTest, AProjectionFarOutsideTheMapIsHeldAtItsEdgeWithOneLogLine) {
     Run(*s, {std::nanf(""), 60, 0}, {1, 0, 0}, 1);
     Step(0.1);
     EXPECT_FALSE(std::isnan(s->GOSSI()->sServerSyncPos.z));
+}
+
+TEST_F(MovementTest, ASteadyFrameOfMovingEntitiesAllocatesNothing) {
+    if (!testkit::AllocationCounter::Available()) GTEST_SKIP() << "allocation hooks need the sanitizer build";
+    for (std::uint64_t i = 0; i < 60; ++i) {
+        auto s = SpawnNpc(100 + i, kSoldier, i % 2 ? EntityCampType::CampTypeA : EntityCampType::CampTypeB,
+                          {static_cast<float>(i), 60, 0});
+        Run(*s, {static_cast<float>(i), 60, 0}, {0, 0, 1}, 3);
+    }
+    auto hero = SpawnHero(200, kLocalAccount, kHeroA, EntityCampType::CampTypeA, {0, 60, -5});
+    Run(*hero, {0, 60, -5}, {1, 0, 0}, 2);
+    auto frame = [&] {
+        Vantrel::Skill::BuffManager::Instance().Update();
+        Vantrel::Effect::EffectManager::Instance().UpdateSelf();
+        SceneSoundManager::Instance().Update();
+        Step();
+        Vantrel::Effect::EffectManager::Instance().HandleDelete();
+    };
+    StepFrames(3);
+    for (int i = 0; i < 10; ++i) frame();
+    std::size_t allocations = 0;
+    for (int i = 0; i < 10; ++i) {
+        testkit::AllocationCounter counter;
+        frame();
+        allocations += counter.Count();
+    }
+    EXPECT_EQ(allocations, 0u);
 }
 
 }  // namespace

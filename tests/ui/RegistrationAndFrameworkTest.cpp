@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,17 +10,20 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/UiDriver.h"
 #include "hud/MsgInfoManager.h"
+#include "net/CGLCtrl_GameLogic.h"
+#include "net/NetworkManager.h"
 #include "testkit/GameUiFixture.h"
 #include "testkit/LogCapture.h"
+#include "testkit/LoopbackTcpServer.h"
+#include "tools/gameserver/ScriptedGameServer.h"
 #include "ui/EMessageType.h"
 #include "ui/MessageWindow.h"
-#include "ui/UiRequests.h"
 #include "ui/UserInfoWindow.h"
 #include "ui/WindowManager.h"
 
 using engine::ui::UiDriver;
+using Vantrel::Network::NetworkManager;
 using Vantrel::View::EMessageType;
-using Vantrel::View::UiRequests;
 using Vantrel::View::WindowManager;
 
 namespace {
@@ -31,15 +35,12 @@ protected:
         UseProjectResources();
         GameDefine::GameMethod::split = {"badword"};
         WindowManager::Instance().ChangeScenseToLogin(EScenesType::EST_None);
-        UiRequests::GameCompleteBaseInfo = [this](const std::string&, std::span<const std::uint8_t> nick, int head,
-                                                  std::uint8_t sex) {
-            sent.push_back(std::string(nick.begin(), nick.end()) + "/" + std::to_string(head) + "/" +
-                           std::to_string(sex));
-        };
         Vantrel::MsgInfoManager::Instance().onMsgShown = [this](const MsgConfigInfo& row) { shown.push_back(row.id); };
     }
     void TearDown() override {
-        UiRequests::GameCompleteBaseInfo = nullptr;
+        NetworkManager::Instance().canReconnect = false;
+        NetworkManager::Instance().Close();
+        if (gate) gate->Stop();
         Vantrel::MsgInfoManager::Instance().onMsgShown = nullptr;
         EventCenter::Broadcast(EGameEvent::eGameEvent_UserExit);
         WindowManager::Instance().ChangeScenseToPlay(EScenesType::EST_Login);
@@ -47,19 +48,59 @@ protected:
         GameUiFixture::TearDown();
     }
     static void Ok(const engine::ui::UiResult& r) { ASSERT_TRUE(r.ok) << r.error; }
-    std::vector<std::string> sent;
+
+    // A gate on 127.0.0.1 that records what it receives; the registration goes out to it.
+    void ConnectGate() {
+        Vantrel::Tools::GameServerScript script;
+        std::string error;
+        ASSERT_TRUE(Vantrel::Tools::GameServerScript::Parse("listen gate 0\n", script, error)) << error;
+        gate = std::make_unique<Vantrel::Tools::ScriptedGameServer>(std::move(script));
+        ASSERT_TRUE(gate->Start(error)) << error;
+        CGLCtrl_GameLogic::Instance();
+        Step();  // the controller's start step hooks it to the network manager
+        NetworkManager::Instance().Init("127.0.0.1", gate->Port("gate"), NetworkManager::ServerType::GateServer);
+        ASSERT_TRUE(testkit::PollUntil([&] {
+            NetworkManager::Instance().Update(0);
+            return gate->LogContains("GCToCS.Login");
+        }));
+    }
+    // The registrations received so far as "nickname/head/sex". A ping sent behind them marks
+    // the end of what the client has sent: once it arrived, so did everything before it.
+    std::vector<std::string> Sent() {
+        const int pings = gate->LogCount("GCToSS.AskPingSS");
+        CGLCtrl_GameLogic::Instance().EmsgToss_AskPing();
+        EXPECT_TRUE(testkit::PollUntil([&] { return gate->LogCount("GCToSS.AskPingSS") > pings; }));
+        std::vector<std::string> out;
+        const std::string key = "GCToCS.CompleteInfo {";
+        for (const std::string& line : gate->LogLines()) {
+            auto at = line.find(key);
+            if (at == std::string::npos) continue;
+            std::string body = line.substr(at + key.size());
+            auto field = [&](const std::string& name) {
+                auto p = body.find(name + ": ");
+                if (p == std::string::npos) return std::string();
+                p += name.size() + 2;
+                if (body[p] == '"') return body.substr(p + 1, body.find('"', p + 1) - p - 1);
+                return body.substr(p, body.find_first_of(" }", p) - p);
+            };
+            out.push_back(field("nickname") + "/" + field("headid") + "/" + field("sex"));
+        }
+        return out;
+    }
+    std::unique_ptr<Vantrel::Tools::ScriptedGameServer> gate;
     std::vector<int> shown;
 };
 
 const std::string U = "UIRegister(Clone)/";
 
 TEST_F(WindowsTest, RegistrationSendsOnlyNamesTheRulesAccept) {
+    ASSERT_NO_FATAL_FAILURE(ConnectGate());
     EventCenter::Broadcast(EGameEvent::eGameEvent_UserEnter);
     ASSERT_TRUE(UiDriver::IsShown(U + "Commit"));
     EXPECT_EQ(UiDriver::TextOf(U + "Nickname"), "ENTER NAME");
     Ok(UiDriver::Click(U + "Head/Panel/Head1"));  // a head enables the commit button
     Ok(UiDriver::Click(U + "Commit"));             // nothing typed yet: refused
-    EXPECT_TRUE(sent.empty());
+    EXPECT_TRUE(Sent().empty());
     EXPECT_TRUE(UiDriver::IsShown(U + "Nopass"));
     EXPECT_EQ(shown, std::vector<int>{10000});
 
@@ -70,20 +111,20 @@ TEST_F(WindowsTest, RegistrationSendsOnlyNamesTheRulesAccept) {
     } cases[] = {{"a b", false, 10000}, {"a_b", false, 10000}, {"xBadWordx", false, -130861}, {"Abc123", true, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        sent.clear();
         shown.clear();
         Ok(UiDriver::Type(U + "Nickname", std::string(20, '\b') + c.name));
         Ok(UiDriver::Click(U + "Commit"));
         if (c.accepted) {
-            EXPECT_EQ(sent, std::vector<std::string>{std::string(c.name) + "/1/1"});
+            EXPECT_EQ(Sent(), std::vector<std::string>{std::string(c.name) + "/1/1"});
         } else {
-            EXPECT_TRUE(sent.empty());
+            EXPECT_TRUE(Sent().empty());
             EXPECT_EQ(shown, std::vector<int>{c.msg});
         }
     }
 }
 
 TEST_F(WindowsTest, DiceGivesANameAndASexChangeAsksForAHeadAgain) {
+    ASSERT_NO_FATAL_FAILURE(ConnectGate());
     EventCenter::Broadcast(EGameEvent::eGameEvent_UserEnter);
     Ok(UiDriver::Click(U + "RandomName"));
     const auto name = UiDriver::TextOf(U + "Nickname");
@@ -95,7 +136,7 @@ TEST_F(WindowsTest, DiceGivesANameAndASexChangeAsksForAHeadAgain) {
     EXPECT_FALSE(UiDriver::IsShown(U + "Head/Highlight"));
     Ok(UiDriver::Click(U + "Commit").ok ? engine::ui::UiResult::Fail("commit still clickable")
                                         : engine::ui::UiResult::Ok());
-    EXPECT_TRUE(sent.empty());
+    EXPECT_TRUE(Sent().empty());
 }
 
 TEST_F(WindowsTest, WindowsShowOnceAndNonResidentOnesLoseTheirLayout) {

@@ -1,0 +1,25 @@
+#pragma once
+// The friend-request tip's controller: the requests waiting for an answer, one per requester,
+// in the order they arrived.
+#include <cstdint>
+#include <string>
+
+#include "core/Dictionary.h"
+#include "core/Singleton.h"
+
+namespace Vantrel::Ctrl {
+
+class InviteCtrl : public Vantrel::Singleton<InviteCtrl> {
+public:
+    // Queues the request; false (and nothing changes) when the requester is already queued.
+    bool AddDic(std::uint64_t sGUID, const std::string& nickName);
+    // The tip opens on this request.
+    void Enter(std::uint64_t sGUID, const std::string& nickName);
+    // The open tip switches to this request.
+    void ChangeInvite(std::uint64_t sGUID, const std::string& nickName);
+
+    // Requester account id -> nickname.
+    Dictionary<std::uint64_t, std::string> InvatiDic;
+};
+
+}  // namespace Vantrel::Ctrl

@@ -1,0 +1,211 @@
+#include "ClientSession.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "battle/PlayerManager.h"
+#include "config/ConfigReader.h"
+#include "core/EventCenter.h"
+#include "core/GameMethod.h"
+#include "core/GameState/GameStateManager.h"
+#include "engine/Input.h"
+#include "engine/MoviePlayer.h"
+#include "engine/Time.h"
+#include "engine/ui/UiDriver.h"
+#include "hud/MsgInfoManager.h"
+#include "net/NetworkManager.h"
+#include "testkit/LoopbackTcpServer.h"
+#include "ui/GameUserModel.h"
+#include "ui/SelectServerData.h"
+#include "ui/WindowManager.h"
+
+namespace e2e {
+
+using engine::ui::UiDriver;
+using Vantrel::GameState::GameStateManager;
+using Vantrel::GameState::GameStateType;
+using Vantrel::Network::NetworkManager;
+
+namespace {
+
+// The state machine and the windows outlive a test: leave them as a fresh process has them.
+void LeaveTheSession() {
+    auto& states = GameStateManager::Instance();
+    if (auto* s = states.GetCurState()) s->Exit();
+    states.currentState = nullptr;
+    auto& windows = Vantrel::View::WindowManager::Instance();
+    for (EWindowType t : {EWindowType::EWT_LoginWindow, EWindowType::EWT_UserWindow, EWindowType::EWT_LobbyWindow,
+                          EWindowType::EWT_MessageWindow})
+        if (auto* w = windows.GetWindow(t)) w->Hide();
+    GameDefine::GameMethod::LogOutToLogin();
+}
+
+}  // namespace
+
+void ClientSession::SetUp() {
+    EngineFixture::SetUp();
+    engine::MoviePlayer::Reset();
+    ConfigReader::ClearAllTablesForTesting();
+    LeaveTheSession();
+    auto& user = Vantrel::Model::GameUserModel::Instance();
+    user.GameUserGUID = 0;
+    user.GameBattleID = 0;
+    user.GameUserNick.clear();
+    user.mGameUserGold = 0;
+    user.mGameUserDmd = 0;
+    user.UserLevel = 0;
+    Vantrel::GameData::SelectServerData::Instance().Clean();
+}
+
+void ClientSession::TearDown() {
+    EventCenter::RemoveListener(EGameEvent::eGameEvent_SSPingInfo, onPing_);
+    EventCenter::RemoveListener(EGameEvent::eGameEvent_ConnectServerSuccess, onConnected_);
+    LeaveTheSession();
+    if (app) app->Shutdown();
+    if (server) server->Stop();
+    GameStateManager::Instance().onStateEntered = nullptr;
+    Vantrel::View::WindowManager::onWindowChanged = nullptr;
+    Vantrel::MsgInfoManager::Instance().onMsgShown = nullptr;
+    EngineFixture::TearDown();
+    ConfigReader::ClearAllTablesForTesting();
+}
+
+std::string ClientSession::ProjectResources() {
+    const char* src = std::getenv("VANTREL_SOURCE_DIR");
+    return src ? std::string(src) + "/resources" : std::string("resources");
+}
+
+void ClientSession::StartServer(const std::string& script) {
+    Vantrel::Tools::GameServerScript parsed;
+    std::string error;
+    ASSERT_TRUE(Vantrel::Tools::GameServerScript::Parse(script, parsed, error)) << error;
+    server = std::make_unique<Vantrel::Tools::ScriptedGameServer>(std::move(parsed));
+    ASSERT_TRUE(server->Start(error)) << error;
+}
+
+void ClientSession::StartDemoServer() {
+    Vantrel::Tools::GameServerScript parsed;
+    std::string error;
+    ASSERT_TRUE(Vantrel::Tools::GameServerScript::ParseFile(ProjectResources() + "/demo/login.script", parsed, error))
+        << error;
+    server = std::make_unique<Vantrel::Tools::ScriptedGameServer>(std::move(parsed));
+    ASSERT_TRUE(server->Start(error)) << error;
+}
+
+void ClientSession::Boot() {
+    ASSERT_TRUE(server) << "start the server first";
+    vantrel_app::Options o;
+    o.resources = ProjectResources();
+    o.dataDir = data_.str();
+    o.loginHost = "127.0.0.1";
+    o.loginPort = server->Port("login");
+    app = std::make_unique<vantrel_app::ClientApp>(o);
+    ASSERT_TRUE(app->Boot());
+    EventCenter::AddListener(EGameEvent::eGameEvent_SSPingInfo, onPing_);
+    EventCenter::AddListener(EGameEvent::eGameEvent_ConnectServerSuccess, onConnected_);
+    ASSERT_TRUE(WaitFor([&] { return Shown(kLogin + "Server_Choose/Button"); })) << "no login window";
+}
+
+void ClientSession::Frame(double dt) {
+    clock_->Advance(dt);
+    app->Frame();
+}
+
+bool ClientSession::WaitFor(const std::function<bool()>& done, std::chrono::milliseconds within) {
+    return testkit::PollUntil(
+        [&] {
+            Frame(0);
+            return done();
+        },
+        within);
+}
+
+void ClientSession::OnConnected() {
+    // Pings of an earlier connection that were not answered are lost with it.
+    pingsExpected_ = pingsAnswered_;
+    nextPing_ = engine::Time::timeAsDouble() + 1.0;
+}
+
+void ClientSession::KeepPingsAnswered() {
+    if (nextPing_ < 0) return;
+    // A ping due at this very moment (within rounding) is counted one frame late: expecting
+    // a ping late only delays the wait for it.
+    const double now = engine::Time::timeAsDouble();
+    if (now < nextPing_ + 1e-6) return;
+    ++pingsExpected_;
+    nextPing_ = now + 1.0;
+    const int expected = pingsExpected_;
+    ASSERT_TRUE(WaitFor([&] { return pingsAnswered_ >= expected; })) << "ping " << expected << " was not answered";
+}
+
+void ClientSession::RunFor(double seconds, double dt) {
+    const double end = clock_->Now() + seconds - 1e-9;
+    while (clock_->Now() < end) {
+        Frame(dt);
+        ASSERT_NO_FATAL_FAILURE(KeepPingsAnswered());
+    }
+}
+
+void ClientSession::Click(const std::string& path) {
+    auto r = UiDriver::Click(path);
+    ASSERT_TRUE(r.ok) << r.error;
+    Frame();
+}
+
+void ClientSession::Type(const std::string& path, const std::string& text) {
+    auto r = UiDriver::Type(path, text);
+    ASSERT_TRUE(r.ok) << r.error;
+    Frame();
+}
+
+void ClientSession::SkipMovie() {
+    engine::Input::InjectKeyDown(engine::KeyCode::Escape);
+    Frame();
+    engine::Input::InjectKeyUp(engine::KeyCode::Escape);
+    ASSERT_TRUE(WaitFor([] { return UiDriver::Find("morvelin(Clone)") == nullptr; })) << "the movie goes on";
+}
+
+void ClientSession::LogIn(const std::string& account, const std::string& password, int serverItem) {
+    ASSERT_NO_FATAL_FAILURE(Type(kLogin + "Server_Choose/Loginer/AcountInput", account));
+    ASSERT_NO_FATAL_FAILURE(Type(kLogin + "Server_Choose/Loginer/PassInput", password));
+    ASSERT_NO_FATAL_FAILURE(Click(kLogin + "Server_Choose/Button"));
+    ASSERT_TRUE(WaitFor([&] { return Shown(kLogin + "LoginBG/LoginBtn"); })) << "no server list";
+    if (serverItem > 0) {
+        ASSERT_NO_FATAL_FAILURE(Click(kLogin + "LoginBG/CurrentSelection"));
+        const std::string item = kLogin + "UIGameServer/Grid/Item" + std::to_string(serverItem);
+        ASSERT_TRUE(WaitFor([&] { return Shown(item); }));
+        ASSERT_NO_FATAL_FAILURE(Click(item));
+    }
+    ASSERT_NO_FATAL_FAILURE(Click(kLogin + "LoginBG/LoginBtn"));
+}
+
+void ClientSession::LogInToLobby(const std::string& account) {
+    ASSERT_NO_FATAL_FAILURE(LogIn(account, "secret"));
+    ASSERT_TRUE(WaitFor([&] { return InState(GameStateType::GS_Lobby) && Shown(kLobby + "TopBar/NickName"); }))
+        << "no lobby";
+    ASSERT_NO_FATAL_FAILURE(SkipMovie());
+    // The money notices follow the account record.
+    ASSERT_TRUE(WaitFor([&] { return Text(kLobby + "TopBar/Diamond") != "0"; }));
+}
+
+bool ClientSession::InState(GameStateType t) const {
+    auto* s = GameStateManager::Instance().GetCurState();
+    return s && s->GetStateType() == t;
+}
+
+bool ClientSession::Shown(const std::string& path) const { return UiDriver::IsShown(path); }
+
+std::string ClientSession::Text(const std::string& path) const { return UiDriver::TextOf(path).value_or("<none>"); }
+
+std::vector<std::string> ClientSession::Seen() const {
+    std::vector<std::string> out;
+    for (const auto& [level, line] : log.Lines())
+        if (line.rfind("[state] ", 0) == 0 || line.rfind("[window] ", 0) == 0 || line.rfind("[message] ", 0) == 0)
+            out.push_back(line);
+    return out;
+}
+
+int ClientSession::GateCount(const std::string& text) const { return server->LogCount("[gate] " + text); }
+
+}  // namespace e2e

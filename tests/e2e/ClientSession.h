@@ -1,0 +1,86 @@
+#pragma once
+// The whole client, booted as the executable boots it (the project's resources, the first
+// scene, the login server given on the command line), against the scripted game server on
+// 127.0.0.1, on a stepped clock. The player acts by clicking and typing widgets by path.
+//
+// Frames that wait for the server keep the clock standing, so real time spent waiting for
+// the peer never counts as the silence that ends a connection; RunFor lets stepped time
+// pass and waits for the answer of each ping the client has sent by then, as a live server
+// answers well within the silence allowed.
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/ClientApp.h"
+#include "core/CEvent.h"
+#include "core/Callback.h"
+#include "core/GameState/GameStateType.h"
+#include "testkit/EngineFixture.h"
+#include "testkit/LogCapture.h"
+#include "tools/gameserver/ScriptedGameServer.h"
+
+namespace e2e {
+
+class ClientSession : public testkit::EngineFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    static std::string ProjectResources();
+    // The scripted server from a script text, or the demo's own script.
+    void StartServer(const std::string& script);
+    void StartDemoServer();
+    // The client on the project's resources with the server's login port.
+    void Boot();
+
+    // One frame that lets `dt` seconds of clock time pass.
+    void Frame(double dt = 0);
+    // Frames on a standing clock until `done` holds; false after a real-time deadline.
+    bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds within = std::chrono::seconds(10));
+    // `seconds` of stepped time in frames of `dt`.
+    void RunFor(double seconds, double dt = 0.02);
+
+    // The player's actions; a failure is a test failure naming the path.
+    void Click(const std::string& path);
+    void Type(const std::string& path, const std::string& text);
+    // A key press: the opening movie ends at a player's input.
+    void SkipMovie();
+    // The account form, the server list (item 1-based; 0 keeps the default) and play.
+    void LogIn(const std::string& account, const std::string& password, int serverItem = 0);
+    void LogInToLobby(const std::string& account = "tester");
+
+    bool InState(Vantrel::GameState::GameStateType t) const;
+    bool Shown(const std::string& path) const;
+    std::string Text(const std::string& path) const;
+    // What the executable prints of the session so far: "[state] ...", "[window] ...", "[message] ...".
+    std::vector<std::string> Seen() const;
+    int PingsAnswered() const { return pingsAnswered_; }
+    // The gate's connection events and the requests it received, as the server logs them.
+    int GateCount(const std::string& text) const;
+
+    testkit::LogCapture log;
+    std::unique_ptr<Vantrel::Tools::ScriptedGameServer> server;
+    std::unique_ptr<vantrel_app::ClientApp> app;
+
+private:
+    void KeepPingsAnswered();
+    void OnConnected();
+    int pingsAnswered_ = 0;
+    // The ping goes out one second after each connection success, then one second after
+    // each ping: the client's schedule, followed frame by frame.
+    double nextPing_ = -1;
+    int pingsExpected_ = 0;
+    Callback<Vantrel::CEvent> onPing_{this, [this](const Vantrel::CEvent&) { ++pingsAnswered_; }};
+    Callback<> onConnected_{this, &ClientSession::OnConnected};
+};
+
+// Paths of the windows the player meets.
+inline const std::string kLogin = "UIGameLogin(Clone)/";
+inline const std::string kRegister = "UIRegister(Clone)/";
+inline const std::string kLobby = "UIGameLobby(Clone)/";
+inline const std::string kBox = "ConnectionPanel(Clone)/";
+inline const std::string kTip = "JumpDigit(Clone)";
+
+}  // namespace e2e

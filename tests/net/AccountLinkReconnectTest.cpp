@@ -1,0 +1,67 @@
+// The account server going away during a session: the link retries 1000 ms apart, at most
+// ten times, logs each step, and carries on when the server is back.
+#include <string>
+
+#include "AccountLinkFixture.h"
+
+namespace nettest {
+namespace {
+
+class AccountLinkReconnectTest : public AccountLinkFixture {
+protected:
+    // One reconnection period of the stepped clock, then the socket's answer in real time.
+    bool NextAttempt(int attempt) {
+        Step(NetworkExManager::kReconnectionDelayMs / 1000.0);
+        return Pump([&] { return log.Count("RECONNECT ATTEMPT") >= attempt; }, 5.0, 0.0);
+    }
+};
+
+TEST_F(AccountLinkReconnectTest, ServerRestartIsRejoinedWithinTheAllowedTries) {
+    StartPeer();
+    LoadSceneAndConnect();
+    const int port = peer.Port();
+    peer.Stop();
+    ASSERT_TRUE(Pump([this] { return Link()->isSocketClose; }, 5.0, 0.0));
+    EXPECT_FALSE(Link()->isSocketOpen);
+    EXPECT_EQ(Link()->_SocketState, NetworkSocket::SocketState::CLOSE);
+
+    // Attempt 1 finds nobody listening.
+    ASSERT_TRUE(NextAttempt(1));
+    ASSERT_TRUE(Pump([this] { return Link()->isSocketError; }, 5.0, 0.0));
+    EXPECT_FALSE(Link()->isSocketClose);
+    EXPECT_TRUE(log.Contains(std::string(Clog::kNetwork) + "RECONNECTING</color>"));
+
+    // The server is back on its port: attempt 2 reaches it.
+    StartPeer(port);
+    ASSERT_TRUE(NextAttempt(2));
+    ASSERT_TRUE(Pump([this] { return Link()->isSocketOpen; }, 5.0, 0.0));
+    EXPECT_EQ(log.Count(std::string(Clog::kNetwork) + "RECONNECTED</color>"), 1);
+    EXPECT_EQ(log.Count("RECONNECT ATTEMPT"), 2);
+    EXPECT_FALSE(log.Contains("RECONNECT FAILED"));
+
+    // The session goes on: a login after the restart.
+    NetworkConfig::ACCOUNT_ID = 0;
+    Link()->SendPacket({"A0", "alice", kPassword, "0"});
+    ASSERT_TRUE(Pump([] { return NetworkConfig::ACCOUNT_ID == 1001; }));
+}
+
+TEST_F(AccountLinkReconnectTest, GivesUpAfterTenAttempts) {
+    StartPeer();
+    LoadSceneAndConnect();
+    peer.Stop();
+    ASSERT_TRUE(Pump([this] { return Link()->isSocketClose; }, 5.0, 0.0));
+    for (int attempt = 1; attempt <= NetworkExManager::kReconnectionAttempts; ++attempt) {
+        ASSERT_TRUE(NextAttempt(attempt)) << attempt;
+        ASSERT_TRUE(Pump([&] { return log.Count("CONNECTION ERROR") >= attempt; }, 5.0, 0.0)) << attempt;
+    }
+    ASSERT_TRUE(Pump([this] { return log.Contains("RECONNECT FAILED"); }, 5.0, 0.0));
+    // No eleventh attempt, however long it waits.
+    StepFor(30.0, 0.5);
+    EXPECT_EQ(log.Count("RECONNECT ATTEMPT"), NetworkExManager::kReconnectionAttempts);
+    // A packet now goes nowhere, and says so.
+    Link()->SendPacket({"B0", "1", "0"});
+    EXPECT_TRUE(log.Contains("account link: packet B0 not sent (the link is down)"));
+}
+
+}  // namespace
+}  // namespace nettest
