@@ -1,6 +1,7 @@
-// A whole battle, end to end: the client booted as the executable boots it, on a stepped
-// clock, against the scripted game server's battle script on 127.0.0.1. The player's
-// actions are the requests the HUD would send; the server's scripted answers drive the
+// A whole battle, end to end: the client booted as the executable boots it (the project's
+// resources: the battle scene, its buildings, the models and effects), on a stepped clock,
+// against the scripted game server's battle script on 127.0.0.1. The player's actions are
+// the requests the HUD would send; the server's scripted answers drive the
 // battle world, which must mirror them entity by entity, and the client must come back to
 // the room with nothing of the battle left.
 #include <gtest/gtest.h>
@@ -57,39 +58,12 @@ using Vantrel::GameState::GameStateType;
 constexpr std::uint64_t kLocalHero = 5001, kAllyHero = 5002, kEnemyHero = 5003;
 constexpr std::uint64_t kSoldierA = 6001, kSoldierB = 6002, kWolf = 7001;
 
-// The battle map's scene for this test: the main camera with its follow component, the
-// two camera points of the map-load row and the map objects of map 1001 (and one child
-// whose name is no number).
-std::string BattleScene() {
-    std::string objs;
-    for (int i = 1; i <= 10; ++i)
-        objs += "<Object name=\"" + std::to_string(i) + "\" position=\"" + std::to_string(10 * i) + ",60,5\"/>";
-    return "<Scene>"
-           "<Object name=\"Main Camera\" tag=\"MainCamera\" position=\"20,75,5\"><Component type=\"Camera\"/>"
-           "<Component type=\"SmoothFollow\"/></Object>"
-           "<Object name=\"CameraPosA\" position=\"20,75,5\"/><Object name=\"CameraPosB\" position=\"80,75,95\"/>"
-           "<Object name=\"MapObjs\"><Component type=\"GameMapObjs\"/>" +
-           objs + "<Object name=\"flag\"/></Object></Scene>";
-}
-
-std::string Model(const std::string& name) {
-    return "<Object name=\"" + name + "\"><Object name=\"hitpoint\" position=\"0,1,0\"/>"
-           "<Object name=\"buffpoint\" position=\"0,2,0\"/><Object name=\"point\" position=\"0,1.5,0\"/></Object>";
-}
-
 class BattleSessionTest : public testkit::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
         ConfigReader::ClearAllTablesForTesting();
         LeaveTheSession();
-        // This test's own scene, models and effects over the project's resources.
-        WriteResource("Scenes/pvp_001.scene", BattleScene());
-        for (const char* name : {"Warrior", "Mage", "Guardian", "Soldier_Melee_A", "Soldier_Melee_B", "Monster_Wolf"})
-            WriteResource(std::string("Monsters/") + name + ".prefab", Model(name));
-        for (const char* effect : {"skill/release/Mage_fireball", "skill/hit/hit_blade", "skill/buff/slow", "other/shengji"})
-            WriteResource(std::string("effect/") + effect + ".prefab",
-                          "<Object name=\"fx\"><Component type=\"EffectScript\" lifeTime=\"0\"/></Object>");
         Vantrel::Tools::GameServerScript script;
         std::string error;
         ASSERT_TRUE(Vantrel::Tools::GameServerScript::ParseFile(ProjectResources() + "/demo/battle.script", script, error))
@@ -104,8 +78,6 @@ protected:
         o.loginPort = server->Port("login");
         app = std::make_unique<vantrel_app::ClientApp>(o);
         ASSERT_TRUE(app->Boot());
-        engine::Resources::AddOverlay(resources_.str());
-        engine::Resources::Rescan();
         EventCenter::AddListener(EGameEvent::eGameEvent_SSPingInfo, onPing_);
         ASSERT_TRUE(WaitFor([&] { return InState(GameStateType::GS_Login); })) << "no login";
     }
@@ -236,7 +208,6 @@ TEST_F(BattleSessionTest, TheClientMirrorsTheBattleAndReturnsToTheRoomWithNothin
     for (auto [id, e] : EntityManager::AllEntitys) order.push_back(id);
     EXPECT_EQ(order, (std::vector<std::uint64_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, kLocalHero, kAllyHero, kEnemyHero,
                                                  kSoldierA, kSoldierB, kWolf}));
-    EXPECT_TRUE(log.Contains("Input string was not in a correct format."));  // the child "flag"
     struct Want {
         std::uint64_t id;
         EntityCampType camp;
