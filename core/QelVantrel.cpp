@@ -184,6 +184,9 @@ void QelVantrel::PlayStart() {
             const MapObjConfigInfo* row = ConfigReader::MapObjXmlInfoDict().Find(GetMapObjIndex(objId));
             if (!row) continue;
             const auto id = static_cast<std::uint64_t>(row->un32ObjIdx);
+            // Set up already from this very object (the set-up ran again): deleting it would
+            // destroy the object being set up.
+            if (auto known = EntityManager::Find(id); known && known->realObject.get() == child.get()) continue;
             EntityManager::HandleDelectEntity(id);
             std::shared_ptr<Ientity> entity = npcs->HandleCreateEntity(id, static_cast<EntityCampType>(row->n32Camp));
             entity->MapObgId = objId;

@@ -95,7 +95,9 @@ void BattleNoticeFixture::SetUp() {
     }
     EntityManager::Instance = NpcManager::Instance;
     ResetBattleStatics();
-    engine::GameObject::Create("NetworkPump")->AddComponent<NetworkPump>()->step = [this] { Pump(); };
+    engine::GameObject* pump = engine::GameObject::Create("NetworkPump");
+    engine::DontDestroyOnLoad(pump);
+    pump->AddComponent<NetworkPump>()->step = [this] { Pump(); };
     Vantrel::Model::GameUserModel::Instance().GameUserGUID = kLocalAccount;
     SetState(Vantrel::GameState::GameStateType::GS_Play);
     ASSERT_NO_FATAL_FAILURE(StartServer(kQuietGate));

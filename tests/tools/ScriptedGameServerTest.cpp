@@ -166,6 +166,19 @@ on gate 8196
     auto [id, body] = c.Next();
     EXPECT_EQ(id, 122);
     EXPECT_EQ(body, (std::vector<std::uint8_t>{0xff, 0xff}));
+    // ${now}: the wall clock in UTC milliseconds when the action runs.
+    const auto ms = [] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    };
+    const long long before = ms();
+    ASSERT_TRUE(server.Inject("gate", "send BattleSpanTime { spanTime: ${now} }", error)) << error;
+    auto [spanId, spanBody] = c.Next();
+    EXPECT_EQ(spanId, 129);
+    GSToGC::BattleSpanTime span;
+    ASSERT_TRUE(NetCodec::Decode(spanBody, span));
+    EXPECT_GE(span.spantime(), before);
+    EXPECT_LE(span.spantime(), ms());
     EXPECT_FALSE(server.Inject("gate", "send NoSuch {}", error));
 
     // An id the server does not know is logged; the request that ends the script ends it.
