@@ -306,6 +306,9 @@ TEST_F(BattleSessionTest, TheClientMirrorsTheBattleAndReturnsToTheRoomWithNothin
     ExpectNear(ModelPos(kEnemyHero), {80, 60, 80}, 0.01f, "snapped back");
 
     // --- the enemy base falls
+    const engine::Ref<engine::GameObject> heroModel = Entity(kLocalHero)->realObject;
+    const engine::Ref<engine::GameObject> soldierModel = Entity(kSoldierA)->realObject;
+    const engine::Ref<engine::GameObject> towerModel = Entity(3)->realObject;
     Request([] { Ctrl().EmsgToss_eMsgToGSToCSFromGC_GMCmd("win"); }, "GCToSS.GMCmd");
     ASSERT_TRUE(WaitFor([] { return InState(GameStateType::GS_Over); }));
     for (auto [id, e] : EntityManager::AllEntitys)
@@ -332,8 +335,13 @@ TEST_F(BattleSessionTest, TheClientMirrorsTheBattleAndReturnsToTheRoomWithNothin
     EXPECT_EQ(EntityManager::AllEntitys.Count(), 0u);
     EXPECT_EQ(Vantrel::Effect::EffectManager::m_EffectMap.Count(), 0u);
     EXPECT_EQ(SceneSoundManager::Instance().sceneSound.Count(), 0u);
-    EXPECT_EQ(engine::GameObject::Find("MapObjs"), nullptr);
-    for (EGameEvent id : {EGameEvent::eGameEvent_GameOver, EGameEvent::eGameEvent_IntoLobby})
+    EXPECT_EQ(engine::GameObject::Find("GameMapObjs"), nullptr);
+    EXPECT_FALSE(heroModel);
+    EXPECT_FALSE(soldierModel);
+    EXPECT_FALSE(towerModel);
+    for (EGameEvent id : {EGameEvent::eGameEvent_GameOver, EGameEvent::eGameEvent_IntoLobby,
+                          EGameEvent::eGameEvent_LocalPlayerRange, EGameEvent::eGameEvent_Loading,
+                          EGameEvent::eGameEvent_AddMiniMap, EGameEvent::eGameEvent_NotifyBuildingDes})
         EXPECT_EQ(EventCenter::ListenerCount(id), 0u) << Vantrel::EnumName(id);
     EXPECT_EQ(Vantrel::Skill::BuffManager::Instance().buffDict.Count(), 0u) << "buffs";
     EXPECT_FALSE(players->LocalPlayer) << "local hero";
