@@ -87,9 +87,13 @@ void Populate() {
 }
 
 void Reset() {
-    Vantrel::GameEntity::EntityManager::AllEntitys.Clear();
-    Vantrel::Effect::EffectManager::m_EffectMap.Clear();
-    Vantrel::Skill::BuffManager::Instance().buffDict.Clear();
+    // As a connection loss clears the battle: effects and models back to the pool.
+    Vantrel::Effect::EffectManager::Instance().DestroyAllEffect();
+    auto& buffs = Vantrel::Skill::BuffManager::Instance();
+    for (std::uint32_t id : buffs.buffDict.Keys()) buffs.RemoveBuff(id);
+    Vantrel::GameEntity::EntityManager::DestoryAllEntity();
+    for (std::uint64_t id : Vantrel::GameEntity::EntityManager::AllEntitys.Keys())
+        Vantrel::GameEntity::EntityManager::HandleDelectEntity(id);
     auto* players = Vantrel::GameEntity::PlayerManager::Instance;
     players->AccountDic.Clear();
     players->LocalPlayer.reset();
@@ -136,6 +140,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Keep the battle small and alive: the same objects again when inputs thinned it out
     // or appear notices grew it.
     const std::size_t count = Vantrel::GameEntity::EntityManager::AllEntitys.Count();
-    if (count < 6 || count > 64) Reset();
+    if (count < 6 || count > 64 || Vantrel::Effect::EffectManager::m_EffectMap.Count() > 256) Reset();
     return 0;
 }
