@@ -1,5 +1,6 @@
 #include "hud/GamePlayCtrl.h"
 
+#include "battle/PlayerManager.h"
 #include "core/EventCenter.h"
 #include "net/CGLCtrl_GameLogic.h"
 
@@ -23,6 +24,12 @@ void GamePlayCtrl::AskUseSkill(std::uint32_t p) { CGLCtrl_GameLogic::Instance().
 
 void GamePlayCtrl::UpdateSkillPriv(int skillId) {
     EventCenter::Broadcast(EGameEvent::eGameEvent_LocalPlayerPassiveSkills, skillId);
+}
+
+void GamePlayCtrl::OpenShop() {
+    if (ShopID == 0) return;
+    auto* players = GameEntity::PlayerManager::Instance;
+    if (players && players->LocalPlayer) players->LocalPlayer->OpenShop(ShopID);
 }
 
 void GamePlayCtrl::BattleDelayTimeBegin(std::int64_t time) {

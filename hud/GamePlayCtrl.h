@@ -25,6 +25,8 @@ public:
     void MpChange(const std::shared_ptr<GameEntity::Ientity>& entity);
     void AskUseSkill(std::uint32_t p);
     void UpdateSkillPriv(int skillId);
+    // The shop buttons: the local hero opens the map's shop; nothing without a shop.
+    void OpenShop();
     // The countdown before the battle, in whole seconds.
     void BattleDelayTimeBegin(std::int64_t time);
 
