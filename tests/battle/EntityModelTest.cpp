@@ -148,14 +148,14 @@ TEST_F(EntityManagerTest, DeletionPoolsModelsButDestroysBuildingsAndKeepsBuildin
     auto soldier = SpawnNpc(11, kSoldier, EntityCampType::CampTypeB);
     auto tower = SpawnNpc(12, kTower, EntityCampType::CampTypeB);
     auto monster = SpawnNpc(13, kMonster, EntityCampType::CampTypeKind);
-    engine::GameObject* towerModel = tower->realObject.get();
+    engine::Ref<engine::GameObject> towerModel(tower->realObject.get());
+    ASSERT_TRUE(towerModel);
 
     EXPECT_EQ(EntityManager::HandleDelectEntity(999), 1);
     EXPECT_EQ(EntityManager::HandleDelectEntity(12), 0);
     Step();
     EXPECT_FALSE(tower->realObject);
-    const auto live = engine::Runtime::Get().AllObjects();
-    EXPECT_EQ(std::find(live.begin(), live.end(), towerModel), live.end());
+    EXPECT_FALSE(towerModel);  // destroyed, not given to the pool
 
     auto tower2 = SpawnNpc(14, kTower, EntityCampType::CampTypeA);
     EntityManager::DestoryAllEntity();
