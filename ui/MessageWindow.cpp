@@ -4,7 +4,7 @@
 #include "core/EventCenter.h"
 #include "core/GameConstDefine.h"
 #include "engine/Time.h"
-#include "engine/ui/BoxCollider.h"
+#include "engine/BoxCollider.h"
 #include "engine/ui/Label.h"
 #include "net/CGLCtrl_GameLogic.h"
 #include "ui/ButtonOnPress.h"
@@ -67,7 +67,7 @@ void MessageWindow::OnRemoveListener() {
 void MessageWindow::SetButtonEnabled(bool on) {
     // A disabled button takes no touches: its hit area goes with it.
     if (!mSubmitBt) return;
-    if (auto* hit = mSubmitBt->gameObject()->GetComponent<engine::ui::BoxCollider>()) hit->setEnabled(on);
+    if (auto* hit = mSubmitBt->gameObject()->GetComponent<engine::BoxCollider>()) hit->setEnabled(on);
     mSubmitBt->setEnabled(on);
 }
 

@@ -11,7 +11,7 @@
 #include "core/LoadUiResource.h"
 #include "engine/Runtime.h"
 #include "engine/Text.h"
-#include "engine/ui/BoxCollider.h"
+#include "engine/BoxCollider.h"
 #include "engine/ui/EventListener.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
@@ -184,7 +184,7 @@ void UserInfoWindow::ShowTip(const char* text) {
 void UserInfoWindow::SetSubmitEnabled(bool on) {
     if (!submitBtn) return;
     submitBtn->setEnabled(on);
-    if (auto* hit = submitBtn->gameObject()->GetComponent<engine::ui::BoxCollider>()) hit->setEnabled(on);
+    if (auto* hit = submitBtn->gameObject()->GetComponent<engine::BoxCollider>()) hit->setEnabled(on);
 }
 
 void UserInfoWindow::PlaceHighlight(engine::GameObject* item) {
