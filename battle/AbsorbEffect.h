@@ -11,7 +11,7 @@ namespace Vantrel::GameEntity {
 class Iplayer;
 }
 
-class AbsorbEffect : public engine::MonoBehaviour {
+class AbsorbEffect : public engine::Behaviour {
     ENGINE_COMPONENT(AbsorbEffect)
 public:
     static constexpr const char* res = "effect/other/soul_absorb";

@@ -14,7 +14,7 @@ namespace Vantrel::GameEntity {
 class Ientity;
 }
 
-class BaseDaBomb : public engine::MonoBehaviour {
+class BaseDaBomb : public engine::Behaviour {
     ENGINE_COMPONENT(BaseDaBomb)
 public:
     static inline engine::Ref<BaseDaBomb> Instance;

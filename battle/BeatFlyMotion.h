@@ -8,7 +8,7 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 
-class BeatFlyMotion : public engine::MonoBehaviour {
+class BeatFlyMotion : public engine::Behaviour {
     ENGINE_COMPONENT(BeatFlyMotion)
 public:
     std::uint32_t mBuffId = 0;

@@ -6,7 +6,7 @@
 
 namespace Vantrel::Effect {
 
-class EffectScript : public engine::MonoBehaviour {
+class EffectScript : public engine::Behaviour {
     ENGINE_COMPONENT(EffectScript)
 public:
     // Seconds; wins over the config row's life; 0 = use the row's life.

@@ -33,12 +33,12 @@ public:
     void AttribbuteUpdate(const Vantrel::GameEntity::Ientity& entity);
 };
 
-class Entity : public engine::MonoBehaviour, public engine::TriggerReceiver {
+class Entity : public engine::Behaviour, public engine::TriggerReceiver {
     ENGINE_COMPONENT(Entity)
 public:
     Entity() = default;
     // A copy (an instantiated model) links to nothing until the manager links it.
-    Entity(const Entity& o) : engine::MonoBehaviour(o), engine::TriggerReceiver() {}
+    Entity(const Entity& o) : engine::Behaviour(o), engine::TriggerReceiver() {}
 
     engine::Ref<engine::Transform> objAttackPoint;
     engine::Ref<engine::Transform> objBuffPoint;

@@ -3,6 +3,6 @@
 // map-object ids.
 #include "engine/Component.h"
 
-class GameMapObjs : public engine::MonoBehaviour {
+class GameMapObjs : public engine::Behaviour {
     ENGINE_COMPONENT(GameMapObjs)
 };

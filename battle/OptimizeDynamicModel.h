@@ -9,7 +9,7 @@
 
 class Entity;
 
-class OptimizeDynamicModel : public engine::MonoBehaviour {
+class OptimizeDynamicModel : public engine::Behaviour {
     ENGINE_COMPONENT(OptimizeDynamicModel)
 public:
     bool mVisible = true;

@@ -6,7 +6,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 
-class ShakeCamera : public engine::MonoBehaviour {
+class ShakeCamera : public engine::Behaviour {
     ENGINE_COMPONENT(ShakeCamera)
 public:
     enum class ShakeOrient { horizontal = 0, vertical = 1, forward = 2 };

@@ -10,7 +10,7 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 
-class SmoothFollow : public engine::MonoBehaviour {
+class SmoothFollow : public engine::Behaviour {
     ENGINE_COMPONENT(SmoothFollow)
 public:
     engine::Ref<engine::Transform> target;
@@ -36,7 +36,7 @@ public:
 };
 
 // The greyscale screen effect of the main camera; `texFactor` is the strength of the grey.
-class CameraGray : public engine::MonoBehaviour {
+class CameraGray : public engine::Behaviour {
     ENGINE_COMPONENT(CameraGray)
 public:
     float texFactor = 0;

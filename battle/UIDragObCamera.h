@@ -4,7 +4,7 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 
-class UIDragObCamera : public engine::MonoBehaviour {
+class UIDragObCamera : public engine::Behaviour {
     ENGINE_COMPONENT(UIDragObCamera)
 public:
     static inline engine::Ref<UIDragObCamera> Instance;

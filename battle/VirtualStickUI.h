@@ -6,7 +6,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 
-class VirtualStickUI : public engine::MonoBehaviour {
+class VirtualStickUI : public engine::Behaviour {
     ENGINE_COMPONENT(VirtualStickUI)
 public:
     enum class StickState { ActiveState = 0, MoveState = 1, InActiveState = 2 };

@@ -8,7 +8,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 
-class tzDragRibbon : public engine::MonoBehaviour {
+class tzDragRibbon : public engine::Behaviour {
     ENGINE_COMPONENT(tzDragRibbon)
 public:
     int maxElement = 10;

@@ -7,7 +7,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 
-class DebugManager : public engine::MonoBehaviour {
+class DebugManager : public engine::Behaviour {
     ENGINE_COMPONENT(DebugManager)
 public:
     static inline bool DebugInfo = false;
@@ -32,7 +32,7 @@ private:
 };
 
 // The frame counter shown in the corner.
-class ShowFPS : public engine::MonoBehaviour {
+class ShowFPS : public engine::Behaviour {
     ENGINE_COMPONENT(ShowFPS)
 public:
     static inline ShowFPS* Instance = nullptr;

@@ -25,7 +25,7 @@ engine::Transform* FindByName(engine::Transform* t, std::string_view name) {
 }  // namespace
 
 LoadScene::LoadScene(const LoadScene& o)
-    : engine::MonoBehaviour(o), m_ProGressbar(o.m_ProGressbar), isCloseBySelf(o.isCloseBySelf) {}
+    : engine::Behaviour(o), m_ProGressbar(o.m_ProGressbar), isCloseBySelf(o.isCloseBySelf) {}
 
 void LoadScene::Awake() {
     sInstance = this;

@@ -19,7 +19,7 @@
 // Run with the state to enter once the scene has loaded.
 using LoadFinish = Callback<Vantrel::GameState::GameStateType>;
 
-class LoadScene : public engine::MonoBehaviour {
+class LoadScene : public engine::Behaviour {
     ENGINE_COMPONENT(LoadScene)
 public:
     LoadScene() = default;

@@ -11,7 +11,7 @@
 namespace Vantrel {
 
 template <typename T>
-class OrlinSingleton : public engine::MonoBehaviour {
+class OrlinSingleton : public engine::Behaviour {
 public:
     static T& Instance() {
         if (T* live = instance_.get()) return *live;
@@ -41,7 +41,7 @@ public:
 
 protected:
     OrlinSingleton() = default;
-    OrlinSingleton(const OrlinSingleton& o) : engine::MonoBehaviour(o) {}
+    OrlinSingleton(const OrlinSingleton& o) : engine::Behaviour(o) {}
 
 private:
     static inline engine::Ref<T> instance_;

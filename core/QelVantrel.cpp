@@ -43,7 +43,7 @@ QelVantrel::QelVantrel()
     : LoginServerAdress(engine::Settings::GetString(kLoginServerAddressKey, kDefaultLoginServerAddress)) {}
 
 QelVantrel::QelVantrel(const QelVantrel& o)
-    : engine::MonoBehaviour(o),
+    : engine::Behaviour(o),
       IsQuickBattle(o.IsQuickBattle),
       LoginServerAdress(o.LoginServerAdress),
       LoginServerPort(o.LoginServerPort),

@@ -9,7 +9,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 
-class QelVantrel : public engine::MonoBehaviour {
+class QelVantrel : public engine::Behaviour {
     ENGINE_COMPONENT(QelVantrel)
 public:
     QelVantrel();
@@ -57,7 +57,7 @@ private:
     engine::Coroutine ping_;
 };
 
-class GameController : public engine::MonoBehaviour {
+class GameController : public engine::Behaviour {
     ENGINE_COMPONENT(GameController)
 public:
     static inline engine::Ref<GameController> Instance;
@@ -65,7 +65,7 @@ public:
     void OnDestroy() override;
 };
 
-class VantrelUI : public engine::MonoBehaviour {
+class VantrelUI : public engine::Behaviour {
     ENGINE_COMPONENT(VantrelUI)
 public:
     static inline engine::Ref<VantrelUI> Instance;
@@ -86,7 +86,7 @@ private:
     engine::GameObject* OpenUnder(const std::string& path, engine::Transform* parent);
 };
 
-class WaitingInterface : public engine::MonoBehaviour {
+class WaitingInterface : public engine::Behaviour {
     ENGINE_COMPONENT(WaitingInterface)
 public:
     static inline engine::Ref<WaitingInterface> Instance;

@@ -142,7 +142,7 @@ private:
 };
 
 // Writes its values into the engine's global render settings when it starts.
-class EnviromentSetting : public engine::MonoBehaviour {
+class EnviromentSetting : public engine::Behaviour {
     ENGINE_COMPONENT(EnviromentSetting)
 public:
     bool isFogOn = false;
@@ -163,7 +163,7 @@ public:
 };
 
 // Places its object's mesh renderer in a lightmap when it starts.
-class LightmapHelper : public engine::MonoBehaviour {
+class LightmapHelper : public engine::Behaviour {
     ENGINE_COMPONENT(LightmapHelper)
 public:
     int lightmapIndex = -1;

@@ -80,9 +80,6 @@ private:
     std::size_t slot_ = static_cast<std::size_t>(-1);  // index in the runtime's behaviour list
 };
 
-// Scripts of the game derive from this.
-using MonoBehaviour = Behaviour;
-
 }  // namespace engine
 
 // Declares a component type: its registered name and its copy for instantiation.

@@ -5,7 +5,7 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 
-class AltarManager : public engine::MonoBehaviour {
+class AltarManager : public engine::Behaviour {
     ENGINE_COMPONENT(AltarManager)
 public:
     static inline engine::Ref<AltarManager> Instance;

@@ -6,7 +6,7 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 
-class CPChanggeManager : public engine::MonoBehaviour {
+class CPChanggeManager : public engine::Behaviour {
     ENGINE_COMPONENT(CPChanggeManager)
 public:
     static constexpr const char* cp_path = "Guis/Play/CPAddItem";

@@ -13,7 +13,7 @@ namespace Vantrel::GameEntity {
 class Ientity;
 }
 
-class CrticalStrikeManager : public engine::MonoBehaviour {
+class CrticalStrikeManager : public engine::Behaviour {
     ENGINE_COMPONENT(CrticalStrikeManager)
 public:
     static constexpr const char* res = "Guis/CrticalStrike";

@@ -4,7 +4,7 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 
-class ProgressBarInterface : public engine::MonoBehaviour {
+class ProgressBarInterface : public engine::Behaviour {
     ENGINE_COMPONENT(ProgressBarInterface)
 public:
     enum class BarType { BarAbsorb = 0, BarSkill = 1 };

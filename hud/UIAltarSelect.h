@@ -10,7 +10,7 @@ namespace Vantrel::GameEntity {
 class Ientity;
 }
 
-class UIAltarSelect : public engine::MonoBehaviour {
+class UIAltarSelect : public engine::Behaviour {
     ENGINE_COMPONENT(UIAltarSelect)
 public:
     // Set while the panel is enabled.

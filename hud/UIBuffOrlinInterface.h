@@ -4,7 +4,7 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 
-class UIBuffOrlinInterface : public engine::MonoBehaviour {
+class UIBuffOrlinInterface : public engine::Behaviour {
     ENGINE_COMPONENT(UIBuffOrlinInterface)
 public:
     static inline engine::Ref<UIBuffOrlinInterface> Instance;

@@ -9,7 +9,7 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 
-class UIGameBattleInfo : public engine::MonoBehaviour {
+class UIGameBattleInfo : public engine::Behaviour {
     ENGINE_COMPONENT(UIGameBattleInfo)
 public:
     struct Line {

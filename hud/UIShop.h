@@ -4,7 +4,7 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 
-class UIShop : public engine::MonoBehaviour {
+class UIShop : public engine::Behaviour {
     ENGINE_COMPONENT(UIShop)
 public:
     enum class ShopPage { ShopPage1 = 0, ShopPage2 = 1, ShopPage3 = 2, ShopPage4 = 3, ShopPage5 = 4 };

@@ -3,7 +3,7 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 
-class UIViewer : public engine::MonoBehaviour {
+class UIViewer : public engine::Behaviour {
     ENGINE_COMPONENT(UIViewer)
 public:
     static inline engine::Ref<UIViewer> Instance;

@@ -9,7 +9,7 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 
-class UIViewerBattleInfo : public engine::MonoBehaviour {
+class UIViewerBattleInfo : public engine::Behaviour {
     ENGINE_COMPONENT(UIViewerBattleInfo)
 public:
     struct Line {

@@ -9,7 +9,7 @@ namespace Vantrel::GameEntity {
 class Iplayer;
 }
 
-class UIViewerPersonInfo : public engine::MonoBehaviour {
+class UIViewerPersonInfo : public engine::Behaviour {
     ENGINE_COMPONENT(UIViewerPersonInfo)
 public:
     static inline engine::Ref<UIViewerPersonInfo> Instance;

@@ -12,7 +12,7 @@ namespace Vantrel::GameEntity {
 class Ientity;
 }
 
-class XueTiaoManager : public engine::MonoBehaviour {
+class XueTiaoManager : public engine::Behaviour {
     ENGINE_COMPONENT(XueTiaoManager)
 public:
     static inline const char* pathPlayerXuetiao = "HeroLifePlate{0}";

@@ -11,7 +11,7 @@ namespace Vantrel::GameEntity {
 class Ientity;
 }
 
-class XueTiaoUI : public engine::MonoBehaviour {
+class XueTiaoUI : public engine::Behaviour {
     ENGINE_COMPONENT(XueTiaoUI)
 public:
     // The plate follows its owner every frame.

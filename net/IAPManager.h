@@ -16,11 +16,11 @@
 #include "engine/store/ReceiptValidator.h"
 #include "engine/store/Store.h"
 
-class IAPManager : public engine::MonoBehaviour, public engine::store::StoreListener {
+class IAPManager : public engine::Behaviour, public engine::store::StoreListener {
     ENGINE_COMPONENT(IAPManager)
 public:
     IAPManager() = default;
-    IAPManager(const IAPManager& o) : engine::MonoBehaviour(o) {}
+    IAPManager(const IAPManager& o) : engine::Behaviour(o) {}
 
     static IAPManager* Instance() { return instance_.get(); }
 

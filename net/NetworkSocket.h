@@ -7,13 +7,13 @@
 #include "engine/Component.h"
 #include "engine/net/SocketIoClient.h"
 
-class NetworkSocket : public engine::MonoBehaviour {
+class NetworkSocket : public engine::Behaviour {
 public:
     enum class SocketState { OPEN = 200, ERROR = 404, CLOSE = 500 };
 
     NetworkSocket() = default;
     // A copy (instantiation) has no connection of its own yet.
-    NetworkSocket(const NetworkSocket& o) : engine::MonoBehaviour(o) {}
+    NetworkSocket(const NetworkSocket& o) : engine::Behaviour(o) {}
 
     std::unique_ptr<engine::SocketIoClient> socketManager;
     engine::SocketIoOptions _SocketOptions;

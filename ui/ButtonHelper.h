@@ -4,11 +4,11 @@
 #include "engine/Component.h"
 #include "engine/ui/PointerHandler.h"
 
-class ButtonHelper : public engine::MonoBehaviour, public engine::ui::PointerHandler {
+class ButtonHelper : public engine::Behaviour, public engine::ui::PointerHandler {
     ENGINE_COMPONENT(ButtonHelper)
 public:
     ButtonHelper() = default;
-    ButtonHelper(const ButtonHelper& o) : engine::MonoBehaviour(o) {}
+    ButtonHelper(const ButtonHelper& o) : engine::Behaviour(o) {}
 
     unsigned HandledPointerEvents() const override { return engine::ui::PointerEvent::Click; }
     void OnClick() override;

@@ -12,7 +12,7 @@ namespace engine {
 class AudioClip;
 }
 
-class GuiBase : public engine::MonoBehaviour, public engine::ui::PointerHandler {
+class GuiBase : public engine::Behaviour, public engine::ui::PointerHandler {
 public:
     using HandleOnPress = Callback<int, bool>;
 

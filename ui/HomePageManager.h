@@ -7,7 +7,7 @@
 #include "engine/ui/Label.h"
 #include "ui/ObjectRef.h"
 
-class HomePageManager : public engine::MonoBehaviour {
+class HomePageManager : public engine::Behaviour {
     ENGINE_COMPONENT(HomePageManager)
 public:
     HomePageManager() = default;

@@ -7,11 +7,11 @@
 #include "engine/Coroutine.h"
 #include "engine/Object.h"
 
-class UIExManager : public engine::MonoBehaviour {
+class UIExManager : public engine::Behaviour {
     ENGINE_COMPONENT(UIExManager)
 public:
     UIExManager() = default;
-    UIExManager(const UIExManager& o) : engine::MonoBehaviour(o) {}
+    UIExManager(const UIExManager& o) : engine::Behaviour(o) {}
 
     static UIExManager* Instance() { return instance_.get(); }
 

@@ -5,7 +5,7 @@
 #include "engine/ui/ChildRef.h"
 #include "engine/ui/Label.h"
 
-class UIGameLobbyManager : public engine::MonoBehaviour {
+class UIGameLobbyManager : public engine::Behaviour {
     ENGINE_COMPONENT(UIGameLobbyManager)
 public:
     UIGameLobbyManager() = default;

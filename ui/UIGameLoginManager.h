@@ -8,7 +8,7 @@
 #include "engine/ui/Label.h"
 #include "ui/ObjectRef.h"
 
-class UIGameLoginManager : public engine::MonoBehaviour {
+class UIGameLoginManager : public engine::Behaviour {
     ENGINE_COMPONENT(UIGameLoginManager)
 public:
     UIGameLoginManager() = default;

@@ -7,14 +7,14 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 
-class UIPlayMovie : public engine::MonoBehaviour {
+class UIPlayMovie : public engine::Behaviour {
     ENGINE_COMPONENT(UIPlayMovie)
 public:
     static constexpr const char* kLayout = "Game/PlayMovie";
     static constexpr const char* kMaskLayout = "Guis/Over/morvelin";
 
     UIPlayMovie() = default;
-    UIPlayMovie(const UIPlayMovie&) : engine::MonoBehaviour() {}
+    UIPlayMovie(const UIPlayMovie&) : engine::Behaviour() {}
 
     // Stores the settings and creates the player layout, which plays on being enabled.
     static void PlayMovie(const std::string& name, engine::Color col, int mode, int scal);

@@ -15,13 +15,13 @@ class Sprite;
 }  // namespace engine::ui
 class ButtonOnPress;
 
-class UISelelctedServer : public engine::MonoBehaviour {
+class UISelelctedServer : public engine::Behaviour {
     ENGINE_COMPONENT(UISelelctedServer)
 public:
     static constexpr const char* kItemLayout = "Guis/Server";
 
     UISelelctedServer() = default;
-    UISelelctedServer(const UISelelctedServer&) : engine::MonoBehaviour() {}
+    UISelelctedServer(const UISelelctedServer&) : engine::Behaviour() {}
 
     void Awake() override;
     void OnEnable() override;

@@ -2,7 +2,7 @@
 // The touch notifications of the UI toolkit. A component that reacts to touches on its
 // object implements PointerHandler next to its behaviour base:
 //
-//   class MyButton : public engine::MonoBehaviour, public engine::ui::PointerHandler {
+//   class MyButton : public engine::Behaviour, public engine::ui::PointerHandler {
 //       unsigned HandledPointerEvents() const override { return PointerEvent::Press | PointerEvent::Click; }
 //       void OnPress(bool down) override { ... }
 //       void OnClick() override { ... }

@@ -12,7 +12,7 @@ using namespace engine;
 
 namespace {
 
-class Host : public MonoBehaviour {
+class Host : public Behaviour {
     ENGINE_COMPONENT(Host)
 public:
     std::vector<std::string> log;
@@ -94,7 +94,7 @@ TEST_F(RoutineTest, TimedWaitsUseScaledOrRealTime) {
 }
 
 TEST_F(RoutineTest, EndOfFrameResumesAfterLateUpdateOfThisFrame) {
-    struct Starter : MonoBehaviour {
+    struct Starter : Behaviour {
         ENGINE_COMPONENT(Starter)
     public:
         Host* h = nullptr;

@@ -16,7 +16,7 @@ namespace {
 
 std::vector<std::string> g_calls;
 
-class Recorder : public MonoBehaviour {
+class Recorder : public Behaviour {
     ENGINE_COMPONENT(Recorder)
 public:
     std::string tag = "r";
@@ -85,7 +85,7 @@ TEST_F(RuntimeTest, DeferredDestructionWaitsForTheEndOfTheFrameImmediateDoesNot)
     EXPECT_FALSE(rb);
 
     // Inside a frame: still there until the frame ends.
-    struct Killer : MonoBehaviour {
+    struct Killer : Behaviour {
         ENGINE_COMPONENT(Killer)
     public:
         Ref<GameObject> victim;

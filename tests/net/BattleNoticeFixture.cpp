@@ -29,7 +29,7 @@ using Vantrel::GameEntity::PlayerManager;
 namespace {
 
 // Runs the fixture's network step among the frame's updates, as the application object does.
-class NetworkPump : public engine::MonoBehaviour {
+class NetworkPump : public engine::Behaviour {
     ENGINE_COMPONENT(NetworkPump)
 public:
     std::function<void()> step;
