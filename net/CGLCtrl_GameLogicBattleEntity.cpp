@@ -64,6 +64,15 @@ void Rebase(Wuxo::Zorv::GameData::CGameObjectSyncInfo& sync, const engine::Vecto
     sync.fLastSyncSecond = now;
 }
 
+// A moving state restarts the projection from the server's position at its speed.
+void MoveFrom(Ientity& entity, const engine::Vector3& pos, const engine::Vector3& dir, float speed) {
+    if (auto* sync = entity.GOSSI()) {
+        Rebase(*sync, pos, dir);
+        sync->fServerSpeed = speed;
+    }
+    entity.EntityFSMChangedata(pos, dir, speed);
+}
+
 // "release/" + name under the skill effect path.
 std::string SkillEffect(const std::string& name) {
     return std::string(GameDefine::GameConstDefine::LoadGameSkillEffectPath) + "release/" + name;
@@ -326,12 +335,7 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyGameObjectRunState(Stream stream) {
     engine::Vector3 pos = ConvertPosToVector3(&pMsg->pos());
     pos.y = ModelHeight(*entity, g_MapHeight);
     const engine::Vector3 dir = ConvertDirToVector3(&pMsg->dir());
-    const float speed = static_cast<float>(pMsg->movespeed()) / 100.0f;
-    if (auto* sync = entity->GOSSI()) {
-        Rebase(*sync, pos, dir);
-        sync->fServerSpeed = speed;
-    }
-    entity->EntityFSMChangedata(pos, dir, speed);
+    MoveFrom(*entity, pos, dir, static_cast<float>(pMsg->movespeed()) / 100.0f);
     entity->OnFSMStateChange(FSM::EntityRunFSM::Instance());
     return 0;
 }
@@ -360,12 +364,7 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyGameObjectReliveState(Stream stream) {
     engine::Vector3 pos = ConvertPosToVector3(Optional(pMsg->has_pos(), pMsg->pos()));
     pos.y = ModelHeight(*entity, g_MapHeight);
     const engine::Vector3 dir = ConvertDirToVector3(Optional(pMsg->has_dir(), pMsg->dir()));
-    const float speed = entity->EntityFSMMoveSpeed;
-    if (auto* sync = entity->GOSSI()) {
-        Rebase(*sync, pos, dir);
-        sync->fServerSpeed = speed;
-    }
-    entity->EntityFSMChangedata(pos, dir, speed);
+    MoveFrom(*entity, pos, dir, entity->EntityFSMMoveSpeed);
     entity->OnFSMStateChange(FSM::EntityReliveFSM::Instance());
     return 0;
 }
