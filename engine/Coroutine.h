@@ -19,6 +19,8 @@
 #include <functional>
 #include <memory>
 
+#include "engine/RoutineMemory.h"
+
 namespace engine {
 
 class Behaviour;
@@ -65,6 +67,8 @@ class Routine {
 public:
     struct promise_type {
         CoroutineData* self = nullptr;
+        static void* operator new(std::size_t bytes) { return detail::AllocateRoutineMemory(bytes); }
+        static void operator delete(void* p, std::size_t bytes) noexcept { detail::FreeRoutineMemory(p, bytes); }
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }

@@ -87,51 +87,50 @@ void Runtime::OnComponentAttached(GameObject* go, Component* c) {
 void Runtime::ActivateHierarchy(GameObject* go) {
     if (go->isAsset_ || go->destroying_) return;
     // Snapshot: notifications may add, remove or deactivate things.
-    std::vector<Ref<Component>> comps;
-    comps.reserve(go->components_.size());
-    for (auto& c : go->components_) comps.emplace_back(c.get());
+    SnapshotStack<Ref<Component>>::Frame comps(componentSnapshots_);
+    for (auto& c : go->components_) comps.push(c.get());
     Ref<GameObject> self(go);
-    for (auto& ref : comps) {
-        Component* c = ref.get();
+    for (std::size_t i = 0; i < comps.size(); ++i) {
+        Component* c = comps[i].get();
         if (!self) return;
         if (!c || c->destroying_ || !go->activeInHierarchy()) continue;
         if (!c->awoken_) {
             c->awoken_ = true;
             if (auto* b = dynamic_cast<Behaviour*>(c)) GuardCall(c, "Awake", [&] { b->Awake(); });
         }
-        if (auto* b = dynamic_cast<Behaviour*>(ref.get())) {
+        if (auto* b = dynamic_cast<Behaviour*>(comps[i].get())) {
             if (b->enabled_ && !b->enabledNotified_ && go->activeInHierarchy()) {
                 b->enabledNotified_ = true;
                 GuardCall(b, "OnEnable", [&] { b->OnEnable(); });
-                if (ref && !b->started_) pendingStart_.emplace_back(b);
+                if (comps[i] && !b->started_) pendingStart_.emplace_back(b);
             }
         }
     }
     if (!self) return;
-    std::vector<Ref<GameObject>> kids;
-    for (Transform* t : go->transform_.children_) kids.emplace_back(t->gameObject());
-    for (auto& k : kids) {
-        GameObject* child = k.get();
+    SnapshotStack<Ref<GameObject>>::Frame kids(objectSnapshots_);
+    for (Transform* t : go->transform_.children_) kids.push(t->gameObject());
+    for (std::size_t i = 0; i < kids.size(); ++i) {
+        GameObject* child = kids[i].get();
         if (child && child->activeSelf_ && child->activeInHierarchy()) ActivateHierarchy(child);
     }
 }
 
 void Runtime::DeactivateHierarchy(GameObject* go) {
     if (go->isAsset_) return;
-    std::vector<Ref<Behaviour>> bs;
+    SnapshotStack<Ref<Component>>::Frame comps(componentSnapshots_);
     for (auto& c : go->components_)
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) bs.emplace_back(b);
-    for (auto& ref : bs) {
-        Behaviour* b = ref.get();
+        if (dynamic_cast<Behaviour*>(c.get())) comps.push(c.get());
+    for (std::size_t i = 0; i < comps.size(); ++i) {
+        auto* b = static_cast<Behaviour*>(comps[i].get());
         if (!b || !b->enabledNotified_) continue;
         b->enabledNotified_ = false;
         StopRoutinesOf(b);
         GuardCall(b, "OnDisable", [&] { b->OnDisable(); });
     }
-    std::vector<Ref<GameObject>> kids;
-    for (Transform* t : go->transform_.children_) kids.emplace_back(t->gameObject());
-    for (auto& k : kids) {
-        if (GameObject* child = k.get(); child && child->activeSelf_) DeactivateHierarchy(child);
+    SnapshotStack<Ref<GameObject>>::Frame kids(objectSnapshots_);
+    for (Transform* t : go->transform_.children_) kids.push(t->gameObject());
+    for (std::size_t i = 0; i < kids.size(); ++i) {
+        if (GameObject* child = kids[i].get(); child && child->activeSelf_) DeactivateHierarchy(child);
     }
 }
 
@@ -234,10 +233,10 @@ void Runtime::DestroyImmediate(Object* obj) {
 
 void Runtime::NotifyDestroySubtree(GameObject* go) {
     go->destroying_ = true;
-    std::vector<Ref<Component>> comps;
-    for (auto& c : go->components_) comps.emplace_back(c.get());
-    for (auto& ref : comps) {
-        Component* c = ref.get();
+    SnapshotStack<Ref<Component>>::Frame comps(componentSnapshots_);
+    for (auto& c : go->components_) comps.push(c.get());
+    for (std::size_t i = 0; i < comps.size(); ++i) {
+        Component* c = comps[i].get();
         if (!c) continue;
         c->destroying_ = true;
         if (auto* b = dynamic_cast<Behaviour*>(c)) {
@@ -245,10 +244,10 @@ void Runtime::NotifyDestroySubtree(GameObject* go) {
             if (b->awoken_) GuardCall(b, "OnDestroy", [&] { b->OnDestroy(); });
         }
     }
-    std::vector<Ref<GameObject>> kids;
-    for (Transform* t : go->transform_.children_) kids.emplace_back(t->gameObject());
-    for (auto& k : kids)
-        if (GameObject* child = k.get()) NotifyDestroySubtree(child);
+    SnapshotStack<Ref<GameObject>>::Frame kids(objectSnapshots_);
+    for (Transform* t : go->transform_.children_) kids.push(t->gameObject());
+    for (std::size_t i = 0; i < kids.size(); ++i)
+        if (GameObject* child = kids[i].get()) NotifyDestroySubtree(child);
 }
 
 void Runtime::ReleaseSubtree(GameObject* go) {
@@ -422,7 +421,9 @@ void Runtime::Step() {
 void Runtime::RunStarts() {
     if (pendingStart_.empty()) return;
     // Starts may enable further behaviours; those start next frame.
+    // The two lists trade places, so both keep their memory from frame to frame.
     std::vector<Ref<Behaviour>> batch;
+    batch.swap(startBatch_);
     batch.swap(pendingStart_);
     for (auto& ref : batch) {
         Behaviour* b = ref.get();
@@ -434,6 +435,8 @@ void Runtime::RunStarts() {
         b->started_ = true;
         GuardCall(b, "Start", [&] { b->Start(); });
     }
+    batch.clear();
+    startBatch_.swap(batch);
 }
 
 void Runtime::RunUpdates(bool late) {
@@ -516,7 +519,7 @@ Coroutine Runtime::StartRoutine(Behaviour* owner, Routine routine) {
                      "' is inactive!");
         return {};
     }
-    auto d = std::make_shared<CoroutineData>();
+    auto d = std::allocate_shared<CoroutineData>(detail::RoutineAllocator<CoroutineData>{});
     auto h = routine.release();
     h.promise().self = d.get();
     d->handle = h;
@@ -531,7 +534,7 @@ void Runtime::StartNested(CoroutineData* parent, std::coroutine_handle<Routine::
         if (child) child.destroy();
         return;
     }
-    auto d = std::make_shared<CoroutineData>();
+    auto d = std::allocate_shared<CoroutineData>(detail::RoutineAllocator<CoroutineData>{});
     child.promise().self = d.get();
     d->handle = child;
     d->owner = parent->owner;

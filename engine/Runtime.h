@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/SnapshotStack.h"
 
 namespace engine {
 
@@ -149,6 +150,9 @@ private:
     std::vector<Behaviour*> behaviours_;
     std::size_t deadBehaviours_ = 0;
     std::vector<Ref<Behaviour>> pendingStart_;
+    std::vector<Ref<Behaviour>> startBatch_;  // spare memory for the next batch of starts
+    SnapshotStack<Ref<Component>> componentSnapshots_;
+    SnapshotStack<Ref<GameObject>> objectSnapshots_;
     std::vector<std::shared_ptr<CoroutineData>> routines_;
     struct Pending {
         Ref<Object> target;

@@ -34,7 +34,55 @@ public:
     void OnTriggerEnter(Collider*) override { ++enters; }
 };
 
+// Each frame: starts a routine that waits a frame and a nested one, and hides and shows a
+// small tree of objects (enable notifications, starts of a behaviour added later).
+class Churn : public Behaviour {
+    ENGINE_COMPONENT(Churn)
+public:
+    GameObject* tree = nullptr;
+    int finished = 0;
+    Routine Nested() { co_await WaitForNextFrame{}; }
+    Routine Once() {
+        WaitForNextFrame next;
+        co_await next;
+        co_await Nested();
+        ++finished;
+    }
+    void Update() override {
+        StartCoroutine(Once());
+        tree->SetActive(false);
+        tree->SetActive(true);
+    }
+};
+
+class Counted : public Behaviour {
+    ENGINE_COMPONENT(Counted)
+public:
+    static inline int enables = 0;
+    void OnEnable() override { ++enables; }
+};
+
 class SteadyFrameTest : public testkit::EngineFixture {};
+
+TEST_F(SteadyFrameTest, RoutinesAndShowingObjectsAllocateNothingOnceWarm) {
+    if (!testkit::AllocationCounter::Available()) GTEST_SKIP() << "allocation hooks need a sanitizer build";
+    GameObject* host = GameObject::Create("Host");
+    auto* churn = host->AddComponent<Churn>();
+    churn->tree = GameObject::Create("Tree");
+    for (int i = 0; i < 3; ++i) {
+        GameObject* leaf = GameObject::Create("Leaf");
+        leaf->transform()->SetParent(churn->tree->transform(), false);
+        leaf->AddComponent<Counted>();
+    }
+    StepFrames(10);
+    const int finishedBefore = churn->finished;
+    const int enablesBefore = Counted::enables;
+    testkit::AllocationCounter count;
+    StepFrames(30);
+    EXPECT_EQ(count.Count(), 0u);
+    EXPECT_EQ(churn->finished - finishedBefore, 30);
+    EXPECT_EQ(Counted::enables - enablesBefore, 90);
+}
 
 TEST_F(SteadyFrameTest, AFrameOfTheWorldAllocatesNothing) {
     if (!testkit::AllocationCounter::Available()) GTEST_SKIP() << "allocation hooks need a sanitizer build";
