@@ -11,9 +11,11 @@
 #endif
 #ifdef VANTREL_ASAN
 #include <sanitizer/asan_interface.h>
-// A block waiting in a free list is poisoned, so a routine used after its end is still caught.
-#define POISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
-#define UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
+// A block waiting in a free list is poisoned past its link, so a routine used after its
+// end is still caught. The link stays readable: the leak checker ignores pointers held in
+// poisoned memory and would report the rest of the list as leaked.
+#define POISON(p, n) ASAN_POISON_MEMORY_REGION(reinterpret_cast<char*>(p) + sizeof(FreeBlock), (n) - sizeof(FreeBlock))
+#define UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION(reinterpret_cast<char*>(p) + sizeof(FreeBlock), (n) - sizeof(FreeBlock))
 #else
 #define POISON(p, n) ((void)(p), (void)(n))
 #define UNPOISON(p, n) ((void)(p), (void)(n))

@@ -18,6 +18,8 @@
 
 using namespace engine;
 
+extern "C" int __lsan_do_recoverable_leak_check() __attribute__((weak));
+
 namespace {
 
 class Stepper : public Behaviour {
@@ -82,6 +84,10 @@ TEST_F(SteadyFrameTest, RoutinesAndShowingObjectsAllocateNothingOnceWarm) {
     EXPECT_EQ(count.Count(), 0u);
     EXPECT_EQ(churn->finished - finishedBefore, 30);
     EXPECT_EQ(Counted::enables - enablesBefore, 90);
+    // The memory kept for reuse is still reachable, so the leak checker finds nothing.
+    if (__lsan_do_recoverable_leak_check) {
+        EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0);
+    }
 }
 
 TEST_F(SteadyFrameTest, AFrameOfTheWorldAllocatesNothing) {
