@@ -225,6 +225,9 @@ protected:
     engine::Transform* ModelTransform() const;
     void LookAlong(engine::Vector3 dir);
     void PlayAnimation(const std::string& name);
+    // The casting steps every entity runs; false when the skill row, its effect or its
+    // sound is missing and the cast stopped short.
+    bool StartCasting();
     // The server position projected at `speed` from the last state message, stored in the
     // movement record; held inside the map's reach.
     engine::Vector3 ProjectServerPosition(float speed);

@@ -51,13 +51,15 @@ std::shared_ptr<Iselfplayer> LocalHero() {
 
 // ---------------------------------------------------------------- casting
 
-void Ientity::OnEnterSing() {
+void Ientity::OnEnterSing() { StartCasting(); }
+
+bool Ientity::StartCasting() {
     const SkillManagerConfig* row = ConfigReader::GetSkillManagerCfg(EntitySkillID);
-    if (!row) return;
+    if (!row) return false;
     PlayAnimation(row->yAnimation);
     DetachAndDestroy(singEffect);
     auto prefab = engine::Resources::Load<engine::PrefabAsset>(kSkill + "release/" + row->yEffect);
-    if (!prefab || !prefab->root) return;
+    if (!prefab || !prefab->root) return false;
     engine::GameObject* effect = engine::Instantiate(prefab->root.get());
     singEffect = effect;
     if (Entity* body = RealEntity.get(); body && body->objAttackPoint) {
@@ -66,13 +68,14 @@ void Ientity::OnEnterSing() {
     }
     auto clip = engine::Resources::Load<engine::AudioClip>(std::string(GameDefine::GameConstDefine::LoadGameSoundPath) +
                                                            row->ySound);
-    if (!clip) return;
+    if (!clip) return false;
     auto& audio = Vantrel::AudioManager::Instance();
     engine::AudioSource* source = audio.PlayLongVoiceAudio(clip);
-    if (!source) return;
+    if (!source) return false;
     SceneSoundManager::Instance().addSound(source, realObject.get());
     singSound = source;
     audio.ChangeAudioVolume(source, 1);
+    return true;
 }
 
 void Ientity::OnExitSing() {
@@ -82,7 +85,8 @@ void Ientity::OnExitSing() {
 }
 
 void Iselfplayer::OnEnterSing() {
-    Iplayer::OnEnterSing();
+    // Without its casting effect or sound a cast only plays its animation: no bar either.
+    if (!StartCasting()) return;
     if (const SkillManagerConfig* row = ConfigReader::GetSkillManagerCfg(EntitySkillID))
         ProgressBarInterface::startProgressBar(row->yTime);
 }
@@ -171,9 +175,9 @@ void Ientity::OnEnterDead() {
             if (EntityManager::HandleDelectEntity(GameObjGUID) != 0)
                 Debugger::LogError("OnEnterDead HandleDelectEntity:" + std::to_string(GameObjGUID) + "failed");
         }
+        // Only towers and other non-base buildings announce their fall; a base plays its death.
+        EventCenter::Broadcast<std::shared_ptr<Ientity>>(EGameEvent::eGameEvent_NotifyBuildingDes, self);
     }
-    if (entityType == EntityType::Building)
-        EventCenter::Broadcast<std::shared_ptr<Ientity>>(EGameEvent::eGameEvent_NotifyBuildingDes, Self());
 }
 
 void Ientity::DoEntityDead() {

@@ -154,7 +154,7 @@ TEST_F(LocalHeroTest, ItemCooldownsCountDownToZeroAndTheGameOverCleanEmptiesTheT
 
 class DeathTest : public BattleFixture {};
 
-TEST_F(DeathTest, TowersAreDeletedOnDeathBasesAreNotAndBothAnnounceIt) {
+TEST_F(DeathTest, TowersAreDeletedAndAnnouncedBasesAreNeither) {
     auto tower = SpawnNpc(10, kTower, EntityCampType::CampTypeB, {0, 60, 0});
     auto base = SpawnNpc(11, kBase, EntityCampType::CampTypeB, {9, 60, 0});
     EntityManager::AddHomeBase(base);
@@ -164,11 +164,11 @@ TEST_F(DeathTest, TowersAreDeletedOnDeathBasesAreNotAndBothAnnounceIt) {
     base->OnFSMStateChange(FSM::EntityDeadFSM::Instance());
     EXPECT_FALSE(EntityManager::AllEntitys.ContainsKey(10));
     EXPECT_TRUE(EntityManager::AllEntitys.ContainsKey(11));
-    EXPECT_EQ(events.Names().size(), 2u);
+    EXPECT_EQ(events.Names().size(), 1u);  // the tower only: a base plays its death instead
     // A second deletion of a tower already gone is logged, the event still goes out.
     tower->OnEnterDead();
     EXPECT_TRUE(log_.Contains("OnEnterDead HandleDelectEntity:10failed"));
-    EXPECT_EQ(events.Names().size(), 3u);
+    EXPECT_EQ(events.Names().size(), 2u);
 }
 
 TEST_F(DeathTest, DeathSoundsPlayWithinThirtyUnitsOfTheLocalHero) {

@@ -29,11 +29,13 @@ protected:
                       "Anim/attack2|Anim/cast|Anim/blast\"/><Object name=\"hitpoint\"/><Object name=\"buffpoint\"/>"
                       "<Object name=\"point\"/></Object>");
         WriteResource("effect/skill/release/glow.prefab", "<Object name=\"glow\"/>");
+        WriteResource("sound/chant.audio", "<AudioClip length=\"2\"/>");
         WriteResource("effect/skill/release/bolt.prefab",
                       "<Object name=\"bolt\"><Component type=\"EffectScript\" lifeTime=\"0\"/></Object>");
         WriteResource("Config/SkillCfg_manager.xml",
                       "<SkillCfg_manager>" +
-                          Row(300, {{"n32PrepareAction", "cast"}, {"n32PrepareEffect", "glow"}, {"n32PrepareSound", "0"}, {"n32PrepareTime", "1500"}}) +
+                          Row(300, {{"n32PrepareAction", "cast"}, {"n32PrepareEffect", "glow"}, {"n32PrepareSound", "chant"}, {"n32PrepareTime", "1500"}}) +
+                          Row(303, {{"n32PrepareAction", "cast"}, {"n32PrepareEffect", "glow"}, {"n32PrepareSound", "0"}, {"n32PrepareTime", "1500"}}) +
                           Row(301, {{"bIfNormalAttack", "1"}}) + Row(302, {{"n32ReleaseAction", "blast"}, {"n32ReleaseSound", "0"}}) +
                           Row(250101, {{"n32ReleaseAction", "blast"}}) + "</SkillCfg_manager>");
         WriteResource("Config/SkillCfg_emit.xml",
@@ -61,6 +63,13 @@ TEST_F(SkillStageTest, ASecondCastReplacesTheCastingEffectAndTheLocalHeroShowsIt
     Stage(*hero, 302, FSM::EntityReleaseSkillFSM::Instance());
     Step();
     EXPECT_FALSE(hero->singEffect);
+    EXPECT_FALSE(ProgressBarInterface::shown);
+
+    // Without its casting sound a cast keeps its animation and effect, and shows no bar.
+    Stage(*hero, 303, FSM::EntitySingFSM::Instance());
+    EXPECT_TRUE(hero->RealEntity->GetAnimation()->IsPlaying("cast"));
+    EXPECT_TRUE(hero->singEffect);
+    EXPECT_FALSE(hero->singSound);
     EXPECT_FALSE(ProgressBarInterface::shown);
 }
 
