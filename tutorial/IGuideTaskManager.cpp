@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "config/ConfigReader.h"
+#include "core/CEvent.h"
+#include "core/EventCenter.h"
 #include "core/Errors.h"
 #include "engine/Text.h"
+#include "tutorial/guide/IGuideTask.h"
 
 namespace Vantrel::GuideDate {
 
@@ -39,6 +42,12 @@ void IGuideTaskManager::StartTriggerTask() {
         if (std::find(hasTriggerTasks.begin(), hasTriggerTasks.end(), entry.first) == hasTriggerTasks.end())
             runningTriggerTasks.push_back(entry.first);
     }
+}
+
+void IGuideTaskManager::SendTaskEnd(EGameEvent gameEve) {
+    CEvent eve(gameEve);
+    eve.AddParam("TaskState", IGuideTask::TaskState::TaskEnd);
+    EventCenter::SendEvent(eve);
 }
 
 }  // namespace Vantrel::GuideDate

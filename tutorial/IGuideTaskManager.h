@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/EGameEvent.h"
+
 namespace Vantrel::GuideDate {
 
 class IGuideTaskManager {
@@ -20,6 +22,8 @@ public:
     void SetHasTriggerTask(const std::string& taskId);
     // Rebuilds the list of trigger tasks not yet met from the trigger-guide table.
     void StartTriggerTask();
+    // Tells the guide that the user did the action of the step that ends on `gameEve`.
+    void SendTaskEnd(EGameEvent gameEve);
 
     bool lineTaskFinish = false;
     bool triggerTaskFinish = false;

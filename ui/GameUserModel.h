@@ -23,7 +23,7 @@ enum class MarketGoodsType : int { GoodsTypeHero = 1, GoodsTypeGoods = 2 };
 // One owned goods item, created empty and filled by its creator.
 struct CommodityInfos {
     int goodsId = 0;
-    MarketGoodsType GoodsType = MarketGoodsType::GoodsTypeHero;
+    MarketGoodsType GoodsType{};  // 0 until its creator says which kind it is
     // Seconds left until it expires; below 1 (-1 by convention) it never does.
     std::int64_t Expired_time = 0;
     bool If_free = false;
@@ -71,7 +71,7 @@ public:
     int GameUserExp = 0;
     int GameUserVipLevel = 0;
     int GameUserVipIntegral = 0;
-    MarketGoodsType NewCommodityType = MarketGoodsType::GoodsTypeHero;
+    MarketGoodsType NewCommodityType{};
     int NewCommodityId = 0;
     Dictionary<int, CommodityInfos> OwnedHeroInfoDict;
     std::vector<int> CanChooseHeroList;

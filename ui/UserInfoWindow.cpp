@@ -16,11 +16,14 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/Tween.h"
 #include "hud/MsgInfoManager.h"
 #include "net/CGLCtrl_GameLogic.h"
+#include "tutorial/IGuideTaskManager.h"
 #include "ui/ButtonOnPress.h"
 
 namespace Vantrel::View {
@@ -72,6 +75,7 @@ void UserInfoWindow::InitWidget() {
     labelTip = ChildComponent<engine::ui::Label>("Tips1/Label");
     labelTip2 = ChildComponent<engine::ui::Label>("Tips2/Label");
     view = Child("Head");
+    scrollView = ChildComponent<engine::ui::ScrollView>("Head");
     headPanel = Child("Head/Panel");
     selectObj = Child("Head/Highlight");
     arrowObj = Child("Head/Highlight/Arrow");
@@ -90,6 +94,11 @@ void UserInfoWindow::InitWidget() {
     CreateHead();
     SetSubmitEnabled(false);
 
+    if (view) {
+        auto* strip = engine::ui::EventListener::Get(view.get());
+        strip->onPress.Add([this](engine::GameObject* go, bool pressed) { OnPress(go, pressed); });
+        strip->onDragStart.Add([this](engine::GameObject* go) { OnDragStart(go); });
+    }
     if (nickNameInput)
         engine::ui::EventListener::Get(nickNameInput->gameObject())
             ->onSelect.Add([this](engine::GameObject* go, bool selected) { ResetDefaultInput(go, selected); });
@@ -218,7 +227,10 @@ bool UserInfoWindow::CheckNameInput() {
         ShowTip(nullName);
         return false;
     }
-    if (CTools::CheckName(name)) return true;
+    if (CTools::CheckName(name)) {
+        GuideDate::IGuideTaskManager::Instance().SendTaskEnd(EGameEvent::eGameEent_UIGuideInputNickNameEnd);
+        return true;
+    }
     ShowTip(invalideName);
     return false;
 }
@@ -255,6 +267,11 @@ void UserInfoWindow::showHeroHead(const std::vector<int>& list) {
             grid->setEnabled(true);
             grid->Reposition();
         }
+    // Back to the start, then pushed out so the strip springs back inside its bounds.
+    if (engine::ui::ScrollView* strip = scrollView.get()) {
+        strip->ResetPosition();
+        GameDefine::GameMethod::ScrollViewTweenPosition(strip, 700);
+    }
 }
 
 void UserInfoWindow::SelectHead(int ie, bool) {
@@ -266,6 +283,36 @@ void UserInfoWindow::SelectHead(int ie, bool) {
     PlaceHighlight(item->gameObject());
     lastToggle = item->gameObject();
     SetSubmitEnabled(true);
+    GuideDate::IGuideTaskManager::Instance().SendTaskEnd(EGameEvent::eGameEvent_UIGuideSelectHeadEnd);
+}
+
+void UserInfoWindow::OnPress(engine::GameObject*, bool pressed) {
+    if (pressed) {
+        SetShown(selectObj, false);
+        inDrag = true;
+        return;
+    }
+    if (engine::GameObject* chosen = lastToggle.get()) PlaceHighlight(chosen);
+    else SetShown(selectObj, false);
+    inDrag = false;
+}
+
+void UserInfoWindow::OnDragStart(engine::GameObject*) {
+    engine::ui::ScrollView* strip = scrollView.get();
+    engine::ui::Panel* panel = strip ? strip->panel() : nullptr;
+    if (!panel) return;
+    const engine::Bounds b = strip->bounds();
+    engine::Vector3 offset = panel->CalculateConstrainOffset({b.min().x, b.min().y}, {b.max().x, b.max().y});
+    // Only the axes the strip scrolls along count.
+    if (!strip->canMoveHorizontally()) offset.x = 0;
+    if (!strip->canMoveVertically()) offset.y = 0;
+    if (offset.magnitude() > 0.5f) {
+        SetShown(arrowLeftRight[0], offset.x > 0);
+        SetShown(arrowLeftRight[1], !(offset.x > 0));
+    } else {
+        SetShown(arrowLeftRight[0], true);
+        SetShown(arrowLeftRight[1], true);
+    }
 }
 
 void UserInfoWindow::SubmitRegister(int, bool) {
@@ -281,6 +328,7 @@ void UserInfoWindow::SubmitRegister(int, bool) {
             return;
         }
     }
+    GuideDate::IGuideTaskManager::Instance().SendTaskEnd(EGameEvent::eGameEvent_UIGuideCommitRegisterEnd);
     const int headId = spriteHead ? engine::text::ParseInt32(spriteHead->spriteName()).value_or(0) : 0;
     CGLCtrl_GameLogic::Instance().GameCompleteBaseInfo(
         "", std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(name.data()), name.size()), headId,

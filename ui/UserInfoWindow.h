@@ -11,6 +11,7 @@
 namespace engine::ui {
 class InputField;
 class Label;
+class ScrollView;
 class Sprite;
 class Toggle;
 class Tween;
@@ -45,6 +46,10 @@ public:
     void SelectHead(int ie, bool pressed);
     void SubmitRegister(int ie, bool pressed);
     void ResetDefaultInput(engine::GameObject* go, bool selected);
+    // A press on the head strip hides the highlight until the touch is released.
+    void OnPress(engine::GameObject* go, bool pressed);
+    // Shows the arrow toward the side the strip can still be scrolled to.
+    void OnDragStart(engine::GameObject* go);
 
     int isBoy = 1;
     int isGirl = 2;
@@ -54,9 +59,11 @@ public:
     std::vector<int> headsBoy, headsGirl;
     std::vector<engine::Ref<ButtonOnPress>> headList;
     engine::Ref<engine::GameObject> lastToggle;
+    bool inDrag = false;
 
     engine::Ref<engine::ui::Sprite> spriteHead;
     engine::Ref<engine::GameObject> pass, noPass, tip, view, selectObj, arrowObj, headPanel;
+    engine::Ref<engine::ui::ScrollView> scrollView;
     engine::Ref<engine::ui::InputField> nickNameInput;
     engine::Ref<engine::ui::Toggle> boySelect, girlSelect;
     engine::Ref<engine::ui::Label> labelTip, labelTip2;

@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "config/ConfigReader.h"
+#include "core/CEvent.h"
 #include "core/EventCenter.h"
 #include "core/GameMethod.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/UICamera.h"
 #include "engine/ui/UiDriver.h"
 #include "hud/MsgInfoManager.h"
 #include "net/CGLCtrl_GameLogic.h"
@@ -16,6 +18,7 @@
 #include "testkit/LogCapture.h"
 #include "testkit/LoopbackTcpServer.h"
 #include "tools/gameserver/ScriptedGameServer.h"
+#include "tutorial/guide/IGuideTask.h"
 #include "ui/EMessageType.h"
 #include "ui/MessageWindow.h"
 #include "ui/UserInfoWindow.h"
@@ -121,6 +124,71 @@ TEST_F(WindowsTest, RegistrationSendsOnlyNamesTheRulesAccept) {
             EXPECT_EQ(shown, std::vector<int>{c.msg});
         }
     }
+}
+
+// Hears one guide event and notes each TaskEnd it carries.
+struct GuideStepEnds {
+    EGameEvent id;
+    int ends = 0;
+    explicit GuideStepEnds(EGameEvent e) : id(e) {
+        EventCenter::AddListener(id, Callback<Vantrel::CEvent>(this, &GuideStepEnds::On));
+    }
+    ~GuideStepEnds() { EventCenter::RemoveListener(id, Callback<Vantrel::CEvent>(this, &GuideStepEnds::On)); }
+    void On(const Vantrel::CEvent& e) {
+        using State = Vantrel::GuideDate::IGuideTask::TaskState;
+        const State* s = e.GetParamAs<State>("TaskState");
+        ends += s && *s == State::TaskEnd;
+    }
+};
+
+TEST_F(WindowsTest, TheGuideHearsTheNameTheHeadAndTheCommit) {
+    ASSERT_NO_FATAL_FAILURE(ConnectGate());
+    GuideStepEnds name(EGameEvent::eGameEent_UIGuideInputNickNameEnd);
+    GuideStepEnds head(EGameEvent::eGameEvent_UIGuideSelectHeadEnd);
+    GuideStepEnds commit(EGameEvent::eGameEvent_UIGuideCommitRegisterEnd);
+    EventCenter::Broadcast(EGameEvent::eGameEvent_UserEnter);
+    Ok(UiDriver::Type(U + "Nickname", "a b"));
+    Ok(UiDriver::Click(U + "Head/Panel/Head1"));  // leaves the input: the name is checked
+    EXPECT_EQ(name.ends, 0);                       // refused names are not reported
+    EXPECT_EQ(head.ends, 1);
+    Ok(UiDriver::Click(U + "Commit"));
+    EXPECT_EQ(commit.ends, 0);
+    Ok(UiDriver::Type(U + "Nickname", std::string(5, '\b') + "Abc123"));
+    Ok(UiDriver::Click(U + "Commit"));
+    EXPECT_GE(name.ends, 1);
+    EXPECT_EQ(commit.ends, 1);
+    EXPECT_EQ(Sent(), std::vector<std::string>{"Abc123/1/1"});
+}
+
+TEST_F(WindowsTest, TheHeadStripHidesItsHighlightWhilePressedAndSpringsBackOnASexChange) {
+    EventCenter::Broadcast(EGameEvent::eGameEvent_UserEnter);
+    EXPECT_FALSE(UiDriver::IsShown(U + "Arrow/Left"));
+    EXPECT_TRUE(UiDriver::IsShown(U + "Arrow/Right"));
+    Ok(UiDriver::Click(U + "Head/Panel/Head2"));
+    using engine::ui::UICamera;
+    engine::Vector2 at;
+    Ok(UiDriver::ScreenPointOf(U + "Head", at));
+    at.x += 400;  // past the last boy head: the strip itself
+    UICamera::SimulatePress(UICamera::SimulatedId, at);
+    EXPECT_FALSE(UiDriver::IsShown(U + "Head/Highlight"));
+    UICamera::SimulateRelease(UICamera::SimulatedId, at);
+    EXPECT_TRUE(UiDriver::IsShown(U + "Head/Highlight"));
+    // Every head fits the strip, so a drag shows both arrows.
+    UICamera::SimulatePress(UICamera::SimulatedId, at);
+    UICamera::SimulateMove(UICamera::SimulatedId, at + engine::Vector2(-80, 0));
+    UICamera::SimulateRelease(UICamera::SimulatedId, at + engine::Vector2(-80, 0));
+    EXPECT_TRUE(UiDriver::IsShown(U + "Arrow/Left"));
+    EXPECT_TRUE(UiDriver::IsShown(U + "Arrow/Right"));
+
+    engine::GameObject* strip = UiDriver::Find(U + "Head");
+    ASSERT_NE(strip, nullptr);
+    StepFor(2);
+    const float rest = strip->transform()->localPosition().x;
+    Ok(UiDriver::Toggle(U + "Sex/Female"));
+    EXPECT_GT(strip->transform()->localPosition().x, rest + 600);  // pushed out...
+    StepFor(2);
+    EXPECT_NEAR(strip->transform()->localPosition().x, rest, 1.0f);  // ...and back inside
+    Ok(UiDriver::Click(U + "Head/Panel/Head1"));
 }
 
 TEST_F(WindowsTest, DiceGivesANameAndASexChangeAsksForAHeadAgain) {
