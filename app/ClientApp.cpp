@@ -1,5 +1,8 @@
 #include "app/ClientApp.h"
 
+#include <arpa/inet.h>
+#include <netdb.h>
+
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -47,6 +50,22 @@ bool ParseHostPort(const std::string& v, std::string& host, int& port) {
     port = *p;
     return true;
 }
+
+// The IPv4 address text of `host`: itself when numeric, else the first address found for it.
+std::optional<std::string> NumericAddress(const std::string& host) {
+    in_addr a{};
+    if (::inet_pton(AF_INET, host.c_str(), &a) == 1) return host;
+    addrinfo hints{};
+    hints.ai_family = AF_INET;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    if (::getaddrinfo(host.c_str(), nullptr, &hints, &found) != 0 || !found) return std::nullopt;
+    char text[INET_ADDRSTRLEN] = {};
+    const auto* sin = reinterpret_cast<const sockaddr_in*>(found->ai_addr);
+    const bool ok = ::inet_ntop(AF_INET, &sin->sin_addr, text, sizeof(text)) != nullptr;
+    ::freeaddrinfo(found);
+    return ok ? std::optional<std::string>(text) : std::nullopt;
+}
 }  // namespace
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -89,7 +108,13 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             if (a == "--login-server") {
-                o.loginHost = host;
+                // The game connects by numeric address only; a name is looked up once here.
+                auto numeric = NumericAddress(host);
+                if (!numeric) {
+                    error = a + ": cannot find the address of '" + host + "'";
+                    return std::nullopt;
+                }
+                o.loginHost = *numeric;
                 o.loginPort = port;
             } else {
                 o.accountHost = host;

@@ -251,11 +251,9 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyToChooseHero(Stream stream) {
 }
 
 int CGLCtrl_GameLogic::OnNetMsg_NotifyBattleHeroInfo(Stream stream) {
-    static GSToGC::HeroInfo msg;
-    if (!Vantrel::Network::NetCodec::Decode(stream, msg)) {
-        Debugger::LogError("TODO Replace");
-        return PROTO_DESERIALIZE_ERROR;
-    }
+    // Decoded directly: a body that does not decode is an error out of the handler (our
+    // decoder never yields an empty result, the one case that would be logged here).
+    const GSToGC::HeroInfo& msg = DecodeOrThrow<GSToGC::HeroInfo>(stream);
     if (!msg.has_heroposinfo()) throw std::runtime_error("HeroInfo without heroposinfo");
     const auto& pos = msg.heroposinfo();
     HeroCtrl::Instance().AddRealSelectHero(static_cast<std::uint32_t>(pos.pos()), pos.heroid());

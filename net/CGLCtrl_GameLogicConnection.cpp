@@ -7,6 +7,7 @@
 #include "LSToGC.pb.h"
 #include "core/CEvent.h"
 #include "core/EventCenter.h"
+#include "engine/Log.h"
 #include "net/CGLCtrl_GameLogic.h"
 #include "net/NetworkManager.h"
 #include "net/SdkManager.h"
@@ -51,7 +52,7 @@ void CGLCtrl_GameLogic::GameLogin() {
 }
 
 void CGLCtrl_GameLogic::EmsgTocsAskReconnect() {
-    Debugger::LogError("EmsgTocsAskReconnect");
+    engine::Log::Error("EmsgTocsAskReconnect");
     const auto& login = SelectServerData::Instance();
     GCToCS::ReconnectToGame msg;
     msg.set_name(login.serverUin);

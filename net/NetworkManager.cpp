@@ -1,5 +1,7 @@
 #include "net/NetworkManager.h"
 
+#include <arpa/inet.h>
+
 #include <google/protobuf/message.h>
 
 #include <stdexcept>
@@ -108,6 +110,14 @@ void NetworkManager::Connect() {
     m_Connecting = std::make_unique<engine::TcpClientSocket>();
     m_ConnectOverCount = 0;
     m_ConnectOverTime = Now() + kOverDelayTime;
+    // Servers are reached by numeric address only: a name would need a lookup that stalls
+    // the frame, again on every reconnection.
+    in_addr numeric{};
+    if (::inet_pton(AF_INET, m_IP.c_str(), &numeric) != 1) {
+        Debugger::LogError("not a numeric IP address: " + m_IP);
+        OnConnectError();
+        return;
+    }
     if (!m_Connecting->BeginConnect(m_IP, m_Port)) {
         Debugger::LogError(m_Connecting->LastError());
         OnConnectError();
@@ -237,7 +247,13 @@ void NetworkManager::Update(float /*fDeltaTime*/) {
     }
     m_RecvBuffer.Clear();
     StartRead();
-    OnConnected();
+    // A first message or a success listener that fails ends this connection, not the frame.
+    try {
+        OnConnected();
+    } catch (const std::exception& e) {
+        Debugger::LogError(e.what());
+        Close();
+    }
 }
 
 }  // namespace Vantrel::Network

@@ -201,11 +201,12 @@ TEST_F(ConnectionSequenceTest, BadInputIsDroppedAndDispatchGoesOn) {
     EXPECT_EQ(user.GameUserNick, "Kept");
     EXPECT_EQ(user.mGameUserGold, 11u);
     EXPECT_TRUE(NetworkManager::Instance().IsConnected());
-    // A hero pick that does not decode logs its own line.
+    // A hero pick decoded by its handler itself fails out of the handler.
     ASSERT_NO_FATAL_FAILURE(Inject("sendraw 21 12 05"));
     ASSERT_NO_FATAL_FAILURE(Inject("send NotifyCurDiamond { Diamond: 6 }"));
     ASSERT_TRUE(StepUntil([&] { return user.mGameUserDmd == 6; }));
-    EXPECT_TRUE(log.Contains("TODO Replace"));
+    EXPECT_EQ(log.Count("Handle Error msgid: 21"), 1);
+    EXPECT_EQ(log.Count("Proto parsing exception"), 1);  // only the earlier account record
 }
 
 TEST_F(ConnectionSequenceTest, ALostGateIsReopenedWithTheReconnectRequestUntilAKickOut) {

@@ -239,6 +239,30 @@ TEST_F(NetworkManagerTest, ARefusedServerIsRetriedOnEveryStep) {
     net->canReconnect = false;
 }
 
+TEST_F(NetworkManagerTest, AServerNameIsNeverLookedUpAndFailsTheAttempt) {
+    net->Init("localhost", LoopbackTcpServer::UnusedPort(), ServerType::GateServer);
+    net->Update(0);
+    EXPECT_TRUE(log.Contains("not a numeric IP address: localhost"));
+    EXPECT_EQ(fails, 1);
+    EXPECT_FALSE(net->IsConnecting());
+    EXPECT_FALSE(net->IsConnected());
+    net->canReconnect = false;
+}
+
+TEST_F(NetworkManagerTest, AFailingFirstStepAfterConnectingClosesOnlyThatConnection) {
+    LoopbackTcpServer server;
+    Callback<> throwing{this, [] { throw std::runtime_error("listener broke"); }};
+    EventCenter::AddListener(EGameEvent::eGameEvent_ConnectServerSuccess, throwing);
+    net->Init("127.0.0.1", server.Port(), ServerType::GateServer);
+    net->Update(0);
+    ASSERT_TRUE(server.Accept());
+    EXPECT_TRUE(StepUntil([&] { return log.Contains("listener broke"); }));
+    EventCenter::RemoveListener(EGameEvent::eGameEvent_ConnectServerSuccess, throwing);
+    EXPECT_FALSE(net->IsConnected());
+    EXPECT_GE(fails, 1);  // closing reports the lost connection
+    net->canReconnect = false;
+}
+
 TEST_F(NetworkManagerTest, ThePeerClosingEndsTheConnection) {
     LoopbackTcpServer server;
     ASSERT_NO_FATAL_FAILURE(ConnectTo(server, ServerType::BalanceServer));
