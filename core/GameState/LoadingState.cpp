@@ -65,7 +65,7 @@ void LoadingState::Exit() {
 std::string LoadingState::GetLoadMapName() {
     const MapInfo* map = MapLoadConfig::Instance().GetMapInfo(Model::GameUserModel::Instance().GameMapID);
     if (!map) {
-        Debugger::LogError("GetLoadMapName map find fail !!!");
+        Debugger::Log("GetLoadMapName map find fail !!!");
         return {};
     }
     return map->mLoadScene;

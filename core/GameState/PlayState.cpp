@@ -88,7 +88,7 @@ void PlayState::GetMapType() {
     }
     const MapInfo* map = MapLoadConfig::Instance().GetMapInfo(engine::SceneManager::GetActiveScene().name);
     if (!map) {
-        Debugger::LogError("can not find levelName in MapLoadCfg.xml!");
+        Debugger::Log("can not find levelName in MapLoadCfg.xml!");
         return;
     }
     mCameraType = map->mCameraType;
