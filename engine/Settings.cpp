@@ -12,6 +12,7 @@
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/Json.h"
 
 namespace engine {
 
@@ -42,7 +43,7 @@ void LoadLocked(Store& s) {
         Log::Warning("Settings: cannot read " + path + "; starting empty");
         return;
     }
-    auto j = nlohmann::json::parse(*text, nullptr, false);
+    auto j = ParseJson(*text);
     if (j.is_discarded() || !j.is_object()) {
         Log::Warning("Settings: " + path + " is not a settings file; starting empty");
         return;

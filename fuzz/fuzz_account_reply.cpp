@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Crypto.h"
+#include "engine/Json.h"
 #include "engine/Text.h"
 #include "net/DataEncryptor.h"
 
@@ -30,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The bytes as the decoded payload, and as the argument itself.
     Read(nlohmann::json::array({engine::Base64Encode(text)}));
     Read(nlohmann::json::array({std::string(text)}));
-    const auto doc = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+    const auto doc = engine::ParseJson(text);
     if (!doc.is_discarded()) Read(doc);
     return 0;
 }

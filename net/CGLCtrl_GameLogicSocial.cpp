@@ -206,7 +206,7 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyMailRet(Stream stream) {
     const GSToGC::NotifyMailRet* pMsg = nullptr;
     if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
     Vantrel::MsgInfoManager::Instance().ShowMsg(pMsg->errcode());
-    Debugger::LogError("-----error mailid--------" + std::to_string(pMsg->mailid()));
+    Debugger::Log("-----error mailid--------" + std::to_string(pMsg->mailid()));
     Vantrel::Ctrl::MailCtrl::Instance().DelOrSortMailList(pMsg->mailid(), true, true);
     return 0;
 }

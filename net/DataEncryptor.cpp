@@ -5,6 +5,7 @@
 #include "core/Random.h"
 #include "engine/Crypto.h"
 #include "net/NetworkConfig.h"
+#include "engine/Json.h"
 
 using Vantrel::Network::NetworkConfig;
 
@@ -58,7 +59,7 @@ DataEncryptor::Reply DataEncryptor::DecodeReply(const nlohmann::json& args) {
         r.error = "argument is not Base64";
         return r;
     }
-    const auto doc = nlohmann::json::parse(*bytes, nullptr, /*allow_exceptions=*/false);
+    const auto doc = engine::ParseJson(*bytes);
     if (doc.is_discarded()) {
         r.error = "payload is not JSON";
         return r;

@@ -1,4 +1,5 @@
 #include "engine/net/SocketIoPacket.h"
+#include "engine/Json.h"
 
 #include <limits>
 
@@ -28,7 +29,7 @@ std::optional<EngineIoPacket> DecodeEngineIoPacket(std::string_view text) {
 }
 
 std::optional<EngineIoHandshake> DecodeEngineIoHandshake(std::string_view json) {
-    auto doc = nlohmann::json::parse(json, nullptr, /*allow_exceptions=*/false);
+    auto doc = ParseJson(json);
     if (!doc.is_object()) return std::nullopt;
     auto sid = doc.find("sid");
     if (sid == doc.end() || !sid->is_string() || sid->get_ref<const std::string&>().empty()) return std::nullopt;
@@ -77,7 +78,7 @@ std::optional<SocketIoPacket> DecodeSocketIoPacket(std::string_view text) {
     }
 
     if (i < text.size()) {
-        p.data = nlohmann::json::parse(text.substr(i), nullptr, /*allow_exceptions=*/false);
+        p.data = ParseJson(text.substr(i));
         if (p.data.is_discarded()) return std::nullopt;
     }
 

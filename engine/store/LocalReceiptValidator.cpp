@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Crypto.h"
+#include "engine/Json.h"
 
 namespace engine::store {
 
@@ -45,7 +46,7 @@ LocalReceiptValidator::~LocalReceiptValidator() {
 
 ReceiptValidation LocalReceiptValidator::Validate(std::string_view receipt) const {
     if (key_.empty()) return Invalid("no key data");
-    const auto doc = nlohmann::json::parse(receipt, nullptr, /*allow_exceptions=*/false);
+    const auto doc = ParseJson(receipt);
     if (!doc.is_object()) return Invalid("malformed receipt");
     const auto* store = StringField(doc, "Store");
     const auto* payloadText = StringField(doc, "Payload");
@@ -60,7 +61,7 @@ ReceiptValidation LocalReceiptValidator::Validate(std::string_view receipt) cons
         CRYPTO_memcmp(expected.data(), signature->data(), expected.size()) != 0) {
         return Invalid("signature mismatch");
     }
-    const auto body = nlohmann::json::parse(*payload, nullptr, /*allow_exceptions=*/false);
+    const auto body = ParseJson(*payload);
     if (!body.is_object()) return Invalid("malformed receipt");
     const auto* product = StringField(body, "productId");
     const auto* transaction = StringField(body, "transactionId");

@@ -9,6 +9,7 @@
 
 #include "engine/Log.h"
 #include "engine/store/LocalReceiptValidator.h"
+#include "engine/Json.h"
 
 namespace engine::store {
 
@@ -83,7 +84,7 @@ void LocalStore::AddCatalogProduct(std::string storeSpecificId, bool available) 
 }
 
 bool LocalStore::LoadCatalog(std::string_view json) {
-    const auto doc = nlohmann::json::parse(json, nullptr, /*allow_exceptions=*/false);
+    const auto doc = ParseJson(json);
     const auto bad = [] {
         Log::Error("local store: the catalog is not a {\"products\": [...]} document");
         return false;

@@ -37,6 +37,8 @@ TEST_F(AccountLinkBadReplyTest, UnreadableRepliesAreDroppedWithALogLine) {
         {a0, json{{"raw", 42}}, "SA0 reply dropped: argument is number, not a text"},
         {a0, json{{"raw", engine::Base64Encode("not json at all")}}, "SA0 reply dropped: payload is not JSON"},
         {a0, json{{"raw", engine::Base64Encode("[\"200\",\"\xff\xfe\",\"1\"]")}}, "SA0 reply dropped: payload is not JSON"},
+        {a0, json{{"raw", engine::Base64Encode("[\"200\",\"alice\"," + std::string(100000, '[') + std::string(100000, ']') + "]")}},
+         "SA0 reply dropped: payload is not JSON"},  // nested past any sane depth
         {a0, B64Reply({{"status", "200"}}), "SA0 reply dropped: payload is a JSON object, not an array"},
         {a0, B64Reply(json::array()), "SA0 reply dropped: 1 items needed, 0 given"},
         {a0, B64Reply({"200", "alice"}), "SA0 reply dropped: 3 items needed, 2 given"},
