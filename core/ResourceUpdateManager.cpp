@@ -16,6 +16,7 @@
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "engine/ui/Label.h"
+#include "net/SdkManager.h"
 
 namespace Vantrel::Resource {
 
@@ -50,7 +51,8 @@ ResourceUpdateManager::ResourceUpdateManager(const ResourceUpdateManager& o)
 
 void ResourceUpdateManager::Awake() {
     OrlinSingleton<ResourceUpdateManager>::Awake();
-    // The channel bridge is created by the platform layer; without a channel there is none.
+    // This build ships without a channel: the bridge is set up for none.
+    SdkManager::Instance().CreateSdkPrefab(SdkManager::EPlatform::ePlatform_None);
     auto find = [this](const std::string& path) -> engine::GameObject* {
         if (path.empty()) return nullptr;
         engine::Transform* t = transform()->Find(path);
@@ -323,7 +325,7 @@ engine::Routine ResourceUpdateManager::checkNetworkConnections() {
     while (true) {
         auto req = engine::HttpRequest::Get(checkUrl(url));
         engine::WaitUntil answered([req] { return req->isDone(); });  // named: see ResourcesManager::_loadLevel
-    co_await answered;
+        co_await answered;
         if (req->succeeded() && req->text() == "true") {
             mNeedCheckNetWorkConnections = false;
             co_return;
@@ -331,6 +333,9 @@ engine::Routine ResourceUpdateManager::checkNetworkConnections() {
         req.reset();
         if (engine::Time::realtimeSinceStartupAsDouble() - start > mCheckNetWorkConnectionsMaxTimes)
             mNetworkConnections = false;
+        // A request that fails at once must not turn this into a loop inside one frame.
+        engine::WaitForNextFrame nextFrame;
+        co_await nextFrame;
     }
 }
 

@@ -133,6 +133,7 @@ TEST_F(ResourceUpdateManagerTest, TheSameVersionGoesStraightOnWithoutDownloading
     Serve("version.xml", VersionList("1.0.0", "resource"));
     testkit::LogCapture log;
     ResourceUpdateManager& u = Updater();
+    EXPECT_TRUE(log.Contains("CreateSdkPrefab ePlatform_None"));  // the channel set-up, at creation
     ASSERT_TRUE(RunUntil([] { return ResourcesManager::Instance().initialised(); }));
     EXPECT_EQ(Requests(), std::vector<std::string>{"/version.xml"});
     EXPECT_TRUE(log.Contains("000..."));
