@@ -3,6 +3,7 @@
 // protocol handlers call: the numbers requested are kept for the HUD to draw.
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -27,7 +28,9 @@ public:
     // Shows |count| over the unit; 0 shows nothing.
     void CreateCrticalStrike(int count, const std::shared_ptr<Vantrel::GameEntity::Ientity>& tran) {
         if (count == 0) return;
-        shown.push_back({std::abs(count), tran});
+        // The most negative int32 has no positive counterpart: show the largest number.
+        const int shownCount = count == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : std::abs(count);
+        shown.push_back({shownCount, tran});
     }
 
     struct Number {
