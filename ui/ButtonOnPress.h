@@ -3,10 +3,13 @@
 // calls of handlers registered in code, each with the button's index (PrIe) so one
 // handler can serve a row of like buttons. A press down may play the button's sound.
 #include <memory>
+#include <string>
 
 #include "core/Callback.h"
 #include "engine/Component.h"
+#include "engine/ui/ChildRef.h"
 #include "engine/ui/PointerHandler.h"
+#include "engine/ui/Sprite.h"
 
 namespace engine {
 class AudioClip;
@@ -77,10 +80,10 @@ public:
 
     void AddListener(int ie, const HandleOnClick& handler) {
         PrIe = ie;
-        ClickList = ClickList + handler;
+        Handler = Handler + handler;
     }
-    void AddListener(const HandleOnClick& handler) { ClickList = ClickList + handler; }
-    void RemoveListener(const HandleOnClick& handler) { ClickList = ClickList - handler; }
+    void AddListener(const HandleOnClick& handler) { Handler = Handler + handler; }
+    void RemoveListener(const HandleOnClick& handler) { Handler = Handler - handler; }
     void AddListenerDb(int ie, const HandleOnDbClick& handler) {
         PrIe = ie;
         DbHandler = DbHandler + handler;
@@ -91,6 +94,60 @@ public:
     void OnClick() override;
 
     float ClickTime = 0;
-    HandleOnClick ClickList;  // its own click list (GuiBase::Handler is never called)
+    HandleOnClick Handler;  // its own click list: hides GuiBase::Handler, which it never calls
     HandleOnDbClick DbHandler;
+};
+
+// Reports presses and shows a selection sprite while pressed, or toggles it as a check box.
+// Once disabled it leaves the sprite to its owner (ShowSelectPic) but still reports presses.
+class ButtonSelectPic : public GuiBase {
+    ENGINE_COMPONENT(ButtonSelectPic)
+public:
+    enum class SelectState { EnableState = 0, DisableState = 1 };
+
+    ButtonSelectPic() = default;
+    ButtonSelectPic(const ButtonSelectPic&) = default;
+
+    void ShowSelectPic(bool show);
+    void SelectPic(bool pressed);
+    // Logs what the widget lacks to work fully.
+    void ErrorTip();
+
+    void OnEnable() override { ErrorTip(); }
+    void OnDisable() override { state = SelectState::DisableState; }
+    void OnPress(bool pressed) override;
+
+    engine::ui::Sprite* selectSprite() const { return spriteSelect.Get(transform()); }
+
+    engine::ui::ChildRef<engine::ui::Sprite> spriteSelect;
+    bool resetAfterPress = true;
+    bool IsCheckBox = false;
+    SelectState state = SelectState::EnableState;
+};
+
+// Reports presses and swaps its sprite's name by a small state: normal while pressed, the
+// click look after a press, the disabled look while disabled.
+class ButtonChangePic : public GuiBase {
+    ENGINE_COMPONENT(ButtonChangePic)
+public:
+    enum class SelectState { EnableState = 0, ResetState = 1, DisableState = 2 };
+
+    ButtonChangePic() = default;
+    ButtonChangePic(const ButtonChangePic&) = default;
+
+    void SetSelectState(SelectState s);
+    void ButtonChang(bool pressed);
+
+    void OnEnable() override;
+    void OnDisable() override { SetSelectState(SelectState::DisableState); }
+    void OnPress(bool pressed) override;
+
+    engine::ui::Sprite* sprite() const { return currentTure.Get(transform()); }
+
+    engine::ui::ChildRef<engine::ui::Sprite> currentTure;
+    std::string enableName;
+    std::string clickName;
+    std::string disableName;
+    bool isUpResset = true;
+    SelectState selectState = SelectState::EnableState;
 };

@@ -11,6 +11,16 @@ void RegisterUiComponents() {
     using engine::ComponentRegistry;
     ComponentRegistry::Add<ButtonOnPress>();
     ComponentRegistry::Add<DbClickBotton>();
+    ComponentRegistry::Add<ButtonSelectPic>()
+        .Prop("spriteSelect", engine::ui::RefProp(&ButtonSelectPic::spriteSelect))
+        .Prop("resetAfterPress", &ButtonSelectPic::resetAfterPress)
+        .Prop("IsCheckBox", &ButtonSelectPic::IsCheckBox);
+    ComponentRegistry::Add<ButtonChangePic>()
+        .Prop("currentTure", engine::ui::RefProp(&ButtonChangePic::currentTure))
+        .Prop("enableName", &ButtonChangePic::enableName)
+        .Prop("clickName", &ButtonChangePic::clickName)
+        .Prop("disableName", &ButtonChangePic::disableName)
+        .Prop("isUpResset", &ButtonChangePic::isUpResset);
     ComponentRegistry::Add<UISelelctedServer>();
     ComponentRegistry::Add<UIPlayMovie>();
 }
