@@ -71,6 +71,15 @@ void MsgInfoManager::CheckMsgEnd() {
     currentIsEnd = false;
     currentWorld_->msgEndEvent = [this](Msg* m) { MsgEnd(m); };
     currentWorld_->Init();
+    if (!currentWorld_->root || !currentWorld_->Content) {
+        // Its layout could not be made: it never runs a tween that would end it, so it is
+        // dropped here and the next one goes on.
+        if (engine::GameObject* root = currentWorld_->root.get()) engine::Destroy(root);
+        currentWorld_.reset();
+        currentIsEnd = true;
+        CheckMsgEnd();
+        return;
+    }
     const MsgConfigInfo shown = currentWorld_->msgInfo;
     currentWorld_->MsgTypeTip(shown, *look);
     if (onMsgShown) onMsgShown(shown);

@@ -121,4 +121,17 @@ TEST_F(MsgInfoManagerTest, WorldMessagesShowOneAfterAnother) {
     EXPECT_EQ(left, 0);
 }
 
+TEST_F(MsgInfoManagerTest, AWorldMessageWhoseLayoutCannotBeMadeIsDroppedAndTheQueueGoesOn) {
+    WriteResource("Guis/JumpDigit.prefab", "<Object name=\"JumpDigit\"><Object");  // broken
+    mgr.ShowMsg(20);
+    mgr.ShowMsg(21);
+    EXPECT_TRUE(shown.empty());
+    EXPECT_FALSE(mgr.IsWorldMsgOnScreen());
+    EXPECT_EQ(mgr.WaitingWorldMsgCount(), 0u);
+    WriteResource("Guis/JumpDigit.prefab",
+                  "<Object name=\"JumpDigit\"><Object name=\"digitLable\"><Component type=\"Label\"/></Object></Object>");
+    mgr.ShowMsg(22);
+    EXPECT_EQ(shown, std::vector<std::string>{"World C"});
+}
+
 }  // namespace
