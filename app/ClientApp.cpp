@@ -11,8 +11,8 @@
 #include <sstream>
 
 #include "core/EnumNames.h"
-#include "core/GameComponents.h"
-#include "core/QelVantrel.h"
+#include "game/GameComponents.h"
+#include "game/QelVantrel.h"
 #include "hud/MsgInfoManager.h"
 #include "net/NetworkConfig.h"
 #include "ui/WindowManager.h"

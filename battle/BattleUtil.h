@@ -12,6 +12,13 @@ inline bool InPlayState() {
     return cur && cur->GetStateType() == Vantrel::GameState::GameStateType::GS_Play;
 }
 
+// The battle camera type of the loaded map (the map-load table's), which turns the camera's
+// yaw and the joystick's directions; the battle state sets it as the map starts.
+inline int& MapCameraType() {
+    static int type = 1;
+    return type;
+}
+
 // Real seconds since start-up: the clock of the movement projection.
 inline float RealNow() { return engine::Time::realtimeSinceStartup(); }
 

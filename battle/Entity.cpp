@@ -11,7 +11,7 @@
 #include "core/EventCenter.h"
 #include "core/GameConstDefine.h"
 #include "core/LoadUiResource.h"
-#include "core/QelVantrel.h"
+#include "core/VantrelUI.h"
 #include "core/Random.h"
 #include "engine/Animation.h"
 #include "engine/CharacterController.h"

@@ -12,7 +12,7 @@
 #include "core/GameConstDefine.h"
 #include "core/GameMethod.h"
 #include "core/GameObjectPool.h"
-#include "core/QelVantrel.h"
+#include "core/VantrelUI.h"
 #include "engine/Audio.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"

@@ -13,7 +13,6 @@
 #include "core/AudioManager.h"
 #include "core/Debugger.h"
 #include "core/GameMethod.h"
-#include "core/GameState/PlayState.h"
 #include "engine/CharacterController.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
@@ -241,10 +240,7 @@ void Iplayer::OnCameraUpdatePosition() {
     Entity* body = RealEntity.get();
     engine::Transform* t = ModelTransform();
     if (!follow || !body || !t || follow->target.get() != t || !InPlayState()) return;
-    int cameraType = 1;
-    if (auto* play = Vantrel::GameState::GameStateManager::Instance().getState<Vantrel::GameState::PlayState>(
-            Vantrel::GameState::GameStateType::GS_Play))
-        cameraType = play->mCameraType;
+    const int cameraType = MapCameraType();
     engine::Transform* cam = follow->GetTransform();
     const Vector3 euler = cam->eulerAngles();
     float yaw = euler.y;

@@ -7,7 +7,6 @@
 #include "battle/EntityFSM.h"
 #include "battle/PlayerManager.h"
 #include "core/Debugger.h"
-#include "core/GameState/PlayState.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "net/CGLCtrl_GameLogic.h"
@@ -57,10 +56,7 @@ void VirtualStickUI::SendMove(engine::Vector3 stickDir) {
     auto* players = PlayerManager::Instance;
     if (!players || !players->LocalPlayer || !players->LocalPlayer->realObject || !Vantrel::GameEntity::InPlayState())
         return;
-    int cameraType = 1;
-    if (auto* play = Vantrel::GameState::GameStateManager::Instance().getState<Vantrel::GameState::PlayState>(
-            Vantrel::GameState::GameStateType::GS_Play))
-        cameraType = play->mCameraType;
+    const int cameraType = Vantrel::GameEntity::MapCameraType();
     const engine::Vector3 dir =
         WorldDirection(stickDir.normalized(), static_cast<int>(players->LocalPlayer->EntityCamp), cameraType);
     if (dir == engine::Vector3::zero()) return;

@@ -30,7 +30,7 @@
 #include "battle/PlayerManager.h"
 #include "battle/SceneSoundManager.h"
 #include "config/ConfigReader.h"
-#include "core/GameComponents.h"
+#include "game/GameComponents.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"

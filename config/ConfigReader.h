@@ -14,8 +14,8 @@
 #include "config/LoadingTipData.h"
 #include "config/MessageTables.h"
 #include "config/SkillTables.h"
-#include "tutorial/tables/CTaskBase.h"
-#include "tutorial/tables/GuideTables.h"
+#include "config/CTaskBase.h"
+#include "config/GuideTables.h"
 
 class ConfigReader {
 public:

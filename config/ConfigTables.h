@@ -10,7 +10,7 @@
 #include "config/LoadingTipData.h"
 #include "config/MessageTables.h"
 #include "config/SkillTables.h"
-#include "tutorial/tables/GuideTables.h"
+#include "config/GuideTables.h"
 
 struct ConfigTables {
     ConfigDict<std::uint32_t, SkillPassiveConfigInfo> skillPassiveInfoDic;

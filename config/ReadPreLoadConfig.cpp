@@ -6,8 +6,33 @@
 #include "config/TableReader.h"
 #include "core/Debugger.h"
 #include "core/Errors.h"
+#include "core/GameObjectPool.h"
+#include "engine/GameObject.h"
 
 using namespace Vantrel::ConfigXml;
+
+ReadPreLoadConfig::ReadPreLoadConfig() {
+    using Vantrel::GameObjectPool;
+    using Vantrel::PoolObjectType;
+    using Handle = engine::Ref<engine::GameObject>;
+    auto object = [](const std::any& instance) -> engine::GameObject* {
+        const Handle* h = std::any_cast<Handle>(&instance);
+        return h ? h->get() : nullptr;
+    };
+    mPool.GetGO = [](const std::string& path) -> std::any {
+        engine::GameObject* go = GameObjectPool::Instance().GetGO(path);
+        return go ? std::any(Handle(go)) : std::any();
+    };
+    mPool.SetName = [object](const std::any& instance, const std::string& name) {
+        if (engine::GameObject* go = object(instance)) go->setName(name);
+    };
+    mPool.ReleaseEffect = [object](const std::string& path, const std::any& instance) {
+        GameObjectPool::Instance().ReleaseGO(path, object(instance), PoolObjectType::POT_Effect);
+    };
+    mPool.ReleaseUITip = [object](const std::string& name, const std::any& instance) {
+        GameObjectPool::Instance().ReleaseGO(name, object(instance), PoolObjectType::POT_UITip);
+    };
+}
 
 void ReadPreLoadConfig::Init() { LoadConfig("Config/PreLoad"); }
 

@@ -16,8 +16,9 @@
 
 class ReadPreLoadConfig : public Vantrel::Singleton<ReadPreLoadConfig> {
 public:
-    // How the warm-up reaches the instance pool. An instance is an opaque handle of the
-    // pool's; an empty one stands for an asset that did not load.
+    // How the warm-up reaches the instance pool: the game's instance pool by default, a
+    // stand-in in tests. An instance is an opaque handle of the pool's; an empty one stands
+    // for an asset that did not load.
     struct PoolHooks {
         // An instance of the asset at the path (instantiated when the pool has none idle).
         std::function<std::any(const std::string& path)> GetGO;
@@ -29,7 +30,7 @@ public:
         std::function<void(const std::string& name, const std::any& instance)> ReleaseUITip;
     };
 
-    ReadPreLoadConfig() = default;
+    ReadPreLoadConfig();
 
     void SetPool(PoolHooks hooks) { mPool = std::move(hooks); }
 

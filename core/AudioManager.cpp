@@ -1,11 +1,10 @@
 #include "core/AudioManager.h"
 
 #include "core/AudioDefine.h"
-#include "core/QelVantrel.h"
+#include "core/AppShell.h"
 #include "core/ResourcesManager.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
-#include "ui/GameUserModel.h"
 
 namespace Vantrel {
 
@@ -46,8 +45,8 @@ engine::AudioSource* AudioManager::AddSource(float volume, bool loop, bool playO
 }
 
 void AudioManager::InitAudio() {
-    if (QelVantrel::Instance) {
-        host_ = QelVantrel::Instance->gameObject();
+    if (AppShell::Current()) {
+        host_ = AppShell::Current()->HostObject();
     } else {
         engine::GameObject* go = engine::GameObject::Create("AudioManager");
         go->setHideFlags(engine::HideFlags::HideAndDontSave);
@@ -162,8 +161,7 @@ void AudioManager::EnableVoice(bool enable) {
     if (!LoopAudioSource || LoopAudioSource->enabled() == enable) return;
     LoopAudioSource->setEnabled(enable);
     if (!enable) return;
-    std::string path = GameDefine::AudioDefine::GetMapBgAudio(
-        static_cast<int>(Vantrel::Model::GameUserModel::Instance().GameMapID));
+    std::string path = GameDefine::AudioDefine::GetMapBgAudio(currentMapId ? currentMapId() : 0);
     PlayBgAudio(LoadClip(path));
     // In the lobby the map names no music: this restarts the current clip.
     LoopAudioSource->Play();

@@ -67,6 +67,9 @@ public:
     void StopGuideVoice() {}
     // The music switch.
     void EnableVoice(bool enable);
+    // The account's current map, whose music EnableVoice starts (0 when unset). The account
+    // model sits above this layer and fills it in.
+    static inline int (*currentMapId)() = nullptr;
     // The effects switch; switching on clears the clips of the sources it turns back on.
     void EnableSound(bool enable);
     bool voiceEnabled() const;

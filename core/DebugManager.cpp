@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "battle/EffectManager.h"
 #include "engine/Application.h"
 #include "engine/Gui.h"
 #include "engine/Text.h"
@@ -38,18 +37,10 @@ void DebugManager::OnGUI() {
 }
 
 void DebugManager::DrawEffectWindow(int) {
-    using Vantrel::Effect::EffectManager;
-    using Vantrel::Effect::IEffect;
     effectPos = engine::Gui::BeginScrollView(effectPos, 800, 600, true);
-    engine::Gui::LayoutLabel("alive effect num:" + std::to_string(EffectManager::m_EffectMap.Count()), 800);
-    for (auto [id, effect] : EffectManager::m_EffectMap) {
-        if (!effect) continue;
-        engine::Gui::LayoutLabel("name:" + effect->templateName + "  projId:" + std::to_string(effect->projectID) +
-                                     "   type:" + IEffect::TypeName(effect->mType) +
-                                     "    cehuaTime:" + engine::text::FormatFloat(effect->cehuaTime) +
-                                     "   artTime" + engine::text::FormatFloat(effect->artTime),
-                                 800);
-    }
+    const EffectReport report = reportEffects ? reportEffects() : EffectReport{};
+    engine::Gui::LayoutLabel("alive effect num:" + std::to_string(report.count), 800);
+    for (const std::string& line : report.lines) engine::Gui::LayoutLabel(line, 800);
     engine::Gui::EndScrollView();
 }
 

@@ -24,6 +24,14 @@ public:
     static void Switch();
     static void Log(const std::string& str);
 
+    // What the effect window shows: the count of registered effects and a line for each
+    // live one. The effect manager sits above this layer and fills it in; unset, it is empty.
+    struct EffectReport {
+        std::size_t count = 0;
+        std::vector<std::string> lines;
+    };
+    static inline EffectReport (*reportEffects)() = nullptr;
+
     void OnGUI() override;
 
 private:

@@ -4,7 +4,7 @@
 
 #include "core/GameConstDefine.h"
 #include "core/GameMethod.h"
-#include "core/QelVantrel.h"
+#include "core/VantrelUI.h"
 #include "core/ResourcesManager.h"
 #include "engine/Assets.h"
 #include "engine/GameObject.h"

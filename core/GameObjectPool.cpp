@@ -1,9 +1,7 @@
 #include "core/GameObjectPool.h"
 
 #include "core/ResourcesManager.h"
-#include <any>
 
-#include "config/ReadPreLoadConfig.h"
 #include "engine/Log.h"
 #include "engine/ParticleSystem.h"
 #include "engine/EffectPlayer.h"
@@ -12,7 +10,6 @@
 #include "engine/Runtime.h"
 #include "engine/Time.h"
 #include "engine/ui/Panel.h"
-#include "hud/XueTiaoUI.h"
 
 namespace Vantrel {
 
@@ -132,7 +129,7 @@ void GameObjectPool::Hide(engine::GameObject* go, PoolGameObjectInfo& info) {
             break;
         case PoolObjectType::POT_XueTiao:
             go->transform()->SetParent(root, true);
-            if (auto* bar = go->GetComponent<XueTiaoUI>()) bar->SetVisible(false);
+            if (hideBloodBar) hideBloodBar(*go);
             break;
     }
 }
@@ -158,29 +155,6 @@ void GameObjectPool::ReleaseGO(const std::string& res, engine::GameObject* go, P
     rec.go = go;
     Hide(go, rec);
     info.mQueue.Set(go, std::move(rec));
-}
-
-void GameObjectPool::ConnectPreloadList() {
-    using Handle = engine::Ref<engine::GameObject>;
-    auto object = [](const std::any& instance) -> engine::GameObject* {
-        const Handle* h = std::any_cast<Handle>(&instance);
-        return h ? h->get() : nullptr;
-    };
-    ReadPreLoadConfig::PoolHooks hooks;
-    hooks.GetGO = [](const std::string& path) -> std::any {
-        engine::GameObject* go = Instance().GetGO(path);
-        return go ? std::any(Handle(go)) : std::any();
-    };
-    hooks.SetName = [object](const std::any& instance, const std::string& name) {
-        if (engine::GameObject* go = object(instance)) go->setName(name);
-    };
-    hooks.ReleaseEffect = [object](const std::string& path, const std::any& instance) {
-        Instance().ReleaseGO(path, object(instance), PoolObjectType::POT_Effect);
-    };
-    hooks.ReleaseUITip = [object](const std::string& name, const std::any& instance) {
-        Instance().ReleaseGO(name, object(instance), PoolObjectType::POT_UITip);
-    };
-    ReadPreLoadConfig::Instance().SetPool(std::move(hooks));
 }
 
 void GameObjectPool::Clear() {

@@ -64,8 +64,9 @@ public:
     // Seconds an idle instance is kept (UI tips: twice as long).
     float mCachTime = 1800;
 
-    // Lets the preload list (Config/PreLoad) warm this pool.
-    static void ConnectPreloadList();
+    // Hides a blood bar given back to the pool. The blood bar belongs to the HUD, above this
+    // layer, which fills this in; unset, the bar is only re-parented.
+    static inline void (*hideBloodBar)(engine::GameObject& bar) = nullptr;
 
     // Idle instances of `res` (usable or not).
     std::size_t IdleCount(const std::string& res) const;

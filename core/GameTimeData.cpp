@@ -7,10 +7,9 @@
 #include "engine/Assets.h"
 #include "engine/Runtime.h"
 #include "engine/Time.h"
-#include "ui/GameUserModel.h"
 
 void GameTimeData::UpdatePlayTime(std::int64_t time) {
-    TimeStart = time - Vantrel::Model::GameUserModel::Instance().STCTimeDiff;
+    TimeStart = time - (serverTimeDiff ? serverTimeDiff() : 0);
     Refresh();
     starCount = true;
     gameStart = true;

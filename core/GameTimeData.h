@@ -15,6 +15,10 @@ public:
     bool gameStart = false;
     std::chrono::seconds gametTime{0};
 
+    // The server clock's lead over the client's, milliseconds (0 when unset). The account
+    // model sits above this layer and fills it in.
+    static inline std::int64_t (*serverTimeDiff)() = nullptr;
+
     // The battle's start time in the server's clock, milliseconds.
     void UpdatePlayTime(std::int64_t time);
     void StartCountTime() { starCount = true; }

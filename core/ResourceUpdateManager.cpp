@@ -16,7 +16,6 @@
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "engine/ui/Label.h"
-#include "net/SdkManager.h"
 
 namespace Vantrel::Resource {
 
@@ -52,7 +51,7 @@ ResourceUpdateManager::ResourceUpdateManager(const ResourceUpdateManager& o)
 void ResourceUpdateManager::Awake() {
     OrlinSingleton<ResourceUpdateManager>::Awake();
     // This build ships without a channel: the bridge is set up for none.
-    SdkManager::Instance().CreateSdkPrefab(SdkManager::EPlatform::ePlatform_None);
+    if (setUpChannelBridge) setUpChannelBridge();
     auto find = [this](const std::string& path) -> engine::GameObject* {
         if (path.empty()) return nullptr;
         engine::Transform* t = transform()->Find(path);

@@ -46,6 +46,10 @@ public:
     ResourceUpdateManager() = default;
     ResourceUpdateManager(const ResourceUpdateManager& o);
 
+    // Sets the distribution channel's login bridge up for no channel when the updater wakes.
+    // The bridge belongs to the network layer, above this one, which fills this in.
+    static inline void (*setUpChannelBridge)() = nullptr;
+
     // --- scene values (the settings of the same names, when stored, win) ---
     // Selects this application's entry of the version list ("AppIdentifier").
     std::string AppIdentifier = "com.vantrel.client";

@@ -8,7 +8,6 @@
 #include "core/ArchiveManager.h"
 #include "core/DebugEx.h"
 #include "core/GameObjectPool.h"
-#include "core/LoadScene.h"
 #include "core/ResourceUpdateManager.h"
 #include "engine/Application.h"
 #include "engine/Audio.h"
@@ -316,8 +315,6 @@ void RegisterResourceComponents() {
     using engine::ComponentRegistry;
     engine::RegisterAudioComponents();
     engine::InstallUiSoundPlayer();
-    Vantrel::GameObjectPool::ConnectPreloadList();
-    RegisterLoadScene();
     ComponentRegistry::Add<ResourcesManager>().Prop("UsedAssetBundle", &ResourcesManager::UsedAssetBundle);
     RegisterResourceUpdateManager();
     ComponentRegistry::Add<EnviromentSetting>()

@@ -47,8 +47,10 @@ template <typename T>
 class ComponentTypeBuilder {
 public:
     explicit ComponentTypeBuilder(ComponentType& t) : type_(t) {}
-    template <typename V>
-    ComponentTypeBuilder& Prop(const std::string& key, V T::*member) {
+    // A field of the component or of one of its bases.
+    template <typename V, typename B>
+        requires std::is_base_of_v<B, T>
+    ComponentTypeBuilder& Prop(const std::string& key, V B::*member) {
         type_.props[key] = [member](Component& c, std::string_view text) {
             return ParseValue(text, static_cast<T&>(c).*member);
         };

@@ -19,7 +19,7 @@
 #include "battle/NpcManager.h"
 #include "battle/PlayerManager.h"
 #include "config/ConfigReader.h"
-#include "core/GameComponents.h"
+#include "game/GameComponents.h"
 #include "core/GameState/GameStateManager.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"

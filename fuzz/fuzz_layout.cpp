@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/GameComponents.h"
+#include "game/GameComponents.h"
 #include "engine/Log.h"
 #include "engine/ObjectXml.h"
 #include "engine/Runtime.h"

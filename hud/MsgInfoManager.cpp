@@ -1,7 +1,7 @@
 #include "hud/MsgInfoManager.h"
 
 #include "config/ConfigReader.h"
-#include "core/QelVantrel.h"
+#include "core/VantrelUI.h"
 #include "engine/Assets.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"

@@ -11,7 +11,7 @@
 #include "core/EventCenter.h"
 #include "core/GameConstDefine.h"
 #include "core/GameState/GameStateManager.h"
-#include "core/QelVantrel.h"
+#include "core/AppShell.h"
 #include "engine/Text.h"
 #include "hud/MsgInfoManager.h"
 #include "lobby/heroes/HeroCtrl.h"
@@ -339,7 +339,7 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyMatchTeamSwitch(Stream stream) {
     const GSToGC::NotifyMatchTeamSwitch* pMsg = nullptr;
     if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
     if (pMsg->startflag()) {
-        if (QelVantrel::Instance) QelVantrel::Instance->IsQuickBattle = true;
+        if (AppShell::Current()) AppShell::Current()->IsQuickBattle = true;
         TeamMatchCtrl::Instance().StartMatchSearching();
     } else {
         TeamMatchCtrl::Instance().StopMatchSearching();

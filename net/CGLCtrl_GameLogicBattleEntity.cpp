@@ -21,8 +21,8 @@
 #include "core/EventCenter.h"
 #include "core/GameConstDefine.h"
 #include "core/GameMethod.h"
-#include "core/LoadScene.h"
-#include "core/QelVantrel.h"
+#include "ui/LoadScene.h"
+#include "core/AppShell.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "hud/CPChanggeManager.h"
@@ -180,7 +180,7 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyBattleStateChange(Stream stream) {
     }
     switch (state) {
         case 0: {
-            QelVantrel* app = QelVantrel::Instance.get();
+            AppShell* app = AppShell::Current();
             if (app && app->IsQuickBattle) {
                 IntoHero();
                 app->IsQuickBattle = false;

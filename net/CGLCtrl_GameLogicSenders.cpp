@@ -6,7 +6,7 @@
 
 #include "core/Errors.h"
 #include "core/GameLog.h"
-#include "core/QelVantrel.h"
+#include "core/AppShell.h"
 #include "engine/Text.h"
 #include "net/CGLCtrl_GameLogic.h"
 #include "net/NetworkManager.h"
@@ -220,7 +220,7 @@ void CGLCtrl_GameLogic::EmsgToss_AskSendRoomTalk(std::uint32_t /*length*/, std::
 }
 
 void CGLCtrl_GameLogic::EmsgToss_AskReEnterRoom() {
-    if (QelVantrel::Instance) QelVantrel::Instance->PlayEnd();
+    if (AppShell::Current()) AppShell::Current()->PlayEnd();
     GCToCS::AskReEnterRoom msg;
     Send(msg);
 }

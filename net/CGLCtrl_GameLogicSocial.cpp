@@ -7,7 +7,7 @@
 #include "config/ConfigReader.h"
 #include "config/SystemNoticeData.h"
 #include "core/EventCenter.h"
-#include "core/QelVantrel.h"
+#include "core/AppShell.h"
 #include "engine/Text.h"
 #include "hud/MsgInfoManager.h"
 #include "lobby/rooms/InviteOtherPlayer.h"
@@ -341,7 +341,7 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyNewsGuideReConnect(Stream stream) {
 
 int CGLCtrl_GameLogic::OnNetMsg_NotifyUserGuideSetUps(Stream stream) {
     auto& tasks = Vantrel::GuideDate::IGuideTaskManager::Instance();
-    if (QelVantrel::Instance && QelVantrel::Instance->SkipNewsGuide) {
+    if (AppShell::Current() && AppShell::Current()->SkipNewsGuide) {
         tasks.SetTaskIsFinish(true, true);
         return 0;
     }

@@ -6,7 +6,7 @@
 #include "LSToGC.pb.h"
 #include "core/Debugger.h"
 #include "core/EventCenter.h"
-#include "core/QelVantrel.h"
+#include "core/AppShell.h"
 #include "engine/Settings.h"
 #include "hud/MsgInfoManager.h"
 #include "net/EErrorCode.h"
@@ -102,18 +102,18 @@ void LoginCtrl::LoginError(int code) {
 void LoginCtrl::SdkRegisterSuccess(const std::string& uin, const std::string& sessionId) {
     SelectServerData::Instance().SetServerInfo(static_cast<int>(SdkManager::Instance().sdkType), uin, sessionId);
     std::string address;
-    int port = QelVantrel::kDefaultLoginServerPort;
-    if (QelVantrel::Instance) {
-        address = QelVantrel::Instance->LoginServerAdress;
-        port = QelVantrel::Instance->LoginServerPort;
+    int port = AppShell::kDefaultLoginServerPort;
+    if (AppShell::Current()) {
+        address = AppShell::Current()->LoginServerAdress;
+        port = AppShell::Current()->LoginServerPort;
     } else {
-        address = engine::Settings::GetString(QelVantrel::kLoginServerAddressKey, QelVantrel::kDefaultLoginServerAddress);
+        address = engine::Settings::GetString(AppShell::kLoginServerAddressKey, AppShell::kDefaultLoginServerAddress);
     }
     ConnectTo(address, port, ServerType::LoginServer);
 }
 
 void LoginCtrl::SelectLoginServer(int i) {
-    QelVantrel* app = QelVantrel::Instance.get();
+    AppShell* app = AppShell::Current();
     if (!app) return;
     if (i < 0 || i >= static_cast<int>(app->ipList.size())) {
         // The scene lists fewer addresses than there are toggles: keep the current one.

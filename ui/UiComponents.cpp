@@ -2,6 +2,7 @@
 
 #include "engine/ComponentRegistry.h"
 #include "ui/ButtonOnPress.h"
+#include "ui/LoadScene.h"
 #include "ui/UIPlayMovie.h"
 #include "ui/UISelelctedServer.h"
 
@@ -9,6 +10,7 @@ namespace Vantrel::View {
 
 void RegisterUiComponents() {
     using engine::ComponentRegistry;
+    RegisterLoadScene();
     ComponentRegistry::Add<ButtonOnPress>();
     ComponentRegistry::Add<DbClickBotton>();
     ComponentRegistry::Add<ButtonSelectPic>()

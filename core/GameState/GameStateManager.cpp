@@ -1,14 +1,5 @@
 #include "core/GameState/GameStateManager.h"
 
-#include "core/GameState/HeroState.h"
-#include "core/GameState/LoadingState.h"
-#include "core/GameState/LobbyState.h"
-#include "core/GameState/LoginState.h"
-#include "core/GameState/OverState.h"
-#include "core/GameState/PlayState.h"
-#include "core/GameState/RoomState.h"
-#include "core/GameState/UserState.h"
-
 namespace Vantrel::GameState {
 
 const char* GameStateTypeName(GameStateType t) {
@@ -27,15 +18,18 @@ const char* GameStateTypeName(GameStateType t) {
 }
 
 GameStateManager::GameStateManager() {
-    std::unique_ptr<IGameState> states[] = {
-        std::make_unique<LoginState>(), std::make_unique<UserState>(),    std::make_unique<LobbyState>(),
-        std::make_unique<RoomState>(),  std::make_unique<HeroState>(),    std::make_unique<LoadingState>(),
-        std::make_unique<PlayState>(),  std::make_unique<OverState>(),
-    };
-    for (auto& s : states) {
-        GameStateType t = s->GetStateType();
-        gameStates.emplace(t, std::move(s));
-    }
+    if (createStates_) createStates_(*this);
+}
+
+void GameStateManager::InstallStates(void (*create)(GameStateManager&)) {
+    createStates_ = create;
+    if (create && HasInstance() && Instance().gameStates.empty()) create(Instance());
+}
+
+void GameStateManager::AddState(std::unique_ptr<IGameState> state) {
+    if (!state) return;
+    GameStateType t = state->GetStateType();
+    gameStates[t] = std::move(state);
 }
 
 GameStateManager::~GameStateManager() = default;

@@ -16,6 +16,14 @@ public:
     GameStateManager();
     ~GameStateManager();
 
+    // Sets how the machine is filled with the client's states. The states drive every
+    // subsystem and so live above this layer; the application's wiring installs them. A
+    // machine made before (or without states yet) is filled at once; until then it has no
+    // states and every switch changes nothing.
+    static void InstallStates(void (*create)(GameStateManager&));
+    // Adds a state under its type (replacing one of the same type).
+    void AddState(std::unique_ptr<IGameState> state);
+
     IGameState* GetCurState() const { return currentState; }
     // Switches at once: a switch to the current state is ignored, except that the loading
     // state may enter itself again; an unknown type (GS_Continue included) changes nothing.
@@ -33,6 +41,9 @@ public:
     IGameState* currentState = nullptr;
     // Told of every state entered (the executable prints state changes with it).
     std::function<void(GameStateType)> onStateEntered;
+
+private:
+    static inline void (*createStates_)(GameStateManager&) = nullptr;
 };
 
 }  // namespace Vantrel::GameState

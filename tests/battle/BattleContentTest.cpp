@@ -14,7 +14,7 @@
 #include "battle/SmoothFollow.h"
 #include "config/ConfigReader.h"
 #include "config/MapLoadConfig.h"
-#include "core/GameComponents.h"
+#include "game/GameComponents.h"
 #include "engine/Camera.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"

@@ -6,8 +6,8 @@
 
 #include "core/AudioDefine.h"
 #include "core/AudioManager.h"
-#include "core/GameComponents.h"
-#include "core/QelVantrel.h"
+#include "game/GameComponents.h"
+#include "game/QelVantrel.h"
 #include "engine/Audio.h"
 #include "engine/GameObject.h"
 #include "testkit/EngineFixture.h"

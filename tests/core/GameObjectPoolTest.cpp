@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/GameComponents.h"
+#include "game/GameComponents.h"
 #include "core/GameObjectPool.h"
 #include "engine/GameObject.h"
 #include "engine/ParticleSystem.h"

@@ -46,19 +46,6 @@ protected:
     FakeState* fakes[9] = {};
 };
 
-TEST_F(GameStateManagerTest, TheMachineCreatesOneStateObjectPerType) {
-    GameStateManager real;
-    for (int t = 1; t <= 8; ++t) {
-        auto type = static_cast<GameStateType>(t);
-        ASSERT_NE(real.getState(type), nullptr);
-        EXPECT_EQ(real.getState(type)->GetStateType(), type);
-    }
-    EXPECT_EQ(real.getState(GameStateType::GS_Continue), nullptr);
-    EXPECT_EQ(real.GetCurState(), nullptr);
-    real.EnterDefaultState();
-    EXPECT_EQ(real.GetCurState()->GetStateType(), GameStateType::GS_Login);
-}
-
 TEST_F(GameStateManagerTest, IgnoredSwitchesCallNeitherExitNorEnter) {
     m.Update(0.1f);  // no current state: nothing
     EXPECT_TRUE(g_log.empty());

@@ -6,9 +6,9 @@
 
 #include "config/ConfigReader.h"
 #include "config/ReadPreLoadConfig.h"
-#include "core/GameComponents.h"
+#include "game/GameComponents.h"
 #include "core/GameObjectPool.h"
-#include "core/LoadScene.h"
+#include "ui/LoadScene.h"
 #include "core/LoadUiResource.h"
 #include "core/ResourcesManager.h"
 #include "engine/GameObject.h"

@@ -132,8 +132,12 @@ protected:
 TEST_F(ResourceUpdateManagerTest, TheSameVersionGoesStraightOnWithoutDownloading) {
     Serve("version.xml", VersionList("1.0.0", "resource"));
     testkit::LogCapture log;
+    static int channelSetUps = 0;
+    channelSetUps = 0;
+    ResourceUpdateManager::setUpChannelBridge = [] { ++channelSetUps; };
     ResourceUpdateManager& u = Updater();
-    EXPECT_TRUE(log.Contains("CreateSdkPrefab ePlatform_None"));  // the channel set-up, at creation
+    EXPECT_EQ(channelSetUps, 1);  // the channel set-up, at creation
+    ResourceUpdateManager::setUpChannelBridge = nullptr;
     ASSERT_TRUE(RunUntil([] { return ResourcesManager::Instance().initialised(); }));
     EXPECT_EQ(Requests(), std::vector<std::string>{"/version.xml"});
     EXPECT_TRUE(log.Contains("000..."));

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/GameComponents.h"
+#include "game/GameComponents.h"
 #include "core/GameMethod.h"
-#include "core/QelVantrel.h"
+#include "game/QelVantrel.h"
 #include "core/UICommonMethod.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Tween.h"

@@ -12,8 +12,8 @@
 #include "battle/PlayerManager.h"
 #include "core/CEvent.h"
 #include "core/GameState/GameStateManager.h"
-#include "core/GameState/LoadingState.h"
-#include "core/GameState/OverState.h"
+#include "game/GameState/LoadingState.h"
+#include "game/GameState/OverState.h"
 #include "testkit/EventRecorder.h"
 #include "tutorial/guide/UIGuideCtrl.h"
 

@@ -4,12 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "BattleNoticeFixture.h"
+#include "battle/BattleUtil.h"
 #include "battle/BaseDaBomb.h"
 #include "battle/Entity.h"
 #include "battle/SmoothFollow.h"
 #include "core/GameState/GameStateManager.h"
-#include "core/GameState/PlayState.h"
-#include "core/QelVantrel.h"
+#include "game/GameState/PlayState.h"
+#include "game/QelVantrel.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
@@ -107,7 +108,7 @@ TEST_F(PlayStateTest, EnteringOpensTheHudStartsTheTutorialAndReadsTheMapRow) {
     EXPECT_TRUE(log.Contains("can not find levelName in MapLoadCfg.xml!"));
     engine::SceneManager::LoadScene("pvp_001");
     play().Enter();
-    EXPECT_EQ(play().mCameraType, 0);
+    EXPECT_EQ(Vantrel::GameEntity::MapCameraType(), 0);
     EXPECT_EQ(Vantrel::Ctrl::GamePlayCtrl::Instance().ShopID, 1);
     play().Exit();
     // A spectator gets the spectator layout instead of the HUD.

@@ -13,7 +13,7 @@
 #include "core/CEvent.h"
 #include "core/CTools.h"
 #include "core/GameState/GameStateManager.h"
-#include "core/QelVantrel.h"
+#include "game/QelVantrel.h"
 #include "lobby/heroes/HeroCtrl.h"
 #include "lobby/market/MarketHeroListModel.h"
 #include "lobby/market/MarketRuneListModel.h"

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "config/ConfigReader.h"
-#include "core/GameComponents.h"
-#include "core/QelVantrel.h"
+#include "game/GameComponents.h"
+#include "game/QelVantrel.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"

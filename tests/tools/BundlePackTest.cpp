@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GameComponents.h"
+#include "game/GameComponents.h"
 #include "core/ResourcesManager.h"
 #include "engine/Application.h"
 #include "engine/Audio.h"

@@ -1,8 +1,8 @@
-#include "core/GameState/BattleStateCommon.h"
+#include "game/GameState/BattleStateCommon.h"
 
 #include "core/AudioManager.h"
 #include "core/GameState/GameStateManager.h"
-#include "core/GameState/LoadingState.h"
+#include "game/GameState/LoadingState.h"
 #include "core/ResourcesManager.h"
 
 namespace Vantrel::GameState {

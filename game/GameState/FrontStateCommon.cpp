@@ -1,9 +1,9 @@
-#include "core/GameState/FrontStateCommon.h"
+#include "game/GameState/FrontStateCommon.h"
 
 #include "core/AudioDefine.h"
 #include "core/AudioManager.h"
 #include "core/GameState/GameStateManager.h"
-#include "core/GameState/LoadingState.h"
+#include "game/GameState/LoadingState.h"
 #include "core/ResourcesManager.h"
 #include "lobby/social/InviteCtrl.h"
 

@@ -1,9 +1,9 @@
-#include "core/GameState/LoginState.h"
+#include "game/GameState/LoginState.h"
 
 #include "core/EventCenter.h"
 #include "core/GameConstDefine.h"
 #include "core/GameMethod.h"
-#include "core/GameState/FrontStateCommon.h"
+#include "game/GameState/FrontStateCommon.h"
 #include "core/GameState/GameStateManager.h"
 #include "engine/Assets.h"
 #include "engine/Resources.h"

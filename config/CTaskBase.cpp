@@ -1,4 +1,4 @@
-#include "tutorial/tables/CTaskBase.h"
+#include "config/CTaskBase.h"
 
 #include <utility>
 

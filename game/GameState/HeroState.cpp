@@ -1,8 +1,8 @@
-#include "core/GameState/HeroState.h"
+#include "game/GameState/HeroState.h"
 
 #include "core/EventCenter.h"
 #include "core/GameMethod.h"
-#include "core/GameState/FrontStateCommon.h"
+#include "game/GameState/FrontStateCommon.h"
 #include "lobby/heroes/HeroCtrl.h"
 #include "ui/EMessageType.h"
 

@@ -1,4 +1,4 @@
-#include "core/LoadScene.h"
+#include "ui/LoadScene.h"
 
 #include "battle/EffectManager.h"
 #include "config/ConfigReader.h"

@@ -1,5 +1,6 @@
-#include "core/GameState/PlayState.h"
+#include "game/GameState/PlayState.h"
 
+#include "battle/BattleUtil.h"
 #include "battle/BaseDaBomb.h"
 #include "battle/Entity.h"
 #include "battle/PlayerManager.h"
@@ -11,11 +12,11 @@
 #include "core/EventCenter.h"
 #include "core/GameConstDefine.h"
 #include "core/GameMethod.h"
-#include "core/GameState/BattleStateCommon.h"
+#include "game/GameState/BattleStateCommon.h"
 #include "core/GameState/GameStateManager.h"
 #include "core/GameTimeData.h"
 #include "core/LoadUiResource.h"
-#include "core/QelVantrel.h"
+#include "game/QelVantrel.h"
 #include "engine/Camera.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/UICamera.h"
@@ -91,7 +92,7 @@ void PlayState::GetMapType() {
         Debugger::Log("can not find levelName in MapLoadCfg.xml!");
         return;
     }
-    mCameraType = map->mCameraType;
+    GameEntity::MapCameraType() = map->mCameraType;
     Ctrl::GamePlayCtrl::Instance().ShopID = map->mShopID;
 }
 

@@ -1,4 +1,4 @@
-#include "core/QelVantrel.h"
+#include "game/QelVantrel.h"
 
 #include "battle/EffectManager.h"
 #include "battle/Entity.h"
@@ -39,16 +39,11 @@ using Vantrel::GameState::GameStateType;
 
 // ---------------------------------------------------------------- QelVantrel
 
-QelVantrel::QelVantrel()
-    : LoginServerAdress(engine::Settings::GetString(kLoginServerAddressKey, kDefaultLoginServerAddress)) {}
+QelVantrel::QelVantrel() {
+    LoginServerAdress = engine::Settings::GetString(kLoginServerAddressKey, kDefaultLoginServerAddress);
+}
 
-QelVantrel::QelVantrel(const QelVantrel& o)
-    : engine::Behaviour(o),
-      IsQuickBattle(o.IsQuickBattle),
-      LoginServerAdress(o.LoginServerAdress),
-      LoginServerPort(o.LoginServerPort),
-      ipList(o.ipList),
-      SkipNewsGuide(o.SkipNewsGuide) {}
+QelVantrel::QelVantrel(const QelVantrel& o) : engine::Behaviour(o), AppShell(o) {}
 
 void QelVantrel::Awake() {
     if (Instance) {
@@ -56,6 +51,7 @@ void QelVantrel::Awake() {
         return;
     }
     Instance = this;
+    SetCurrent(this);
     registered_ = true;
     engine::DontDestroyOnLoad(gameObject());
     engine::Application::setRunInBackground(true);
@@ -131,7 +127,10 @@ void QelVantrel::Update() {
 }
 
 void QelVantrel::OnDestroy() {
-    if (registered_ && Instance.get() == this) Instance = nullptr;
+    if (registered_ && Instance.get() == this) {
+        Instance = nullptr;
+        SetCurrent(nullptr);
+    }
 }
 
 void QelVantrel::OnApplicationQuit() {
@@ -241,70 +240,3 @@ void GameController::OnDestroy() {
     if (Instance.get() == this) Instance = nullptr;
 }
 
-// ---------------------------------------------------------------- VantrelUI
-
-void VantrelUI::Awake() {
-    if (Instance && Instance.get() != this) {
-        engine::DestroyImmediate(gameObject());
-        return;
-    }
-    Instance = this;
-    engine::DontDestroyOnLoad(gameObject());
-}
-
-void VantrelUI::OnDestroy() {
-    if (Instance.get() == this) Instance = nullptr;
-}
-
-engine::Transform* VantrelUI::CameraTransform() const { return transform()->Find("Camera"); }
-
-engine::GameObject* VantrelUI::OpenUnder(const std::string& path, engine::Transform* parent) {
-    auto prefab = Vantrel::Resource::ResourcesManager::Instance()
-                      .loadImmediate(path, Vantrel::Resource::ResourceType::PREFAB, "Resources")
-                      ->AssetAs<engine::PrefabAsset>();
-    if (!prefab || !prefab->root) return nullptr;
-    engine::GameObject* go = engine::Instantiate(prefab->root.get(), parent, false);
-    go->transform()->setLocalScale(engine::Vector3::one());
-    go->transform()->setLocalPosition(engine::Vector3::zero());
-    return go;
-}
-
-engine::GameObject* VantrelUI::OnOpenUI(const std::string& path) {
-    engine::GameObject* parent = GetUIParent();
-    // Outside the login, battle and battle-end states there is no window root: nothing opens.
-    if (!parent) return nullptr;
-    return OpenUnder(path, parent->transform());
-}
-
-engine::GameObject* VantrelUI::OnOpenUIPathCamera(const std::string& path) {
-    engine::Transform* cam = CameraTransform();
-    return OpenUnder(path, cam ? cam : transform());
-}
-
-engine::GameObject* VantrelUI::GetUIParent() {
-    auto* state = GameStateManager::Instance().GetCurState();
-    if (!state) return nullptr;
-    EWindowType type;
-    switch (state->GetStateType()) {
-        case GameStateType::GS_Over: type = EWindowType::EWT_ScoreWindow; break;
-        case GameStateType::GS_Play: type = EWindowType::EWT_GamePlayWindow; break;
-        case GameStateType::GS_Login: type = EWindowType::EWT_LoginWindow; break;
-        default: return nullptr;
-    }
-    auto* window = Vantrel::View::WindowManager::Instance().GetWindow(type);
-    if (!window || !window->mRoot) return nullptr;
-    return window->mRoot->gameObject();
-}
-
-// ---------------------------------------------------------------- WaitingInterface
-
-void WaitingInterface::OnEnable() {
-    Instance = this;
-    EventCenter::AddListener(EGameEvent::eGameEvent_EndWaiting, Callback<>(this, &WaitingInterface::DestorySelf));
-}
-
-void WaitingInterface::OnDestroy() {
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_EndWaiting, Callback<>(this, &WaitingInterface::DestorySelf));
-}
-
-void WaitingInterface::DestorySelf() { engine::DestroyImmediate(gameObject()); }

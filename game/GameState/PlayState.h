@@ -30,7 +30,6 @@ public:
 
     GameStateType stateTo = GameStateType::GS_Continue;
     engine::Ref<engine::GameObject> mUIRoot;  // the spectator layout, when opened
-    int mCameraType = 1;                      // battle camera type of the current map
 };
 
 }  // namespace Vantrel::GameState

@@ -11,7 +11,7 @@
 #include "config/ConfigDict.h"
 #include "config/TableReader.h"
 #include "engine/Math.h"
-#include "tutorial/guide/GuideTaskType.h"
+#include "config/GuideTaskType.h"
 
 namespace Vantrel::GuideDate {
 

@@ -1,9 +1,9 @@
-#include "core/GameState/LobbyState.h"
+#include "game/GameState/LobbyState.h"
 
 #include "core/AudioManager.h"
 #include "core/EventCenter.h"
 #include "core/GameMethod.h"
-#include "core/GameState/FrontStateCommon.h"
+#include "game/GameState/FrontStateCommon.h"
 #include "core/GameState/GameStateManager.h"
 #include "ui/EMessageType.h"
 #include "ui/LobbyCtrl.h"

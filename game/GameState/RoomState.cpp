@@ -1,8 +1,8 @@
-#include "core/GameState/RoomState.h"
+#include "game/GameState/RoomState.h"
 
 #include "core/EventCenter.h"
 #include "core/GameMethod.h"
-#include "core/GameState/FrontStateCommon.h"
+#include "game/GameState/FrontStateCommon.h"
 #include "lobby/rooms/RoomCtrl.h"
 #include "ui/EMessageType.h"
 

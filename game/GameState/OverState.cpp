@@ -1,4 +1,4 @@
-#include "core/GameState/OverState.h"
+#include "game/GameState/OverState.h"
 
 #include "battle/BuffManager.h"
 #include "battle/PlayerManager.h"
@@ -6,8 +6,8 @@
 #include "core/EventCenter.h"
 #include "core/GameMethod.h"
 #include "core/GameObjectPool.h"
-#include "core/GameState/BattleStateCommon.h"
-#include "core/QelVantrel.h"
+#include "game/GameState/BattleStateCommon.h"
+#include "game/QelVantrel.h"
 #include "hud/ScoreCtrl.h"
 #include "net/CGLCtrl_GameLogic.h"
 #include "tutorial/guide/AdvancedGuideCtrl.h"

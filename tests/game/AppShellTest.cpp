@@ -5,10 +5,10 @@
 
 #include "core/AudioManager.h"
 #include "core/EventCenter.h"
-#include "core/GameComponents.h"
+#include "game/GameComponents.h"
 #include "core/GameState/GameStateManager.h"
 #include "core/GameTimeData.h"
-#include "core/QelVantrel.h"
+#include "game/QelVantrel.h"
 #include "core/CTools.h"
 #include "core/GameMethod.h"
 #include "engine/Application.h"

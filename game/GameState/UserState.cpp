@@ -1,8 +1,8 @@
-#include "core/GameState/UserState.h"
+#include "game/GameState/UserState.h"
 
 #include "core/EventCenter.h"
 #include "core/GameMethod.h"
-#include "core/GameState/FrontStateCommon.h"
+#include "game/GameState/FrontStateCommon.h"
 #include "core/GameState/GameStateManager.h"
 
 namespace Vantrel::GameState {

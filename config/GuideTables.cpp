@@ -1,4 +1,4 @@
-#include "tutorial/tables/GuideTables.h"
+#include "config/GuideTables.h"
 
 #include <utility>
 

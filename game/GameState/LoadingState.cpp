@@ -1,4 +1,4 @@
-#include "core/GameState/LoadingState.h"
+#include "game/GameState/LoadingState.h"
 
 #include "battle/EffectManager.h"
 #include "config/MapLoadConfig.h"
@@ -8,8 +8,8 @@
 #include "core/EventCenter.h"
 #include "core/GameMethod.h"
 #include "core/GameObjectPool.h"
-#include "core/GameState/BattleStateCommon.h"
-#include "core/LoadScene.h"
+#include "game/GameState/BattleStateCommon.h"
+#include "ui/LoadScene.h"
 #include "engine/Runtime.h"
 #include "ui/EMessageType.h"
 #include "ui/GameUserModel.h"

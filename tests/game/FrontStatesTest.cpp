@@ -9,7 +9,7 @@
 #include "core/AudioDefine.h"
 #include "core/AudioManager.h"
 #include "core/EventCenter.h"
-#include "core/GameComponents.h"
+#include "game/GameComponents.h"
 #include "core/GameState/GameStateManager.h"
 #include "engine/Audio.h"
 #include "lobby/heroes/HeroCtrl.h"
