@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/SafeMath.h"
 #include "engine/Text.h"
 
 namespace engine::ui {
@@ -97,7 +98,7 @@ void Label::Process() {
             break;
         case Overflow::ClampContent: {
             TextStyle st = Style(size);
-            int byHeight = static_cast<int>(std::floor((h + st.spacingY + 1e-3f) / LineHeight(st)));
+            int byHeight = SatCast<int>(std::floor((h + st.spacingY + 1e-3f) / LineHeight(st)));
             int limit = lineLimit > 0 ? std::min(lineLimit, byHeight) : byHeight;
             if (limit <= 0) {
                 wt = WrappedText{};
@@ -121,9 +122,9 @@ void Label::Process() {
     fits_ = wt.fits;
     resizing_ = true;
     if (overflow_ == Overflow::ResizeFreely)
-        SetDimensions(static_cast<int>(std::ceil(wt.width - 1e-3f)), static_cast<int>(std::ceil(wt.height - 1e-3f)));
+        SetDimensions(SatCast<int>(std::ceil(wt.width - 1e-3f)), SatCast<int>(std::ceil(wt.height - 1e-3f)));
     else if (overflow_ == Overflow::ResizeHeight)
-        setHeight(static_cast<int>(std::ceil(wt.height - 1e-3f)));
+        setHeight(SatCast<int>(std::ceil(wt.height - 1e-3f)));
     resizing_ = false;
 }
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "core/Dictionary.h"
-#include "core/SafeMath.h"
+#include "engine/SafeMath.h"
 #include "core/Singleton.h"
 
 namespace Vantrel::Model {
@@ -17,7 +17,7 @@ public:
     void Clear() { runePgae2SlotInfoMap.Clear(); }
 
     // Pages and positions beyond any real page give the largest or smallest key.
-    static int SlotKey(int page, int pos) { return SatAdd(SatMul(page, 10), pos); }
+    static int SlotKey(int page, int pos) { return engine::SatAdd(engine::SatMul(page, 10), pos); }
 
     int pageCount = 0;
     Dictionary<int, std::uint32_t> runePgae2SlotInfoMap;

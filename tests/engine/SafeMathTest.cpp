@@ -1,18 +1,19 @@
-#include "core/SafeMath.h"
+#include "engine/SafeMath.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 
 namespace {
 
-using Vantrel::SatAdd;
-using Vantrel::SatCast;
-using Vantrel::SatMul;
-using Vantrel::SatNarrow;
-using Vantrel::SatSub;
+using engine::SatAdd;
+using engine::SatCast;
+using engine::SatMul;
+using engine::SatNarrow;
+using engine::SatSub;
 
 template <class T>
 constexpr T Min = std::numeric_limits<T>::min();
@@ -111,6 +112,17 @@ TEST(SafeMathTest, FloatToIntegerIsDefinedForEveryValue) {
     EXPECT_EQ(SatCast<std::int64_t>(9223372036854775808.0), Max<std::int64_t>);
     EXPECT_EQ(SatCast<std::int64_t>(-9223372036854775808.0), Min<std::int64_t>);
     EXPECT_EQ(SatCast<std::int16_t>(-32769.0f), Min<std::int16_t>);
+}
+
+TEST(SafeMathTest, AMomentPlusASpanStopsAtTheClocksEnds) {
+    using Clock = std::chrono::system_clock;
+    using std::chrono::seconds;
+    const Clock::time_point now = Clock::now();
+    EXPECT_EQ(engine::SatAdd(now, seconds(90061)), now + seconds(90061));
+    EXPECT_EQ(engine::SatAdd(now, seconds(-5)), now - seconds(5));
+    EXPECT_EQ(engine::SatAdd(now, seconds(Max<std::int64_t>)), Clock::time_point::max());
+    EXPECT_EQ(engine::SatAdd(now, seconds(Min<std::int64_t>)), Clock::time_point::min());
+    EXPECT_EQ(engine::SatAdd(Clock::time_point::max(), Clock::duration(1)), Clock::time_point::max());
 }
 
 }  // namespace

@@ -5,12 +5,14 @@
 // into an integer the same way for NaN, the infinities and values beyond the range.
 // For every result that fits, each function gives exactly what the plain operator or
 // static_cast gives.
+#include <chrono>
 #include <concepts>
 #include <limits>
+#include <ratio>
 #include <type_traits>
 #include <utility>
 
-namespace Vantrel {
+namespace engine {
 
 // a + b, held at the type's minimum or maximum when it does not fit.
 template <std::integral T>
@@ -60,4 +62,21 @@ constexpr I SatCast(F v) {
     return static_cast<I>(v);
 }
 
-}  // namespace Vantrel
+// A moment plus a span, held at the clock's first or last moment when it does not fit. The
+// span's unit is a whole number of the clock's ticks (seconds on a nanosecond clock).
+template <class Clock, class Dur, std::signed_integral Rep, class Period>
+    requires(sizeof(Rep) <= 8 && sizeof(typename Dur::rep) <= 8)
+constexpr std::chrono::time_point<Clock, Dur> SatAdd(std::chrono::time_point<Clock, Dur> t,
+                                                     std::chrono::duration<Rep, Period> d) {
+    using Ratio = std::ratio_divide<Period, typename Dur::period>;
+    static_assert(Ratio::den == 1, "the span must be a whole number of the clock's ticks");
+    using Ticks = typename Dur::rep;
+    // Exact in 128 bits: both counts are below 2^63 in size, and so is the ratio.
+    using Wide = __int128;
+    const Wide sum = Wide{t.time_since_epoch().count()} + Wide{d.count()} * Wide{Ratio::num};
+    const Wide lo = std::numeric_limits<Ticks>::min(), hi = std::numeric_limits<Ticks>::max();
+    const Ticks ticks = static_cast<Ticks>(sum < lo ? lo : sum > hi ? hi : sum);
+    return std::chrono::time_point<Clock, Dur>(Dur(ticks));
+}
+
+}  // namespace engine
