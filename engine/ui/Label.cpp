@@ -1,5 +1,6 @@
 #include "engine/ui/Label.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/SafeMath.h"
@@ -40,7 +41,7 @@ void Label::setText(std::string t) {
     Process();
 }
 void Label::setFontSize(int s) {
-    s = std::max(1, s);
+    s = std::clamp(s, 1, kMaxFontSize);
     if (s == fontSize_) return;
     fontSize_ = s;
     Process();
