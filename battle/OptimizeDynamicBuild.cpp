@@ -20,6 +20,7 @@ void OptimizeDynamicBuild::Start() {
 }
 
 void OptimizeDynamicBuild::Update() {
+    if (!collider) return;
     mTotalTime += engine::Time::deltaTime();
     if (mTotalTime <= 0.1f) return;
     mTotalTime = 0;

@@ -30,8 +30,9 @@ void OptimizeDynamicModel::Start() {
 }
 
 void OptimizeDynamicModel::Update() {
+    if (!collider) return;
     SmoothFollow* follow = Culler(&SmoothFollow::useOptimizeDynamicModel);
-    if (!follow || !collider) return;
+    if (!follow) return;
     bounds = Grown(2);
     if (!Changed(*follow, bounds)) return;
     collider->setEnabled(mVisible);

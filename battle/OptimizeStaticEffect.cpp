@@ -16,6 +16,7 @@ void OptimizeStaticEffect::Start() {
 }
 
 void OptimizeStaticEffect::Update() {
+    if (!collider) return;
     mTotalTime += engine::Time::deltaTime();
     if (mTotalTime <= 0.1f) return;
     mTotalTime = 0;

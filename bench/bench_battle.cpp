@@ -162,6 +162,33 @@ std::string WriteContent() {
     return root.string();
 }
 
+// `count` NPCs of type 20001 on a grid, each running its own way at 3 units per second;
+// their model transforms.
+std::vector<engine::Transform*> SpawnRunning(Vantrel::GameEntity::NpcManager& npcs, int count) {
+    std::vector<engine::Transform*> models;
+    for (int i = 0; i < count; ++i) {
+        const std::uint64_t guid = 1000 + static_cast<std::uint64_t>(i);
+        const engine::Vector3 pos{static_cast<float>(i % 20) * 5, 60, static_cast<float>(i / 20) * 5};
+        const float a = static_cast<float>(i) * 0.37f;
+        const engine::Vector3 dir{std::cos(a), 0, std::sin(a)};
+        auto e = npcs.HandleCreateEntity(guid, i % 2 ? EntityCampType::CampTypeA : EntityCampType::CampTypeB);
+        e->EntityCamp = i % 2 ? EntityCampType::CampTypeA : EntityCampType::CampTypeB;
+        e->ObjTypeID = 20001;
+        npcs.CreateEntityModel(e, guid, dir, pos);
+        e->GameObjGUID = guid;
+        npcs.AddEntity(guid, e);
+        auto* sync = e->GOSSI();
+        sync->sServerBeginPos = sync->sServerSyncPos = pos;
+        sync->sServerDir = sync->sLocalSyncDir = dir;
+        sync->fServerSpeed = 3;
+        sync->fBeginTime = sync->fLastSyncSecond = Vantrel::GameEntity::RealNow();
+        e->EntityFSMChangedata(pos, dir, 3);
+        e->OnFSMStateChange(FSM::EntityRunFSM::Instance());
+        models.push_back(e->realObject->transform());
+    }
+    return models;
+}
+
 // Arguments: moving entities, battle notices per frame, whether skill-model notices are in.
 void BM_BattleFrame(benchmark::State& state) {
     engine::Log::SetMinLevel(engine::LogLevel::Error);
@@ -176,25 +203,7 @@ void BM_BattleFrame(benchmark::State& state) {
     auto npcs = std::make_unique<Vantrel::GameEntity::NpcManager>();
 
     const int count = static_cast<int>(state.range(0));
-    for (int i = 0; i < count; ++i) {
-        const std::uint64_t guid = 1000 + static_cast<std::uint64_t>(i);
-        const engine::Vector3 pos{static_cast<float>(i % 20) * 5, 60, static_cast<float>(i / 20) * 5};
-        const float a = static_cast<float>(i) * 0.37f;
-        const engine::Vector3 dir{std::cos(a), 0, std::sin(a)};
-        auto e = npcs->HandleCreateEntity(guid, i % 2 ? EntityCampType::CampTypeA : EntityCampType::CampTypeB);
-        e->EntityCamp = i % 2 ? EntityCampType::CampTypeA : EntityCampType::CampTypeB;
-        e->ObjTypeID = 20001;
-        npcs->CreateEntityModel(e, guid, dir, pos);
-        e->GameObjGUID = guid;
-        npcs->AddEntity(guid, e);
-        auto* sync = e->GOSSI();
-        sync->sServerBeginPos = sync->sServerSyncPos = pos;
-        sync->sServerDir = sync->sLocalSyncDir = dir;
-        sync->fServerSpeed = 3;
-        sync->fBeginTime = sync->fLastSyncSecond = Vantrel::GameEntity::RealNow();
-        e->EntityFSMChangedata(pos, dir, 3);
-        e->OnFSMStateChange(FSM::EntityRunFSM::Instance());
-    }
+    SpawnRunning(*npcs, count);
     BattleNoticeFeed feed;
     feed.Prepare(static_cast<int>(state.range(1)), count, state.range(2) != 0);
     auto frame = [&] {
@@ -274,27 +283,7 @@ void BM_BattleViewFrame(benchmark::State& state) {
     auto* follow = cam->AddComponent<SmoothFollow>();
 
     const int count = 200;
-    std::vector<engine::Transform*> models;
-    for (int i = 0; i < count; ++i) {
-        const std::uint64_t guid = 1000 + static_cast<std::uint64_t>(i);
-        const engine::Vector3 pos{static_cast<float>(i % 20) * 5, 60, static_cast<float>(i / 20) * 5};
-        const float a = static_cast<float>(i) * 0.37f;
-        const engine::Vector3 dir{std::cos(a), 0, std::sin(a)};
-        auto e = npcs->HandleCreateEntity(guid, i % 2 ? EntityCampType::CampTypeA : EntityCampType::CampTypeB);
-        e->EntityCamp = i % 2 ? EntityCampType::CampTypeA : EntityCampType::CampTypeB;
-        e->ObjTypeID = 20001;
-        npcs->CreateEntityModel(e, guid, dir, pos);
-        e->GameObjGUID = guid;
-        npcs->AddEntity(guid, e);
-        auto* sync = e->GOSSI();
-        sync->sServerBeginPos = sync->sServerSyncPos = pos;
-        sync->sServerDir = sync->sLocalSyncDir = dir;
-        sync->fServerSpeed = 3;
-        sync->fBeginTime = sync->fLastSyncSecond = Vantrel::GameEntity::RealNow();
-        e->EntityFSMChangedata(pos, dir, 3);
-        e->OnFSMStateChange(FSM::EntityRunFSM::Instance());
-        models.push_back(e->realObject->transform());
-    }
+    const std::vector<engine::Transform*> models = SpawnRunning(*npcs, count);
     follow->target = models[count / 2];
     for (int i = 0; i < 10; ++i) {
         auto* trail = engine::GameObject::Create("trail")->AddComponent<tzRibbonTrail>();
