@@ -2,8 +2,15 @@
 
 #include <sstream>
 
+#include <cstdio>
+
 #include "core/GameState/GameStateManager.h"
+#include "engine/Application.h"
+#include "engine/Camera.h"
+#include "engine/Collider.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
 #include "engine/ui/Describe.h"
@@ -22,7 +29,7 @@ void Split(const std::string& s, std::string& head, std::string& rest) {
 }
 bool Known(const std::string& a) {
     return a == "type" || a == "click" || a == "toggle" || a == "wait" || a == "wait-shown" || a == "wait-state" ||
-           a == "expect-text" || a == "show" || a == "quit";
+           a == "expect-text" || a == "show" || a == "quit" || a == "drag" || a == "tap";
 }
 
 bool IsPassword(const std::string& path) {
@@ -35,7 +42,87 @@ std::string Stars(const std::string& text) { return std::string(engine::text::Ut
 std::string Typed(const std::string& path, const std::string& text) {
     return IsPassword(path) ? Stars(text) : "\"" + text + "\"";
 }
+// "x,y" as a screen point.
+bool ScreenPoint(const std::string& text, engine::Vector2& out) {
+    return text.find(',') != std::string::npos && engine::ParseValue(text, out);
+}
+
+std::string Pixels(engine::Vector2 p) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "(%.0f, %.0f)", static_cast<double>(p.x), static_cast<double>(p.y));
+    return buf;
+}
+
+enum FingerPhase { kDown, kMove, kUp };
 }  // namespace
+
+void UiScript::Finger(int phase, engine::Vector2 at, engine::Vector2 delta) {
+    using engine::Input;
+    if (!engine::Application::isMobilePlatform()) {
+        if (phase == kDown) Input::InjectMouseDown(0, at);
+        else if (phase == kMove) Input::InjectMouseMove(at);
+        else Input::InjectMouseUp(0, at);
+        return;
+    }
+    engine::Touch t;
+    t.fingerId = 0;
+    t.position = at;
+    t.deltaPosition = delta;
+    t.phase = phase == kDown ? engine::TouchPhase::Began
+                             : (phase == kMove ? engine::TouchPhase::Moved : engine::TouchPhase::Ended);
+    Input::InjectTouch(t);
+}
+
+bool UiScript::Drag(const std::string& from, const std::string& rest) {
+    std::string offsetText, framesText;
+    Split(rest, offsetText, framesText);
+    engine::Vector2 offset;
+    if (from.empty() || !ScreenPoint(offsetText, offset)) return Fail("drag needs a start and an offset dx,dy");
+    int frames = 10;
+    if (!framesText.empty()) {
+        auto n = engine::text::ParseInt32(framesText);
+        if (!n || *n <= 0) return Fail("drag needs a positive number of frames");
+        frames = *n;
+    }
+    if (waited_ == 0) {
+        if (!ScreenPoint(from, from_)) {
+            auto r = engine::ui::UiDriver::ScreenPointOf(from, from_);
+            if (!r) return Fail(r.error);
+        }
+        engine::Log::Info("[player] drag " + from + " by " + offsetText);
+        Finger(kDown, from_, {});
+    } else if (waited_ <= frames) {
+        const engine::Vector2 step = offset / static_cast<float>(frames);
+        Finger(kMove, from_ + step * static_cast<float>(waited_), step);
+    } else {
+        Finger(kUp, from_ + offset, {});
+        return false;  // done
+    }
+    ++waited_;
+    return true;
+}
+
+bool UiScript::Tap(const std::string& at) {
+    if (at.empty()) return Fail("tap needs a screen point x,y or an object");
+    if (waited_ == 0) {
+        if (!ScreenPoint(at, from_)) {
+            const engine::GameObject* go = engine::GameObject::Find(at);
+            if (!go || !go->activeInHierarchy()) return Fail("no object " + at + " in the scene");
+            const engine::Camera* cam = engine::Camera::main();
+            if (!cam) return Fail("no camera shows " + at);
+            const engine::Collider* c = go->GetComponent<engine::Collider>();
+            const engine::Vector3 s = cam->WorldToScreenPoint(c ? c->bounds().center : go->transform()->position());
+            from_ = {s.x, s.y};
+            if (s.z <= 0 || !cam->pixelRect().Contains(from_)) return Fail(at + " is off screen at " + Pixels(from_));
+        }
+        engine::Log::Info("[player] tap " + at);
+        Finger(kDown, from_, {});
+        ++waited_;
+        return true;
+    }
+    Finger(kUp, from_, {});
+    return false;
+}
 
 std::optional<UiScript> UiScript::Parse(const std::string& text, std::string& error) {
     UiScript script;
@@ -119,6 +206,10 @@ bool UiScript::Step() {
             engine::Log::Info("[player] type " + Typed(arg1, arg2) + " into " + arg1);
             auto r = UiDriver::Type(arg1, arg2);
             if (!r) return Fail(r.error);
+        } else if (action == "drag" || action == "tap") {
+            const bool more = action == "drag" ? Drag(arg1, arg2) : Tap(arg1);
+            if (finished_) return false;  // failed
+            if (more) return true;
         } else if (action == "show") {
             const engine::GameObject* root = nullptr;
             if (!arg1.empty() && !(root = UiDriver::Find(arg1))) return Fail("no object at " + arg1);

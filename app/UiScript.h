@@ -6,6 +6,12 @@
 //   type <path> <text>              select the input at <path> and type <text> (rest of line)
 //   click <path>                    tap the widget at <path>
 //   toggle <path>                   tap the toggle at <path>
+//   drag <from> <dx,dy> [frames]    put a finger down at <from> (a widget path, or a screen
+//                                   point "x,y"), move it by dx,dy pixels in even steps over
+//                                   [frames] frames (default 10) and lift it on the next frame
+//   tap <at>                        put a finger down at <at> and lift it on the next frame:
+//                                   a screen point "x,y", or a scene object (a name or path)
+//                                   where the battle camera shows it (its collider's centre)
 //   wait <N>                        let N frames pass
 //   wait-shown <path> [frames]      wait until <path> is shown (default 300 frames)
 //   wait-state <GS_Name> [frames]   wait until the game state is GS_Name (default 300 frames)
@@ -18,6 +24,10 @@
 // is written as stars), "[screen] <path>: <what it shows>".
 //
 // Paths are those of engine/ui/UiDriver.h ("UIGameLogin(Clone)/Server_Choose/Button").
+// Screen points are pixels from the bottom-left corner. `drag` and `tap` go in as the
+// platform's own input (the mouse on a desktop, a touch on a phone), so the UI camera sees
+// them first and what no widget takes reaches the battle's tap recogniser; "[player] drag
+// <from> by <dx,dy>" and "[player] tap <at>" are logged.
 // A failing action (missing path, hidden widget, wrong text, a wait that times out, an
 // unknown action) stops the script with an error naming the line number and the line;
 // the client then exits with a non-zero code. A script that runs out of lines without
@@ -25,6 +35,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/Math.h"
 
 namespace vantrel_app {
 
@@ -48,9 +60,14 @@ public:
 
 private:
     bool Fail(const std::string& why);
+    // The finger of `drag` and `tap`: down, moved, up.
+    static void Finger(int phase, engine::Vector2 at, engine::Vector2 delta);
+    bool Drag(const std::string& from, const std::string& rest);
+    bool Tap(const std::string& at);
     std::vector<Line> lines_;
     std::size_t next_ = 0;
     int waited_ = 0;      // frames spent on the current line
+    engine::Vector2 from_;  // where the finger of the current drag or tap went down
     bool finished_ = false;
     std::string error_;
 };

@@ -1,11 +1,12 @@
 #pragma once
 // The end-of-battle sequence for a fallen base, added to the main camera at the end of a
-// battle. Only what the battle state's end step calls: the component registers itself and
-// SetBaseBomb stores the base and works out the camera's goal for it.
+// battle: the camera glides to the base (keeping its offset from the local hero, carried
+// over to the camera point of the base's camp), waits at least a second, the music stops,
+// the defeat or victory clip plays, the tutorial's end panel is told, and the base blows up.
 #include <cstdint>
-#include <functional>
 #include <memory>
 
+#include "core/Callback.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
@@ -18,18 +19,18 @@ class BaseDaBomb : public engine::Behaviour {
     ENGINE_COMPONENT(BaseDaBomb)
 public:
     static inline engine::Ref<BaseDaBomb> Instance;
-    // Told when the blast starts (the tutorial's end panel listens).
-    static inline std::function<void(float)> StartEffectEvent;
+    // Told when the blast starts, with 4 (the tutorial's end panel listens).
+    static inline Callback<float> StartEffectEvent;
 
     void Awake() override { Instance = this; }
     void OnDestroy() override {
         if (Instance.get() == this) Instance = nullptr;
     }
+    void Update() override;
 
-    // Starts the sequence for the base on map `mapID`; the camera goal needs both camera
-    // points of the map's row in the scene.
+    // Starts the sequence for the base on map `mapID`; the camera goal needs the map's row
+    // and both of its camera points in the scene (without them nothing starts).
     void SetBaseBomb(bool isBomb, const std::shared_ptr<Vantrel::GameEntity::Ientity>& entity, std::uint32_t mapID);
-    // The camera keeps its offset from the local hero, carried over to the base camp's point.
     void SetMapPos(const std::shared_ptr<Vantrel::GameEntity::Ientity>& homeBase, engine::Vector3 PosA,
                    engine::Vector3 PosB);
 

@@ -3,15 +3,20 @@
 #include "battle/AbsorbEffect.h"
 #include "battle/BaseDaBomb.h"
 #include "battle/BeatFlyMotion.h"
+#include "battle/EffectAssetScripts.h"
 #include "battle/EffectScript.h"
 #include "battle/Entity.h"
 #include "battle/GameMapObjs.h"
+#include "battle/HeroPostOutline.h"
+#include "battle/OptimizeDynamicBuild.h"
 #include "battle/OptimizeDynamicModel.h"
+#include "battle/OptimizeStaticEffect.h"
 #include "battle/ShakeCamera.h"
 #include "battle/SmoothFollow.h"
+#include "battle/TapSensor.h"
 #include "battle/UIDragObCamera.h"
 #include "battle/VirtualStickUI.h"
-#include "battle/tzDragRibbon.h"
+#include "battle/tzRibbonTrail.h"
 #include "engine/ComponentRegistry.h"
 #include "hud/ProgressBarInterface.h"
 #include "hud/UIAltarSelect.h"
@@ -37,7 +42,10 @@ void RegisterBattleComponents() {
     ComponentRegistry::Add<OptimizeDynamicModel>();
     ComponentRegistry::Add<AbsorbEffect>();
     ComponentRegistry::Add<BaseDaBomb>();
-    ComponentRegistry::Add<UIDragObCamera>();
+    ComponentRegistry::Add<UIDragObCamera>()
+        .Prop("speed", &UIDragObCamera::speed)
+        .Prop("equipXLimit", &UIDragObCamera::equipXLimit)
+        .Prop("skillXLimit", &UIDragObCamera::skillXLimit);
     ComponentRegistry::Add<SmoothFollow>()
         .Prop("distance", &SmoothFollow::distance)
         .Prop("height", &SmoothFollow::height)
@@ -56,13 +64,22 @@ void RegisterBattleComponents() {
         });
     ComponentRegistry::Add<GameMapObjs>();
     ComponentRegistry::Add<ShakeCamera>();
-    ComponentRegistry::Add<tzDragRibbon>()
-        .Prop("maxElement", &tzDragRibbon::maxElement)
-        .Prop("segWidth", &tzDragRibbon::segWidth)
-        .Prop("segLength", &tzDragRibbon::segLength)
-        .Prop("mSpeed1", &tzDragRibbon::mSpeed1)
-        .Prop("mSpeed2", &tzDragRibbon::mSpeed2)
-        .Prop("mMaxLength", &tzDragRibbon::mMaxLength);
+    tzRibbonTrail::Register();
+    ComponentRegistry::Add<OptimizeDynamicBuild>();
+    ComponentRegistry::Add<OptimizeStaticEffect>();
+    RegisterEffectAssetScripts();
+    ComponentRegistry::Add<HeroPostOutline>()
+        .Prop("m_borderWidth", &HeroPostOutline::m_borderWidth)
+        .Prop("m_outlineColor", &HeroPostOutline::m_outlineColor)
+        .Prop("m_compositeShader", &HeroPostOutline::m_compositeShader)
+        .Prop("m_outlineBlurShader", &HeroPostOutline::m_outlineBlurShader)
+        .Prop("m_mainCamera", &HeroPostOutline::mainCameraName)
+        .Prop("m_outlineCamera", &HeroPostOutline::outlineCameraName);
+    ComponentRegistry::Add<TapSensor>()
+        .Prop("mouseDragThreshold", &TapSensor::mouseDragThreshold)
+        .Prop("touchDragThreshold", &TapSensor::touchDragThreshold)
+        .Prop("xLimit", &TapSensor::xLimit)
+        .Prop("yLimit", &TapSensor::yLimit);
     ComponentRegistry::Add<XueTiaoUI>();
     ComponentRegistry::Add<XueTiaoPlayer>();
     ComponentRegistry::Add<XueTiaoManager>();
@@ -71,7 +88,7 @@ void RegisterBattleComponents() {
     ComponentRegistry::Add<UIShop>();
     ComponentRegistry::Add<UIAltarSelect>();
     ComponentRegistry::Add<UIViewerPersonInfo>();
-    ComponentRegistry::Add<VirtualStickUI>();
+    ComponentRegistry::Add<VirtualStickUI>().Prop("adjustRadius", &VirtualStickUI::adjustRadius);
     ComponentRegistry::Add<BeatFlyMotion>();
 }
 

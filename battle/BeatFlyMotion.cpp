@@ -20,8 +20,9 @@ void BeatFlyMotion::Reset() {
     mCanBeRecover = 1;
     mBuffId = 0;
     mCurrentHeight = mDefaultHeigt;
-    engine::Vector3 p = transform()->localPosition();
-    transform()->setLocalPosition(engine::Vector3{p.x, mDefaultHeigt, p.z});
+    engine::Transform* t = mTransform ? mTransform.get() : transform();
+    engine::Vector3 p = t->localPosition();
+    t->setLocalPosition(engine::Vector3{p.x, mDefaultHeigt, p.z});
 }
 
 void BeatFlyMotion::BeatFly(std::uint32_t buffId, const std::string& action, float upSpeed, float upAccerate,
@@ -32,7 +33,8 @@ void BeatFlyMotion::BeatFly(std::uint32_t buffId, const std::string& action, flo
     }
     mBuffId = buffId;
     mCanBeRecover = canRecover;
-    mDefaultHeigt = mCurrentHeight = transform()->position().y;
+    mTransform = transform();
+    mDefaultHeigt = mCurrentHeight = mTransform->position().y;
     if (downAccerate < 0) engine::Log::Error("downAccerate do not set negative in BeatFly");
     mUpSpeed = upSpeed;
     mUpAccerate = upAccerate;
@@ -41,8 +43,14 @@ void BeatFlyMotion::BeatFly(std::uint32_t buffId, const std::string& action, flo
     mLastSpeed = mCurrentSpeed = upSpeed;
     mEnable = true;
     mStayTime = stayTime == 0 ? 0.0001f : stayTime;
-    if (action != "0")
-        if (auto* anim = GetComponent<engine::Animation>()) anim->Play(action);
+    if (action == "0") return;
+    if (!animationLooked_) {
+        mAnimation = GetComponent<engine::Animation>();
+        animationLooked_ = true;
+    }
+    engine::Animation* anim = mAnimation.get();
+    // A model without that clip flies all the same, without it.
+    if (!anim || !anim->Play(action)) engine::Log::Warning(gameObject()->name() + " has no clip " + action + " to fly with");
 }
 
 void BeatFlyMotion::Update() {
@@ -57,7 +65,8 @@ void BeatFlyMotion::Update() {
     const float v = bDir ? mCurrentSpeed + mUpAccerate * dt : mCurrentSpeed - mDownAccerate * dt;
     mCurrentHeight += (v + mLastSpeed) * dt * 0.5f;
     mCurrentSpeed = mLastSpeed = v;
-    engine::Vector3 p = transform()->position();
-    transform()->setPosition(engine::Vector3{p.x, mCurrentHeight, p.z});
+    engine::Transform* t = mTransform ? mTransform.get() : transform();
+    engine::Vector3 p = t->position();
+    t->setPosition(engine::Vector3{p.x, mCurrentHeight, p.z});
     if (mCurrentHeight < mDefaultHeigt) Reset();
 }

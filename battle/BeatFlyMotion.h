@@ -8,6 +8,10 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 
+namespace engine {
+class Animation;
+}
+
 class BeatFlyMotion : public engine::Behaviour {
     ENGINE_COMPONENT(BeatFlyMotion)
 public:
@@ -21,6 +25,8 @@ public:
     float mTotalStatyTime = 0;
     bool bDir = true;
     int mCanBeRecover = 1;
+    engine::Ref<engine::Transform> mTransform;
+    engine::Ref<engine::Animation> mAnimation;
 
     void OnEnable() override;
     void Update() override;
@@ -28,4 +34,7 @@ public:
                  float downAccerate, float stayTime, int canRecover);
     void FallNow() { mStayTime = 0.0001f; }
     void Reset();
+
+private:
+    bool animationLooked_ = false;
 };

@@ -1,18 +1,23 @@
 #pragma once
-// Switches a monster's, soldier's or altar soldier's model parts off while the model is
-// outside the camera's view: its collider, its animation, its direct children and its
-// life plate.
-#include <vector>
+// On monster, soldier and altar-soldier models (the entity manager adds it): every frame,
+// while the model is outside the battle camera's view, its collider, its animation, its
+// direct children and its life plate are off.
+#include "battle/OptimizeCulling.h"
 
-#include "engine/Component.h"
-#include "engine/Object.h"
-
+namespace engine {
+class Animation;
+}
 class Entity;
 
-class OptimizeDynamicModel : public engine::Behaviour {
+class OptimizeDynamicModel : public OptimizeCulling {
     ENGINE_COMPONENT(OptimizeDynamicModel)
 public:
-    bool mVisible = true;
-    std::vector<engine::Ref<engine::GameObject>> childObjs;
+    OptimizeDynamicModel() = default;
+    OptimizeDynamicModel(const OptimizeDynamicModel&) = default;
+
+    engine::Ref<engine::Animation> animation;
     engine::Ref<Entity> entity;
+
+    void Start() override;
+    void Update() override;
 };

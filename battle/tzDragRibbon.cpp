@@ -1,40 +1,37 @@
 #include "battle/tzDragRibbon.h"
 
 #include <algorithm>
-#include <string>
 
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/Mesh.h"
 
-void tzDragRibbon::Start() { ReCreate(); }
+using engine::Vector3;
 
 void tzDragRibbon::ReCreate() {
-    if (maxElement <= 0) {
-        engine::Log::Error("the ribbon max element must be more than 0!");
-        return;
+    tzRibbonTrail::ReCreate();
+    if (bCreated && mMaxLength <= 0) {
+        engine::Log::Error("the ribbon length must be more than 0!");
+        bCreated = false;
+        if (mMesh) mMesh->Clear();
     }
-    if (maxElement > kMaxElements) {
-        engine::Log::Error("the ribbon max element " + std::to_string(maxElement) + " is more than " +
-                           std::to_string(kMaxElements) + "; the ribbon keeps " + std::to_string(kMaxElements));
-        maxElement = kMaxElements;
-    }
-    gameObject()->setName("tzDragRibbon");
-    elemPosPool.assign(2 * static_cast<std::size_t>(maxElement) + 2, engine::Vector3{});
-    engine::Transform* bind = transform()->Find("BindObj");
+    engine::GameObject* go = renderObj ? renderObj.get() : gameObject();
+    go->setName("tzDragRibbon");
+    engine::Transform* bind = go->transform()->Find("BindObj");
     if (!bind) {
-        engine::GameObject* go = engine::GameObject::Create("BindObj");
-        go->transform()->SetParent(transform(), false);
-        bind = go->transform();
+        engine::GameObject* made = engine::GameObject::Create("BindObj");
+        made->transform()->SetParent(go->transform(), false);
+        bind = made->transform();
     }
     mBindTM = bind;
     if (mDir.sqrMagnitude() > 1e-12f) bind->setRotation(engine::Quaternion::LookRotation(mDir));
-    bCreated = true;
 }
 
 void tzDragRibbon::Link(engine::Transform* sourceObj) {
     if (!sourceObj) return;
     mSourceTM = sourceObj;
+    lastSource_ = sourceObj->position();
     mEnable = true;
 }
 
@@ -42,12 +39,13 @@ void tzDragRibbon::ForeceBack() {
     if (mEnable) mForceBack = true;
 }
 
-void tzDragRibbon::Update() { UpdateRibbon(engine::Time::deltaTime()); }
-
 void tzDragRibbon::UpdateRibbon(float dt) {
-    if (!bCreated || !mEnable) return;
-    engine::Transform* source = mSourceTM.get();
-    const engine::Vector3 p = source ? source->position() : transform()->position();
+    if (!bCreated || !mEnable || !mMesh) return;
+    const engine::Camera* cam = engine::Camera::main();
+    mMesh->bounds = engine::Bounds{cam ? cam->transform()->position() : Vector3::zero(), Vector3{500, 500, 500}};
+    if (engine::Transform* s = mSourceTM.get()) lastSource_ = s->position();
+    else mForceBack = true;
+    const Vector3 p = lastSource_;
     if (mIsAdvance) mCurLength += mSpeed1 * dt;
     else mCurLength -= mSpeed2 * dt;
     if (mForceBack || mCurLength >= mMaxLength) mIsAdvance = false;
@@ -56,17 +54,23 @@ void tzDragRibbon::UpdateRibbon(float dt) {
         mEnable = false;
         mForceBack = false;
         mIsAdvance = true;
-        gameObject()->SetActive(false);
+        (renderObj ? renderObj.get() : gameObject())->SetActive(false);
         return;
     }
-    const engine::Vector3 tip = p + mDir * mCurLength;
+    const Vector3 tip = p + mDir * mCurLength;
     if (engine::Transform* bind = mBindTM.get()) bind->setPosition(tip);
-    const engine::Vector3 side = engine::Vector3::Cross(mDir, mNormal) * (segWidth * 0.5f);
-    // One pair per element and one for the tip, as many as ReCreate made room for.
-    for (std::size_t j = 0; j < elemPosPool.size() / 2; ++j) {
+    const Vector3 side = Vector3::Cross(mDir, mNormal) * (segWidth * 0.5f);
+    const float shown = std::min(mCurLength, mMaxLength);
+    for (std::size_t j = 0; j < Pairs(); ++j) {
         const float l = std::min(segLength * static_cast<float>(j), mCurLength);
-        const engine::Vector3 centre = tip - mDir * l;
-        elemPosPool[2 * j] = centre + side;
-        elemPosPool[2 * j + 1] = centre - side;
+        const Vector3 centre = tip - mDir * l;
+        const std::size_t a = 2 * j, b = a + 1;
+        elemPosPool[a] = centre + side;
+        elemPosPool[b] = centre - side;
+        const float u = U(l, shown);
+        elemUVPool[a] = {u, 1};
+        elemUVPool[b] = {u, 0};
     }
+    mMesh->SetVertices(elemPosPool);
+    mMesh->SetUVs(elemUVPool);
 }

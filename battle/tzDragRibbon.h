@@ -1,22 +1,17 @@
 #pragma once
 // A strip that grows from a source point along a direction up to a maximum length and
-// shrinks back (chains and tongues of the flying effect of emit type 8). The strip's vertices
-// are kept as data: pair j lies min(segLength x j, current length) behind the tip.
-#include <vector>
+// shrinks back: the chains and tongues that shoot out of a caster (the flying effect of
+// emit type 8). Pair j lies min(segLength x j, current length) behind the tip, so pairs
+// beyond the current length fold onto the source point; the child "BindObj" rides on the
+// tip. At length 0 the ribbon resets itself and its object is deactivated.
+#include "battle/tzRibbonTrail.h"
 
-#include "engine/Component.h"
-#include "engine/Math.h"
-#include "engine/Object.h"
-
-class tzDragRibbon : public engine::Behaviour {
+class tzDragRibbon : public tzRibbonTrail {
     ENGINE_COMPONENT(tzDragRibbon)
 public:
-    // The most elements a ribbon keeps; a larger count read from a prefab is cut to it.
-    static constexpr int kMaxElements = 4096;
-    int maxElement = 10;
-    float segWidth = 2;
-    float segLength = 1;
-    engine::Vector3 mNormal{0, 1, 0};
+    tzDragRibbon() = default;
+    tzDragRibbon(const tzDragRibbon&) = default;
+
     float mSpeed1 = 2;
     float mSpeed2 = 2;
     float mMaxLength = 10;
@@ -27,15 +22,17 @@ public:
     bool mIsAdvance = true;
     engine::Ref<engine::Transform> mSourceTM;
     engine::Ref<engine::Transform> mBindTM;
-    bool bCreated = false;
-    std::vector<engine::Vector3> elemPosPool;
 
-    void Start() override;
-    void Update() override;
-    void ReCreate();
-    // Starts growing from `sourceObj`.
+    void ReCreate() override;
+    void UpdateRibbon(float dt) override;
+
+    // Starts growing from `sourceObj` (nothing for none).
     void Link(engine::Transform* sourceObj);
     // Pulls the ribbon back early.
     void ForeceBack();
-    void UpdateRibbon(float dt);
+
+private:
+    // Where the source was last seen: a source that goes away mid-flight pulls the ribbon
+    // back to that point.
+    engine::Vector3 lastSource_;
 };

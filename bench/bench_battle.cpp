@@ -29,8 +29,13 @@
 #include "battle/NpcManager.h"
 #include "battle/PlayerManager.h"
 #include "battle/SceneSoundManager.h"
+#include "battle/SmoothFollow.h"
+#include "battle/tzDragRibbon.h"
+#include "battle/tzLinkRibbon.h"
 #include "config/ConfigReader.h"
 #include "game/GameComponents.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
@@ -157,6 +162,33 @@ std::string WriteContent() {
     return root.string();
 }
 
+// `count` NPCs of type 20001 on a grid, each running its own way at 3 units per second;
+// their model transforms.
+std::vector<engine::Transform*> SpawnRunning(Vantrel::GameEntity::NpcManager& npcs, int count) {
+    std::vector<engine::Transform*> models;
+    for (int i = 0; i < count; ++i) {
+        const std::uint64_t guid = 1000 + static_cast<std::uint64_t>(i);
+        const engine::Vector3 pos{static_cast<float>(i % 20) * 5, 60, static_cast<float>(i / 20) * 5};
+        const float a = static_cast<float>(i) * 0.37f;
+        const engine::Vector3 dir{std::cos(a), 0, std::sin(a)};
+        auto e = npcs.HandleCreateEntity(guid, i % 2 ? EntityCampType::CampTypeA : EntityCampType::CampTypeB);
+        e->EntityCamp = i % 2 ? EntityCampType::CampTypeA : EntityCampType::CampTypeB;
+        e->ObjTypeID = 20001;
+        npcs.CreateEntityModel(e, guid, dir, pos);
+        e->GameObjGUID = guid;
+        npcs.AddEntity(guid, e);
+        auto* sync = e->GOSSI();
+        sync->sServerBeginPos = sync->sServerSyncPos = pos;
+        sync->sServerDir = sync->sLocalSyncDir = dir;
+        sync->fServerSpeed = 3;
+        sync->fBeginTime = sync->fLastSyncSecond = Vantrel::GameEntity::RealNow();
+        e->EntityFSMChangedata(pos, dir, 3);
+        e->OnFSMStateChange(FSM::EntityRunFSM::Instance());
+        models.push_back(e->realObject->transform());
+    }
+    return models;
+}
+
 // Arguments: moving entities, battle notices per frame, whether skill-model notices are in.
 void BM_BattleFrame(benchmark::State& state) {
     engine::Log::SetMinLevel(engine::LogLevel::Error);
@@ -171,25 +203,7 @@ void BM_BattleFrame(benchmark::State& state) {
     auto npcs = std::make_unique<Vantrel::GameEntity::NpcManager>();
 
     const int count = static_cast<int>(state.range(0));
-    for (int i = 0; i < count; ++i) {
-        const std::uint64_t guid = 1000 + static_cast<std::uint64_t>(i);
-        const engine::Vector3 pos{static_cast<float>(i % 20) * 5, 60, static_cast<float>(i / 20) * 5};
-        const float a = static_cast<float>(i) * 0.37f;
-        const engine::Vector3 dir{std::cos(a), 0, std::sin(a)};
-        auto e = npcs->HandleCreateEntity(guid, i % 2 ? EntityCampType::CampTypeA : EntityCampType::CampTypeB);
-        e->EntityCamp = i % 2 ? EntityCampType::CampTypeA : EntityCampType::CampTypeB;
-        e->ObjTypeID = 20001;
-        npcs->CreateEntityModel(e, guid, dir, pos);
-        e->GameObjGUID = guid;
-        npcs->AddEntity(guid, e);
-        auto* sync = e->GOSSI();
-        sync->sServerBeginPos = sync->sServerSyncPos = pos;
-        sync->sServerDir = sync->sLocalSyncDir = dir;
-        sync->fServerSpeed = 3;
-        sync->fBeginTime = sync->fLastSyncSecond = Vantrel::GameEntity::RealNow();
-        e->EntityFSMChangedata(pos, dir, 3);
-        e->OnFSMStateChange(FSM::EntityRunFSM::Instance());
-    }
+    SpawnRunning(*npcs, count);
     BattleNoticeFeed feed;
     feed.Prepare(static_cast<int>(state.range(1)), count, state.range(2) != 0);
     auto frame = [&] {
@@ -224,5 +238,98 @@ BENCHMARK(BM_BattleFrame)
     ->Args({200, 500, 1})
     ->ArgNames({"entities", "notices", "skill_models"})
     ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+// The battle's view on top of the 200 moving entities: the camera follows one of them and
+// refreshes its frustum planes, every entity's model is under the visibility culling (its
+// collider, animation and children switched as it leaves and enters the view), and 30
+// ribbons are live (10 straight strips with animated colours and texture, 10 drag ribbons
+// growing out of models, 10 link ribbons stretched between models and turned to the camera).
+namespace {
+
+std::string WriteViewContent() {
+    const std::string root = WriteContent();
+    std::ofstream(root + "/Config/NPCCfg.xml")
+        << "<NPCCfg><info un32ID=\"20001\"><szNOStr>CulledSoldier</szNOStr><eNpcType>2</eNpcType>"
+           "<n32CollideRadius>50</n32CollideRadius><n32MoveSpeed>300</n32MoveSpeed>"
+           "<n32BaseMoveSpeedScaling>1000</n32BaseMoveSpeedScaling><n32IsLocked>1</n32IsLocked></info></NPCCfg>";
+    std::filesystem::create_directories(root + "/Anim");
+    std::ofstream(root + "/Anim/walk.anim") << "<AnimationClip length=\"1.0\" wrapMode=\"Loop\"/>";
+    std::ofstream(root + "/Monsters/CulledSoldier.prefab")
+        << "<Object name=\"CulledSoldier\" layer=\"9\">"
+           "<Component type=\"Animation\" clip=\"Anim/walk\" playAutomatically=\"1\"/>"
+           "<Component type=\"CapsuleCollider\" radius=\"0.5\" height=\"2\" center=\"0,1,0\"/>"
+           "<Object name=\"hitpoint\"/><Object name=\"buffpoint\"/><Object name=\"point\"/><Object name=\"body\"/>"
+           "</Object>";
+    return root;
+}
+
+void BM_BattleViewFrame(benchmark::State& state) {
+    engine::Log::SetMinLevel(engine::LogLevel::Error);
+    auto clock = std::make_unique<engine::ManualClock>();
+    engine::ManualClock* manual = clock.get();
+    engine::Time::SetClock(std::move(clock));
+    engine::Resources::SetRoot(WriteViewContent());
+    engine::Settings::SetDirectory("/tmp/vantrel-bench-data");
+    Vantrel::RegisterGameComponents();
+    ConfigReader::ClearAllTablesForTesting();
+    auto players = std::make_unique<Vantrel::GameEntity::PlayerManager>();
+    auto npcs = std::make_unique<Vantrel::GameEntity::NpcManager>();
+
+    engine::GameObject* cam = engine::GameObject::Create("Main Camera");
+    cam->setTag("MainCamera");
+    cam->AddComponent<engine::Camera>()->fieldOfView = 45;
+    auto* follow = cam->AddComponent<SmoothFollow>();
+
+    const int count = 200;
+    const std::vector<engine::Transform*> models = SpawnRunning(*npcs, count);
+    follow->target = models[count / 2];
+    for (int i = 0; i < 10; ++i) {
+        auto* trail = engine::GameObject::Create("trail")->AddComponent<tzRibbonTrail>();
+        trail->mColorPeriodTime = 2;
+        trail->colorKey = {{engine::Color::red(), 0}, {engine::Color::blue(), 1}};
+        trail->mShader = "Ribbon";
+        trail->mRotate = 1;
+        trail->mTranslate = {0.01f, 0};
+        auto* drag = engine::GameObject::Create("drag")->AddComponent<tzDragRibbon>();
+        drag->mMaxLength = 1e6f;
+        drag->mShader = "Ribbon";
+        drag->Link(models[static_cast<std::size_t>(i * 7)]);
+        engine::GameObject* link = engine::GameObject::Create("link");
+        link->transform()->SetParent(models[static_cast<std::size_t>(i * 11)], false);
+        auto* linked = link->AddComponent<tzLinkRibbon>();
+        linked->mOrientType = OrientType::Billboard_Type;
+        linked->mColorPeriodTime = 1;
+        linked->Link(models[static_cast<std::size_t>(i * 11 + 5)]);
+    }
+
+    auto frame = [&] {
+        manual->Advance(1.0 / 30);
+        Vantrel::Skill::BuffManager::Instance().Update();
+        Vantrel::Effect::EffectManager::Instance().UpdateSelf();
+        SceneSoundManager::Instance().Update();
+        engine::Runtime::Get().Step();
+        follow->FixedUpdatePosition();
+        Vantrel::Effect::EffectManager::Instance().HandleDelete();
+    };
+    for (int i = 0; i < 60; ++i) frame();  // past start-up, the first culling and first-frame growth
+
+    long long frames = 0;
+    g_allocations = 0;
+    for (auto _ : state) {
+        g_counting = true;
+        frame();
+        g_counting = false;
+        ++frames;
+    }
+    state.counters["allocs_per_frame"] = frames ? static_cast<double>(g_allocations.load()) / static_cast<double>(frames) : 0;
+    Vantrel::GameEntity::EntityManager::AllEntitys.Clear();
+    engine::Runtime::Reset();
+    Vantrel::GameEntity::EntityManager::Instance = nullptr;
+    Vantrel::GameEntity::PlayerManager::Instance = nullptr;
+    Vantrel::GameEntity::NpcManager::Instance = nullptr;
+}
+BENCHMARK(BM_BattleViewFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include "engine/Application.h"
 #include "engine/GameObject.h"
+#include "engine/Graphics.h"
+#include "engine/Runtime.h"
 #include "engine/Transform.h"
 
 namespace engine {
@@ -152,5 +154,44 @@ bool Camera::IsVisible(Vector3 p) const {
 }
 
 bool Camera::IsVisible(const Bounds& b) const { return TestPlanesAABB(CalculateFrustumPlanes(), b); }
+
+void Camera::Render() { RenderInto({}); }
+
+void Camera::RenderWithShader(const std::string& shader, const std::string&) { RenderInto(shader); }
+
+void Camera::RenderInto(const std::string& replacement) {
+    ++renders_;
+    lastReplacement_ = replacement;
+    // The effects of the object, in component order, enabled ones only.
+    std::vector<ImageEffect*> effects;
+    if (GameObject* go = gameObject()) {
+        for (const auto& c : go->components()) {
+            auto* e = dynamic_cast<ImageEffect*>(c.get());
+            auto* b = dynamic_cast<Behaviour*>(c.get());
+            if (e && (!b || b->enabled())) effects.push_back(e);
+        }
+    }
+    const std::string drawn = (gameObject() ? gameObject()->name() : std::string()) + (replacement.empty() ? "" : " with " + replacement);
+    if (effects.empty()) {
+        if (targetTexture) {
+            targetTexture->lastWrite = drawn;
+            ++targetTexture->writes;
+        }
+        return;
+    }
+    const int w = pixelWidth(), h = pixelHeight();
+    RenderTexture* source = RenderTexture::GetTemporary(w, h, 24);
+    source->lastWrite = drawn;
+    ++source->writes;
+    for (std::size_t i = 0; i < effects.size(); ++i) {
+        const bool last = i + 1 == effects.size();
+        RenderTexture* destination = last ? targetTexture : RenderTexture::GetTemporary(w, h, 0);
+        Component* owner = dynamic_cast<Component*>(effects[i]);
+        ImageEffect* effect = effects[i];
+        Runtime::GuardCall(owner, "OnRenderImage", [&] { effect->OnRenderImage(source, destination); });
+        RenderTexture::ReleaseTemporary(source);
+        source = destination;
+    }
+}
 
 }  // namespace engine

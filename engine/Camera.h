@@ -15,6 +15,7 @@
 // A UI camera is orthographic with orthographicSize = screen height / 2 at unit scale, so
 // one world unit is one screen pixel and the screen centre maps to the camera's x, y.
 #include <array>
+#include <string>
 #include <vector>
 
 #include "engine/Component.h"
@@ -23,6 +24,10 @@
 namespace engine {
 
 // A plane as normal . p + distance = 0; points with a positive side value lie in front.
+class RenderTexture;
+
+enum class DepthTextureMode { None = 0, Depth = 1, DepthNormals = 2 };
+
 struct Plane {
     Vector3 normal;
     float distance = 0;
@@ -52,6 +57,10 @@ public:
     int cullingMask = -1;  // layers this camera sees: bit (1 << layer)
     Rect rect{0, 0, 1, 1};  // normalised viewport rectangle
     Color backgroundColor{0.19f, 0.30f, 0.47f, 0};
+
+    // Where it renders: a render texture, or null for the screen.
+    RenderTexture* targetTexture = nullptr;
+    DepthTextureMode depthTextureMode = DepthTextureMode::None;
 
     // Width / height of the pixel rectangle, unless set explicitly.
     float aspect() const;
@@ -86,11 +95,24 @@ public:
     // True when the layer is in the culling mask.
     bool SeesLayer(int layer) const { return layer >= 0 && layer < 32 && (cullingMask & (1 << layer)) != 0; }
 
+    // --- rendering (headless: counted, see Graphics.h) ---
+    // Renders the camera (disabled or not, as a camera rendered by hand is) into its target,
+    // then hands the image to the image effects on its object.
+    void Render();
+    // The same with every object drawn by `shader` in place of its own.
+    void RenderWithShader(const std::string& shader, const std::string& replacementTag);
+    int renderCount() const { return renders_; }
+    // The replacement shader of the last render, empty for none.
+    const std::string& lastReplacementShader() const { return lastReplacement_; }
+
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    void RenderInto(const std::string& replacement);
     float aspectOverride_ = 0;
+    int renders_ = 0;
+    std::string lastReplacement_;
 };
 
 // True when any part of the box lies on the inner side of every plane.

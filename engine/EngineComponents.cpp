@@ -10,7 +10,9 @@
 #include "engine/BoxCollider.h"
 #include "engine/CharacterController.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/Light.h"
 #include "engine/Log.h"
+#include "engine/Mesh.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Renderer.h"
 #include "engine/Resources.h"
@@ -167,6 +169,17 @@ void RegisterEngineComponents() {
     {
         auto b = ComponentRegistry::Add<MeshRenderer>();
         RendererProps(b);
+    }
+    {
+        ComponentRegistry::Add<MeshFilter>();
+    }
+    {
+        auto b = ComponentRegistry::Add<Light>();
+        b.Prop("enabled", Set<Light>(&Behaviour::setEnabled))
+            .Prop("intensity", &Light::intensity)
+            .Prop("range", &Light::range)
+            .Prop("color", &Light::color)
+            .Prop("spotAngle", &Light::spotAngle);
     }
     {
         auto b = ComponentRegistry::Add<TrailRenderer>();

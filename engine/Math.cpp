@@ -15,6 +15,28 @@ Vector3 Vector3::Lerp(Vector3 a, Vector3 b, float t) {
     return a + (b - a) * t;
 }
 
+Vector3 Vector3::SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float deltaTime,
+                            float maxSpeed) {
+    smoothTime = std::fmax(0.0001f, smoothTime);
+    const float omega = 2.0f / smoothTime;
+    const float x = omega * deltaTime;
+    const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+    Vector3 change = current - target;
+    const Vector3 goal = target;
+    const float maxChange = maxSpeed * smoothTime;
+    if (change.sqrMagnitude() > maxChange * maxChange) change = change.normalized() * maxChange;
+    target = current - change;
+    const Vector3 temp = (velocity + change * omega) * deltaTime;
+    velocity = (velocity - temp * omega) * decay;
+    Vector3 out = target + (change + temp) * decay;
+    // Past the goal: stop on it.
+    if (Dot(goal - current, out - goal) > 0) {
+        out = goal;
+        velocity = Vector3::zero();
+    }
+    return out;
+}
+
 Vector3 Vector3::MoveTowards(Vector3 current, Vector3 target, float maxDelta) {
     Vector3 d = target - current;
     float dist = d.magnitude();

@@ -75,6 +75,10 @@ struct Vector3 {
     static constexpr Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
     static Vector3 Lerp(Vector3 a, Vector3 b, float t);
     static Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDelta);
+    // A critically damped move toward `target` that takes about `smoothTime` seconds;
+    // `velocity` carries the motion from one call to the next. It never overshoots.
+    static Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float deltaTime,
+                              float maxSpeed = 3.402823466e+38f);
     // Angle between two directions, degrees.
     static float Angle(Vector3 from, Vector3 to);
     static bool ApproxEqual(Vector3 a, Vector3 b, float eps = 1e-4f) { return (a - b).sqrMagnitude() <= eps * eps; }

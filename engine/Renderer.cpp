@@ -123,6 +123,11 @@ void Renderer::setMaterial(std::shared_ptr<Material> m) {
     materials_[0] = {std::move(m), true};
 }
 
+Material* Renderer::materialAt(int slot) {
+    if (slot < 0 || static_cast<std::size_t>(slot) >= materials_.size()) return nullptr;
+    return Own(static_cast<std::size_t>(slot));
+}
+
 std::vector<Material*> Renderer::materials() {
     std::vector<Material*> out;
     for (std::size_t i = 0; i < materials_.size(); ++i) out.push_back(Own(i));

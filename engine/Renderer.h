@@ -81,7 +81,10 @@ public:
 
     std::string name;
     std::string shader;
+    // The shader's code, for a material made from code written by the game (empty otherwise).
+    std::string shaderSource;
     int renderQueue = 2000;
+    int hideFlags = 0;  // HideFlags
     // The main colour "_Color" (white at first).
     Color color() const { return GetColor("_Color"); }
     void setColor(Color c) { SetColor("_Color", c); }
@@ -107,6 +110,8 @@ public:
     void setMaterial(std::shared_ptr<Material> m);
     // Own copies of every material.
     std::vector<Material*> materials();
+    // The own copy of the material in `slot`; null for a slot it does not have.
+    Material* materialAt(int slot);
     int materialCount() const { return static_cast<int>(materials_.size()); }
 
     void SetPropertyBlock(const MaterialPropertyBlock& block) { block_ = block; }

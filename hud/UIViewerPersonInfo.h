@@ -21,5 +21,7 @@ public:
         if (Instance.get() == this) Instance = nullptr;
     }
     void SetCurrCamearLockHead() {}
+    // Hides every head's selection frame (the edge-scroll camera calls it as it moves).
+    void SetVib() {}
     void SetInitCamearHead() {}
 };

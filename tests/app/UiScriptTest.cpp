@@ -5,6 +5,9 @@
 #include "engine/Assets.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
+#include "engine/Camera.h"
+#include "engine/Collider.h"
+#include "engine/ui/EventListener.h"
 #include "engine/ui/UiDriver.h"
 #include "testkit/EngineFixture.h"
 #include "testkit/GameUiFixture.h"
@@ -85,6 +88,70 @@ TEST_F(UiScriptLog, ActionsAndShownTextsAreLoggedWithPasswordsAsStars) {
     EXPECT_NE(bad->Error().find("ui script line 1: "), std::string::npos) << bad->Error();
     EXPECT_EQ(bad->Error().find("hunter2"), std::string::npos) << bad->Error();
     EXPECT_FALSE(log.Contains("hunter2"));
+}
+
+// A script's drags and taps go in as the mouse of a desktop player, frame by frame.
+TEST_F(UiScriptLog, DragsAndTapsAreThePlayersOwnInput) {
+    WriteResource("Guis/Pad.prefab", R"(<Object name="Pad" layer="5" position="-400,-200,0">
+  <Component type="Sprite" spriteName="pad" width="200" height="200"/>
+  <Component type="BoxCollider"/>
+</Object>)");
+    auto pad = engine::Resources::Load<engine::PrefabAsset>("Guis/Pad");
+    ASSERT_TRUE(pad && pad->root);
+    engine::GameObject* go = engine::Instantiate(pad->root.get(), UiCamera(), false);
+    auto* events = engine::ui::EventListener::Get(go);
+    std::vector<std::string> seen;
+    engine::Vector2 dragged;
+    events->onPress.Add([&](engine::GameObject*, bool down) { seen.push_back(down ? "down" : "up"); });
+    events->onDrag.Add([&](engine::GameObject*, engine::Vector2 d) {
+        if (seen.empty() || seen.back() != "drag") seen.push_back("drag");
+        dragged += d;
+    });
+    events->onClick.Add([&](engine::GameObject*) { seen.push_back("click"); });
+    // A scene object the battle camera shows, to tap by its name.
+    engine::GameObject* cam = engine::GameObject::Create("Main Camera");
+    cam->setTag("MainCamera");
+    cam->AddComponent<engine::Camera>();
+    engine::GameObject* crate = engine::GameObject::Create("crate");
+    crate->transform()->setPosition({0, 0, 10});
+    crate->AddComponent<engine::SphereCollider>();
+    testkit::LogCapture log;
+    std::string error;
+    auto s = UiScript::Parse("drag Pad(Clone) 30,-40 4\ntap 240,160\ntap crate\n", error);
+    ASSERT_TRUE(s.has_value()) << error;
+    int frames = 0;
+    for (; s->Step(); ++frames) {
+        ASSERT_LT(frames, 20);
+        Step();
+    }
+    ASSERT_FALSE(s->Failed()) << s->Error();
+    Step();
+    EXPECT_EQ(frames, 10) << "down, four moves, up; down and up twice";
+    EXPECT_EQ(seen, (std::vector<std::string>{"down", "drag", "up", "down", "up", "click"}));
+    EXPECT_EQ(dragged, engine::Vector2(30, -40));
+    EXPECT_TRUE(log.Contains("[player] drag Pad(Clone) by 30,-40"));
+    EXPECT_TRUE(log.Contains("[player] tap crate"));
+    EXPECT_EQ(engine::Input::mousePosition(), engine::Vector3(640, 360, 0)) << "the crate at the screen centre";
+
+    // Failing drags and taps name their line.
+    struct Case {
+        const char* script;
+        const char* error;
+    } cases[] = {{"drag Nowhere 0,10\n", "ui script line 1: no object at 'Nowhere': drag Nowhere 0,10"},
+                 {"wait 1\ndrag Pad(Clone) up\n", "ui script line 2: drag needs a start and an offset dx,dy"},
+                 {"drag 10,10 5,5 0\n", "ui script line 1: drag needs a positive number of frames"},
+                 {"tap ghost\n", "ui script line 1: no object ghost in the scene: tap ghost"},
+                 {"tap\n", "ui script line 1: tap needs a screen point x,y or an object"}};
+    for (const Case& c : cases) {
+        auto bad = UiScript::Parse(c.script, error);
+        ASSERT_TRUE(bad.has_value()) << c.script;
+        for (int i = 0; bad->Step() && i < 5; ++i) Step();
+        EXPECT_NE(bad->Error().find(c.error), std::string::npos) << bad->Error();
+    }
+    crate->transform()->setPosition({0, 0, -10});
+    auto behind = UiScript::Parse("tap crate\n", error);
+    behind->Step();
+    EXPECT_NE(behind->Error().find("crate is off screen"), std::string::npos) << behind->Error();
 }
 
 TEST(ClientOptions, LoginServerIsValidated) {
