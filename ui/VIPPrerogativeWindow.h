@@ -41,7 +41,7 @@ public:
     engine::Ref<engine::GameObject> LastLeft, LastRight, CloseBtn, Recharge;
 
 private:
-    // Slides the content by `pages` pages (negative: back), the visible frame kept in place.
+    // Slides the content by `dx` (one page: clipOffset; negative: back), the frame kept in place.
     void Page(float dx);
 };
 

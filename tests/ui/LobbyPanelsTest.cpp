@@ -29,6 +29,7 @@
 #include "testkit/GameUiFixture.h"
 #include "testkit/LogCapture.h"
 #include "testkit/LoopbackTcpServer.h"
+#include "testkit/ScriptedGate.h"
 #include "tools/gameserver/ScriptedGameServer.h"
 #include "tutorial/IGuideTaskManager.h"
 #include "tutorial/guide/IGuideTask.h"
@@ -62,26 +63,11 @@ protected:
     }
     static void Ok(const engine::ui::UiResult& r) { ASSERT_TRUE(r.ok) << r.error; }
 
-    void ConnectGate() {
-        Vantrel::Tools::GameServerScript script;
-        std::string error;
-        ASSERT_TRUE(Vantrel::Tools::GameServerScript::Parse("listen gate 0\n", script, error)) << error;
-        gate = std::make_unique<Vantrel::Tools::ScriptedGameServer>(std::move(script));
-        ASSERT_TRUE(gate->Start(error)) << error;
-        CGLCtrl_GameLogic::Instance();
-        Step();
-        NetworkManager::Instance().Init("127.0.0.1", gate->Port("gate"), NetworkManager::ServerType::GateServer);
-        ASSERT_TRUE(testkit::PollUntil([&] {
-            NetworkManager::Instance().Update(0);
-            return gate->LogContains("GCToCS.Login");
-        }));
-    }
+    void ConnectGate() { testkit::ConnectScriptedGate(gate, [this] { Step(); }); }
     // The requests of one kind the gate received so far, as logged ("GCToCS.AskCreateRoom {...}").
     // A ping sent behind them marks the end of what the client has sent.
     std::vector<std::string> Sent(const std::string& kind) {
-        const int pings = gate->LogCount("GCToSS.AskPingSS");
-        CGLCtrl_GameLogic::Instance().EmsgToss_AskPing();
-        EXPECT_TRUE(testkit::PollUntil([&] { return gate->LogCount("GCToSS.AskPingSS") > pings; }));
+        testkit::FlushToGate(*gate);
         std::vector<std::string> out;
         for (const std::string& line : gate->LogLines())
             if (auto at = line.find(kind + " {"); at != std::string::npos && line.find("recv") != std::string::npos)
