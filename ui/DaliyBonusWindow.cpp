@@ -252,7 +252,7 @@ void DaliyBonusWindow::OnEvent_DailyBonusUpdate() {
         }
         if (auto* grid = rewards ? rewards->GetComponent<engine::ui::Grid>() : nullptr) grid->Reposition();
     }
-    for (int d = static_cast<int>(ctrl.mMaxDay) + 1; d <= kCalendarDays && ctrl.mMaxDay < kCalendarDays; ++d)
+    for (int d = static_cast<int>(days) + 1; d <= kCalendarDays; ++d)
         if (engine::GameObject* light = CalendarCell(d, "Light")) light->SetActive(false);
     Reposition(mGrid.get());
 }

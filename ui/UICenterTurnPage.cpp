@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -59,29 +60,32 @@ engine::Transform* UICenterTurnPage::GetItemByIndex(int index) {
     return transform()->GetChild(index);
 }
 
+// The page size comes from a layout: sums with it are taken wide and kept in range.
 int UICenterTurnPage::GetTotalPage() const {
     if (perCount <= 0) return 0;
-    return (transform()->childCount() + perCount - 1) / perCount;
+    return static_cast<int>((std::int64_t{transform()->childCount()} + perCount - 1) / perCount);
 }
 
 engine::Transform* UICenterTurnPage::GetPageCenterItem(int& index) {
     if (perCount <= 0) return nullptr;
-    index = index / perCount * perCount + (Horizontal() ? 1 : perCount / 2 - 1);
+    const std::int64_t first = std::int64_t{index} / perCount * perCount;
+    const std::int64_t centre = first + (Horizontal() ? 1 : perCount / 2 - 1);
+    index = static_cast<int>(std::clamp<std::int64_t>(centre, -1, transform()->childCount()));
     return GetItemByIndex(index);
 }
 
 void UICenterTurnPage::SetUpOrLeftSwap(int& index, engine::Transform*& closest, engine::Transform* trans) {
-    const int next = index + perCount;
+    const std::int64_t next = std::int64_t{index} + perCount;
     if (next < trans->childCount()) {
-        index = next;
+        index = static_cast<int>(next);
         closest = GetItemByIndex(index);
     }
 }
 
 void UICenterTurnPage::SetDownOrRightSwap(int& index, engine::Transform*& closest, engine::Transform*) {
-    const int next = index - perCount;
+    const std::int64_t next = std::int64_t{index} - perCount;
     if (next >= 0) {
-        index = next;
+        index = static_cast<int>(next);
         closest = GetItemByIndex(index);
     }
 }
@@ -129,7 +133,10 @@ void UICenterTurnPage::Recenter() {
             SetDownOrRightSwap(index, closest, trans);
         }
     }
-    if (GetGoalPage(index / perCount, index)) closest = GetItemByIndex(index % perCount + perCount * pageIndex);
+    if (GetGoalPage(index / perCount, index)) {
+        const std::int64_t at = std::int64_t{index} % perCount + std::int64_t{perCount} * pageIndex;
+        closest = GetItemByIndex(static_cast<int>(std::clamp<std::int64_t>(at, -1, trans->childCount())));
+    }
     CenterOn(closest, panelCenter);
 }
 
