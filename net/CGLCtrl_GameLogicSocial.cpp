@@ -8,6 +8,7 @@
 #include "config/SystemNoticeData.h"
 #include "core/EventCenter.h"
 #include "core/AppShell.h"
+#include "engine/Log.h"
 #include "engine/Text.h"
 #include "hud/MsgInfoManager.h"
 #include "lobby/rooms/InviteOtherPlayer.h"
@@ -37,6 +38,11 @@ namespace {
 constexpr int kFriend = 1;
 constexpr int kBlackList = 2;
 
+// A task the tables do not know is dropped; the line says which.
+void LogUnknownTask(std::uint32_t taskId) {
+    engine::Log::Warning("task " + std::to_string(taskId) + " is in no task table; ignored");
+}
+
 std::shared_ptr<CTask> MakeTask(const GSToGC::TaskData& data, const STaskConfig* config) {
     auto task = std::make_shared<CTask>();
     task->mGuid = data.task_guid();
@@ -57,6 +63,8 @@ void AddTasks(const google::protobuf::RepeatedPtrField<GSToGC::TaskData>& list, 
         } else if (const STaskConfig* infinite = withInfinite ? ConfigReader::GetInfiniteTaskInfo(data.task_id()) : nullptr) {
             auto task = MakeTask(data, infinite);
             ctrl.mInfiniteTaskDic.Add(task->mGuid, task);
+        } else if (withInfinite || !ConfigReader::GetInfiniteTaskInfo(data.task_id())) {
+            LogUnknownTask(data.task_id());
         }
     }
 }
@@ -241,6 +249,8 @@ int CGLCtrl_GameLogic::OnNetMsg_AddOneTask(Stream stream) {
     if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
     auto& ctrl = DailyBonusCtrl::Instance();
     const auto& data = pMsg->onetask();
+    if (!ConfigReader::GetDailyTaskInfo(data.task_id()) && !ConfigReader::GetInfiniteTaskInfo(data.task_id()))
+        LogUnknownTask(data.task_id());
     if (const STaskConfig* daily = ConfigReader::GetDailyTaskInfo(data.task_id())) {
         auto task = MakeTask(data, daily);
         ctrl.mDailyTaskDic.Add(task->mGuid, task);
@@ -259,6 +269,8 @@ int CGLCtrl_GameLogic::OnNetMsg_UpdateOneTask(Stream stream) {
     if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
     auto& ctrl = DailyBonusCtrl::Instance();
     const auto& data = pMsg->onetask();
+    if (!ConfigReader::GetDailyTaskInfo(data.task_id()) && !ConfigReader::GetInfiniteTaskInfo(data.task_id()))
+        LogUnknownTask(data.task_id());
     if (ConfigReader::GetDailyTaskInfo(data.task_id())) {
         if (auto task = FindTask(ctrl.mDailyTaskDic, data.task_guid())) {
             task->mCurCount = data.task_curcount();

@@ -1,8 +1,15 @@
 #include "ui/DailyBonusCtrl.h"
 
 #include "core/EventCenter.h"
+#include "net/CGLCtrl_GameLogic.h"
 
 namespace Vantrel::Ctrl {
+
+void DailyBonusCtrl::Enter() { EventCenter::Broadcast(EGameEvent::eGameEvent_DailyBonusEnter); }
+
+void DailyBonusCtrl::Exit() { EventCenter::Broadcast(EGameEvent::eGameEvent_DailyBonusExit); }
+
+void DailyBonusCtrl::AskGetAwards() { CGLCtrl_GameLogic::Instance().AskGetLoginReWard(); }
 
 void DailyBonusCtrl::SetDayAwards(std::uint32_t month, std::uint32_t today, std::uint32_t maxdays,
                                   std::uint32_t haddays, bool isTodayCan) {

@@ -14,13 +14,20 @@ namespace Vantrel::Ctrl {
 // One task of the account.
 class CTask {
 public:
+    // The progress of a task whose reward was collected.
+    static constexpr std::uint32_t kRewarded = 0xFFFFFFFFu;
+
     std::uint32_t mGuid = 0;      // the server's task instance id
-    std::uint32_t mCurCount = 0;  // progress
+    std::uint32_t mCurCount = 0;  // progress; kRewarded once the reward was collected
     const STaskConfig* mConfig = nullptr;
 };
 
 class DailyBonusCtrl : public Vantrel::Singleton<DailyBonusCtrl> {
 public:
+    void Enter();
+    void Exit();
+    // Signs in for today.
+    void AskGetAwards();
     // Stores the sign-in calendar and tells the sign-in window.
     void SetDayAwards(std::uint32_t month, std::uint32_t today, std::uint32_t maxdays, std::uint32_t haddays,
                       bool isTodayCan);

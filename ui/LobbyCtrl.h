@@ -1,5 +1,5 @@
 #pragma once
-// The lobby shell's controller.
+// The lobby shell's controller: opens and closes the lobby and sends its requests.
 #include <cstdint>
 #include <string>
 
@@ -9,9 +9,15 @@ namespace Vantrel::Ctrl {
 
 class LobbyCtrl : public Vantrel::Singleton<LobbyCtrl> {
 public:
-    // The lobby window opens and the account's match team is asked for.
+    // The lobby window opens, the account's match team is asked for and the lobby guide
+    // is prepared.
     void Enter();
+    // Closes the lobby and nearly every lobby window.
     void Exit();
+    // A command line for the central server.
+    void AskNewGMCmd(const std::string& cmd);
+    // Asks for the account's game record; its arrival opens the personal information.
+    void AskPersonInfo();
     // A friend request arrived: the request tip shows the requester.
     void InviteInfo(std::uint64_t sGUID, const std::string& nickName);
 };

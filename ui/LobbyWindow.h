@@ -1,17 +1,25 @@
 #pragma once
-// The lobby shell as far as the player needs it on arrival: the account's nickname, level,
-// gold and diamonds, refreshed while the window is shown.
+// The lobby frame: the account's status bar (level, nickname, head, gold, diamonds, VIP
+// level, experience bar), the four tab toggles that open the home page, the battle-mode
+// page, the market and the friends, the personal-information, chat, mail and settings
+// buttons, and a command input for the central server.
 #include "engine/Object.h"
 #include "ui/BaseWindow.h"
 
 namespace engine::ui {
+class InputField;
 class Label;
-}
+class Sprite;
+class Toggle;
+}  // namespace engine::ui
 
 namespace Vantrel::View {
 
 class LobbyWindow : public BaseWindow {
 public:
+    // The toggle group of the four tabs.
+    static constexpr int kTabGroup = 23;
+
     LobbyWindow();
 
     void Init() override;
@@ -20,12 +28,35 @@ public:
     void RealseWidget() override {}
     void OnAddListener() override;
     void OnRemoveListener() override;
-    void OnEnable() override { Refresh(); }
+    void OnEnable() override;
     void OnDisable() override {}
 
-    void Refresh();
+    // Tabs: each runs on every change of its toggle, on and off.
+    void OnHomePageChange();
+    void OnBattleChange();
+    void OnMarketChange();
+    void OnInteractionChange();
+    // The status bar from the account model.
+    void RefreshStatus();
+    void RefreshMoney();
+    void NewChat(bool isVib);
+    void NoticeNewMail();
+    void ChangeNickName();
+    void ChangeHeadID();
+    void ChangeLevel();
 
-    engine::Ref<engine::ui::Label> mNickName, mLevel, mGold, mDiamond;
+    // Buttons.
+    void InfoPersonPress(int ie, bool pressed);
+    void ChatTaskBtn(int ie, bool pressed);
+    void MailListBtn(int ie, bool pressed);
+    void GameSetting(int ie, bool pressed);
+    void AddNewGMCmd(int ie, bool pressed);
+
+    engine::Ref<engine::ui::Toggle> mHomepage, mBattle, mMarket, mInteraction;
+    engine::Ref<engine::ui::Label> mGoldText, mDiamondText, mLevel, mNickName, mExp, VipSignLevel;
+    engine::Ref<engine::GameObject> mMailBtn, mMailBtnBg, mSettingBtn, mChatBtn, NewChatTask, mGMBtn;
+    engine::Ref<engine::ui::Sprite> mHeadIcon;
+    engine::Ref<engine::ui::InputField> mGMInput;
 };
 
 }  // namespace Vantrel::View

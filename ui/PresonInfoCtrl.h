@@ -1,6 +1,7 @@
 #pragma once
-// The personal-information window's controller: the record it shows and the account's
-// new nickname and head picture.
+// The personal-information window's controller: the game record the central server
+// reports, and the account's new nickname and head picture, sent as requests and taken
+// over when the server confirms them.
 #include <cstdint>
 #include <string>
 
@@ -11,32 +12,41 @@ namespace Vantrel::Ctrl {
 class PresonInfoCtrl : public Vantrel::Singleton<PresonInfoCtrl> {
 public:
     void Enter();
+    // Also closes the VIP privileges window.
     void Exit();
-    // Stores the record the window shows; the head id and the level go into the account.
+    // Stores a record; the head id and the level go into the account.
     void SetCurrentDate(int headID, const std::string& pszNickName, int UserLv, int UserTotalExp, int UserCurLvExp,
                         int TotalGameInns, int TotalWinInns, int HeroKills, int BuidingDemolishNum, int DeadTimes,
                         int MaxAchNum, int AchNum, int assist, int integral, std::uint64_t expTime,
                         std::uint64_t goldTime);
+    // Requests.
+    void ChangeNickName(const std::string& nickName);
+    void ChangeHead(std::uint32_t headID);
+    // The server's confirmations: the account takes the new values.
     void SetNickName(std::uint64_t sGUID, const std::string& nickName);
     void SetHeadID(std::uint64_t sGUID, std::uint32_t headID);
+    // Tell the windows that show them.
     void ChangeNickName();
     void ChangeHeadID();
 
-    std::string NickName;
-    int UserTotalExp = 0;
-    int UserCurLvExp = 0;
-    int TotalGameInns = 0;
-    int TotalWinInns = 0;
-    int HeroKills = 0;
-    int BuidingDemolishNum = 0;
-    int DeadTimes = 0;
-    int MaxAchNum = 0;
-    int AchNum = 0;
-    int Assist = 0;
-    int Integral = 0;
-    // The remaining experience-bonus and gold-bonus times, split into hours, minutes, seconds.
-    std::uint64_t ExpHour = 0, ExpMin = 0, ExpSec = 0;
-    std::uint64_t GoldHour = 0, GoldMin = 0, GoldSec = 0;
+    std::uint64_t mSGUID = 0;
+    int mGameInning = 0;
+    int mWinInning = 0;
+    int mKillAll = 0;
+    int mDestrucBuild = 0;
+    int mDeathAll = 0;
+    std::string mAchievement;
+    std::string mMaxAchievement;
+    int mAssistAll = 0;
+    int mIntegral = 0;
+    std::string mBelongGuild;
+    // The double-experience and double-gold cards' remaining time.
+    int mExpHours = 0, mExpMinute = 0, mExpSecond = 0;
+    int mGoldHours = 0, mGoldMinute = 0, mGoldSecond = 0;
+    bool isTimeExtRun = false;
+    bool isTimeGoldRun = false;
+    std::uint64_t mExpTime = 0;
+    std::uint64_t mGoleTime = 0;
 };
 
 }  // namespace Vantrel::Ctrl

@@ -1,9 +1,16 @@
 #include "ui/WindowManager.h"
 
+#include "ui/DaliyBonusWindow.h"
+#include "ui/ExtraBonusWindow.h"
+#include "ui/GameSettingWindow.h"
+#include "ui/HomePageWindow.h"
 #include "ui/LobbyWindow.h"
 #include "ui/LoginWindow.h"
 #include "ui/MessageWindow.h"
+#include "ui/PresonInfoWindow.h"
+#include "ui/SystemNoticeWindow.h"
 #include "ui/UserInfoWindow.h"
+#include "ui/VIPPrerogativeWindow.h"
 
 VANTREL_DEFINE_ENUM_NAMES(EWindowType, VANTREL_EWINDOWTYPE_LIST)
 
@@ -29,7 +36,14 @@ WindowManager::WindowManager() {
     Add(EWindowType::EWT_LoginWindow, std::make_unique<LoginWindow>());
     Add(EWindowType::EWT_UserWindow, std::make_unique<UserInfoWindow>());
     Add(EWindowType::EWT_LobbyWindow, std::make_unique<LobbyWindow>());
+    Add(EWindowType::EWT_HomePageWindow, std::make_unique<HomePageWindow>());
+    Add(EWindowType::EWT_PresonInfoWindow, std::make_unique<PresonInfoWindow>());
     Add(EWindowType::EWT_MessageWindow, std::make_unique<MessageWindow>());
+    Add(EWindowType::EWT_VIPPrerogativeWindow, std::make_unique<VIPPrerogativeWindow>());
+    Add(EWindowType::EWT_DaliyBonusWindow, std::make_unique<DaliyBonusWindow>());
+    Add(EWindowType::EWT_SystemNoticeWindow, std::make_unique<SystemNoticeWindow>());
+    Add(EWindowType::EMT_GameSettingWindow, std::make_unique<GameSettingWindow>());
+    Add(EWindowType::EMT_ExtraBonusWindow, std::make_unique<ExtraBonusWindow>());
 }
 
 void WindowManager::Add(EWindowType type, std::unique_ptr<BaseWindow> window) {

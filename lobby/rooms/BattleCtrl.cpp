@@ -4,6 +4,10 @@
 
 namespace Vantrel::Ctrl {
 
+void BattleCtrl::Enter() { EventCenter::Broadcast(EGameEvent::eGameEvent_BattleEnter); }
+
+void BattleCtrl::Exit() { EventCenter::Broadcast(EGameEvent::eGameEvent_BattleExit); }
+
 void BattleCtrl::UpdateRoomList(const google::protobuf::RepeatedPtrField<GSToGC::RoomInfo>& roomList) {
     mRoomList.Clear();
     for (const GSToGC::RoomInfo& room : roomList) {

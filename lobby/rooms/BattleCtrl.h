@@ -28,6 +28,9 @@ public:
 
 class BattleCtrl : public Vantrel::Singleton<BattleCtrl> {
 public:
+    // The lobby's battle tab: opens and closes the battle-mode page.
+    void Enter();
+    void Exit();
     // Replaces the room list with the reply's rooms, in the reply's order, and tells the page.
     void UpdateRoomList(const google::protobuf::RepeatedPtrField<GSToGC::RoomInfo>& roomList);
     void AddRoomItem(std::uint64_t roomId, std::uint32_t mapId, const std::string& ower, std::uint32_t curNum,

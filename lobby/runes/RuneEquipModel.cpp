@@ -19,6 +19,8 @@ void RuneEquipModel::UnloadRune(int page, int pos) {
 
 namespace Vantrel::Ctrl {
 
+void RuneEquipCtrl::Enter() { EventCenter::Broadcast(EGameEvent::eGameEvent_RuneEquipWindowEnter); }
+
 void RuneEquipCtrl::UnloadRune(int page, int pos) { Model::RuneEquipModel::Instance().UnloadRune(page, pos); }
 
 }  // namespace Vantrel::Ctrl

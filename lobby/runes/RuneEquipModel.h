@@ -29,6 +29,8 @@ namespace Vantrel::Ctrl {
 
 class RuneEquipCtrl : public Vantrel::Singleton<RuneEquipCtrl> {
 public:
+    // Opens the rune page window.
+    void Enter();
     void UnloadRune(int page, int pos);
 };
 

@@ -17,6 +17,8 @@ GameEntity::MailData* MailModel::Find(int mailId) {
 
 namespace Vantrel::Ctrl {
 
+void MailCtrl::Enter() { EventCenter::Broadcast(EGameEvent::eGameEvent_MailEnter); }
+
 namespace {
 // Unread mail first, then the newest (highest id) first.
 void SortMail() {

@@ -7,6 +7,8 @@ namespace Vantrel::Ctrl {
 
 class MailCtrl : public Vantrel::Singleton<MailCtrl> {
 public:
+    // Opens the mail window.
+    void Enter();
     // Adds every short mail of the list, sorts the list and tells the mail windows.
     void AddMail(const GSToGC::NotifyMailList& pMsg);
     // Stores the body, gift, sender and creation time of one mail.

@@ -182,11 +182,11 @@ void ClientSession::LogIn(const std::string& account, const std::string& passwor
 
 void ClientSession::LogInToLobby(const std::string& account) {
     ASSERT_NO_FATAL_FAILURE(LogIn(account, "secret"));
-    ASSERT_TRUE(WaitFor([&] { return InState(GameStateType::GS_Lobby) && Shown(kLobby + "TopBar/NickName"); }))
+    ASSERT_TRUE(WaitFor([&] { return InState(GameStateType::GS_Lobby) && Shown(kLobby + "Status/Name"); }))
         << "no lobby";
     ASSERT_NO_FATAL_FAILURE(SkipMovie());
     // The money notices follow the account record.
-    ASSERT_TRUE(WaitFor([&] { return Text(kLobby + "TopBar/Diamond") != "0"; }));
+    ASSERT_TRUE(WaitFor([&] { return Text(kLobby + "Status/Diamond/Label") != "0"; }));
 }
 
 bool ClientSession::InState(GameStateType t) const {

@@ -81,13 +81,13 @@ TEST_F(EdgeNumbersTest, TimesAndRuneSlotsAtTheEndsOfTheirTypesLeaveTheLobbyGoing
     // The lobby goes on: an ordinary notice is shown, the clock runs, the pings go out and
     // are answered on the same connection.
     ASSERT_NO_FATAL_FAILURE(Inject("send NotifyCurGold { gold: 6000 }"));
-    ASSERT_TRUE(WaitFor([&] { return Text(kLobby + "TopBar/Gold") == "6000"; }));
+    ASSERT_TRUE(WaitFor([&] { return Text(kLobby + "Status/Gold/Label") == "6000"; }));
     const int asked = GateCount("recv 16385 GCToSS.AskPingSS");
     ASSERT_NO_FATAL_FAILURE(RunFor(2.5));
     EXPECT_GE(GateCount("recv 16385 GCToSS.AskPingSS"), asked + 2);
     EXPECT_TRUE(NetworkManager::Instance().IsConnected());
     EXPECT_EQ(server->Accepted("gate"), 1);
-    EXPECT_TRUE(Shown(kLobby + "TopBar/NickName"));
+    EXPECT_TRUE(Shown(kLobby + "Status/Name"));
 }
 
 }  // namespace

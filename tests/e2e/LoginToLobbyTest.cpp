@@ -54,15 +54,15 @@ TEST_F(LoginToLobbyTest, TheAccountFormTheServerListAndPlayLeadToTheLobby) {
     ASSERT_NO_FATAL_FAILURE(Click(kLogin + "LoginBG/LoginBtn"));
     ASSERT_TRUE(WaitFor([&] { return InState(GameStateType::GS_Lobby); }));
     ASSERT_NO_FATAL_FAILURE(SkipMovie());
-    ASSERT_TRUE(WaitFor([&] { return Text(kLobby + "TopBar/Diamond") == "200"; }));
+    ASSERT_TRUE(WaitFor([&] { return Text(kLobby + "Status/Diamond/Label") == "200"; }));
 
     // What the player saw, in order.
     EXPECT_EQ(Seen(), (std::vector<std::string>{"[state] GS_Login", "[window] EWT_LoginWindow opened",
                                                 "[window] EWT_LoginWindow closed", "[state] GS_Lobby",
                                                 "[window] EWT_LobbyWindow opened"}));
-    EXPECT_EQ(Text(kLobby + "TopBar/NickName"), "Ranger");
-    EXPECT_EQ(Text(kLobby + "TopBar/Level"), "3");
-    EXPECT_EQ(Text(kLobby + "TopBar/Gold"), "5000");
+    EXPECT_EQ(Text(kLobby + "Status/Name"), "Ranger");
+    EXPECT_EQ(Text(kLobby + "Status/Level"), "3");
+    EXPECT_EQ(Text(kLobby + "Status/Gold/Label"), "5000");
     // The chain behind it: login server, balance server, gate, each with what the player typed
     // or what the hop before handed on; the lobby then asks for the account's match team.
     EXPECT_TRUE(server->LogContains("[login] recv 40961 GCToLS.AskLogin {uin: \"tester\""));
@@ -144,10 +144,10 @@ TEST_F(LoginToLobbyTest, AFirstLoginRegistersOnlyANicknameTheRulesAccept) {
     ASSERT_NO_FATAL_FAILURE(Type(kRegister + "Nickname", std::string(20, '\b') + typed));
     EXPECT_EQ(Text(kRegister + "Nickname"), kept);
     ASSERT_NO_FATAL_FAILURE(Click(kRegister + "Commit"));
-    ASSERT_TRUE(WaitFor([&] { return InState(GameStateType::GS_Lobby) && Shown(kLobby + "TopBar/NickName"); }));
+    ASSERT_TRUE(WaitFor([&] { return InState(GameStateType::GS_Lobby) && Shown(kLobby + "Status/Name"); }));
     EXPECT_EQ(GateCount("recv 8195 GCToCS.CompleteInfo"), 1);  // the refused names never left
     EXPECT_TRUE(server->LogContains("GCToCS.CompleteInfo {nickname: \"" + kept + "\" headid: 3 sex: 1}"));
-    EXPECT_EQ(Text(kLobby + "TopBar/NickName"), kept);
+    EXPECT_EQ(Text(kLobby + "Status/Name"), kept);
     EXPECT_EQ(GameUserModel::Instance().GameUserHead, 3);
     const auto seen = Seen();
     EXPECT_EQ(std::vector<std::string>(seen.end() - 3, seen.end()),

@@ -113,8 +113,8 @@ TEST_F(SessionTest, ALostGateInARoomShowsTheBoxUntilTheReconnectRequestGetsThrou
     ASSERT_NO_FATAL_FAILURE(RunFor(2.5));
     EXPECT_EQ(PingsAnswered(), pings + 2);
     ASSERT_NO_FATAL_FAILURE(Inject("send LeaveBattleSuccess {}"));
-    ASSERT_TRUE(WaitFor([&] { return InState(GameStateType::GS_Lobby) && Shown(kLobby + "TopBar/NickName"); }));
-    EXPECT_EQ(Text(kLobby + "TopBar/NickName"), "Ranger");
+    ASSERT_TRUE(WaitFor([&] { return InState(GameStateType::GS_Lobby) && Shown(kLobby + "Status/Name"); }));
+    EXPECT_EQ(Text(kLobby + "Status/Name"), "Ranger");
     EXPECT_EQ(server->Accepted("gate"), 2);
 }
 
@@ -130,7 +130,7 @@ TEST_F(SessionTest, APingEverySecondKeepsTheLobbyConnected) {
     EXPECT_TRUE(NetworkManager::Instance().IsConnected());
     EXPECT_EQ(server->Accepted("gate"), 1);
     EXPECT_TRUE(Seen().empty());
-    EXPECT_TRUE(Shown(kLobby + "TopBar/NickName"));
+    EXPECT_TRUE(Shown(kLobby + "Status/Name"));
 }
 
 TEST_F(SessionTest, LoggingOffFromTheKickOutBoxClearsTheAccountAndShowsTheEmptyForm) {
@@ -207,7 +207,7 @@ TEST_F(SessionTest, LoggingOffFromTheKickOutBoxClearsTheAccountAndShowsTheEmptyF
 
     // A new login starts from scratch and reaches the lobby again.
     ASSERT_NO_FATAL_FAILURE(LogInToLobby());
-    EXPECT_EQ(Text(kLobby + "TopBar/NickName"), "Ranger");
+    EXPECT_EQ(Text(kLobby + "Status/Name"), "Ranger");
     EXPECT_EQ(GateCount("recv 8193 GCToCS.Login"), 2);
 }
 
@@ -222,12 +222,12 @@ TEST_F(SessionTest, BadFramesInTheLobbyAreDroppedAndTheLobbyGoesOn) {
     ASSERT_NO_FATAL_FAILURE(Inject("sendraw 122 10 ff"));
     ASSERT_NO_FATAL_FAILURE(Inject("sendraw 777 ff"));
     ASSERT_NO_FATAL_FAILURE(Inject("send NotifyCurGold { gold: 6000 }"));
-    ASSERT_TRUE(WaitFor([&] { return Text(kLobby + "TopBar/Gold") == "6000"; }));
+    ASSERT_TRUE(WaitFor([&] { return Text(kLobby + "Status/Gold/Label") == "6000"; }));
     EXPECT_EQ(log.Count("Proto parsing exception"), 1);
     EXPECT_EQ(log.Count("Handle Error msgid: 122"), 1);
     EXPECT_EQ(log.Count("777"), 0);
-    EXPECT_EQ(Text(kLobby + "TopBar/NickName"), "Ranger");
-    EXPECT_EQ(Text(kLobby + "TopBar/Diamond"), "200");
+    EXPECT_EQ(Text(kLobby + "Status/Name"), "Ranger");
+    EXPECT_EQ(Text(kLobby + "Status/Diamond/Label"), "200");
     EXPECT_TRUE(Seen().empty());  // no window closed, no state left, nothing shown
     EXPECT_TRUE(NetworkManager::Instance().IsConnected());
     EXPECT_EQ(server->Accepted("gate"), 1);

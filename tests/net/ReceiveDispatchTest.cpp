@@ -164,8 +164,8 @@ TEST_F(ReceiveDispatchTest, EveryLobbyHandlerIsReachedThroughAFrame) {
         {"send GSToGC.UserGameInfo { headid: 3 nickname: \"Nova\" level: 5 totalgameinns: 20 exp_adtime: 3725 }",
          [&] {
              auto& p = Ctrl::PresonInfoCtrl::Instance();
-             return Recorded("eGameEvent_PresonInfoEnter") && p.TotalGameInns == 20 && p.ExpHour == 1 &&
-                    p.ExpMin == 2 && p.ExpSec == 5;
+             return Recorded("eGameEvent_PresonInfoEnter") && p.mGameInning == 20 && p.mExpHours == 1 &&
+                    p.mExpMinute == 2 && p.mExpSecond == 5;
          }},
         {"send NotifyCSHeroList { herocfg { heroid: 100001 expired_time: -1 } herocfg { heroid: 100099 } }",
          [&] { return user.OwnedHeroInfoDict.ContainsKey(100001) && !user.OwnedHeroInfoDict.ContainsKey(100099); }},

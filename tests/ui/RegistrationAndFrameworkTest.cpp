@@ -17,6 +17,7 @@
 #include "testkit/GameUiFixture.h"
 #include "testkit/LogCapture.h"
 #include "testkit/LoopbackTcpServer.h"
+#include "testkit/ScriptedGate.h"
 #include "tools/gameserver/ScriptedGameServer.h"
 #include "tutorial/guide/IGuideTask.h"
 #include "ui/EMessageType.h"
@@ -53,26 +54,11 @@ protected:
     static void Ok(const engine::ui::UiResult& r) { ASSERT_TRUE(r.ok) << r.error; }
 
     // A gate on 127.0.0.1 that records what it receives; the registration goes out to it.
-    void ConnectGate() {
-        Vantrel::Tools::GameServerScript script;
-        std::string error;
-        ASSERT_TRUE(Vantrel::Tools::GameServerScript::Parse("listen gate 0\n", script, error)) << error;
-        gate = std::make_unique<Vantrel::Tools::ScriptedGameServer>(std::move(script));
-        ASSERT_TRUE(gate->Start(error)) << error;
-        CGLCtrl_GameLogic::Instance();
-        Step();  // the controller's start step hooks it to the network manager
-        NetworkManager::Instance().Init("127.0.0.1", gate->Port("gate"), NetworkManager::ServerType::GateServer);
-        ASSERT_TRUE(testkit::PollUntil([&] {
-            NetworkManager::Instance().Update(0);
-            return gate->LogContains("GCToCS.Login");
-        }));
-    }
+    void ConnectGate() { testkit::ConnectScriptedGate(gate, [this] { Step(); }); }
     // The registrations received so far as "nickname/head/sex". A ping sent behind them marks
     // the end of what the client has sent: once it arrived, so did everything before it.
     std::vector<std::string> Sent() {
-        const int pings = gate->LogCount("GCToSS.AskPingSS");
-        CGLCtrl_GameLogic::Instance().EmsgToss_AskPing();
-        EXPECT_TRUE(testkit::PollUntil([&] { return gate->LogCount("GCToSS.AskPingSS") > pings; }));
+        testkit::FlushToGate(*gate);
         std::vector<std::string> out;
         const std::string key = "GCToCS.CompleteInfo {";
         for (const std::string& line : gate->LogLines()) {

@@ -6,8 +6,11 @@
 
 #include "GSToGC.pb.h"
 #include "core/Singleton.h"
-#include "engine/GameObject.h"
 #include "engine/Object.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace Vantrel::Model {
 
@@ -17,7 +20,8 @@ public:
     int GuideType = 0;
     bool mIsGuideComp = false;
     std::vector<std::uint32_t> mGuideStepInfo;  // finished steps
-    // The buttons guide steps may point at, in the order they were registered.
+    // The buttons a guide step may raise above its mask, in the order windows registered
+    // them; an entry whose object was destroyed stays and is passed over.
     std::vector<engine::Ref<engine::GameObject>> UiGuideButtonGameObjectList;
 };
 
@@ -32,9 +36,10 @@ public:
     void GuideBattleType(int mType);
     // Records the finished lobby-guide steps the server reports.
     void GuideRespStep(const GSToGC::GuideCSStepInfo& pMsg);
-    // Registers a button guide steps may point at (nothing for none or one registered
-    // already) and tells the guide of it.
+    // A window's guide button: registered once, then announced to the guide.
     void AddUiGuideEventBtn(engine::GameObject* obj);
+    // The lobby opens: nothing to prepare beyond what the guide already holds.
+    void InitLobbyGuideInfo() {}
 };
 
 }  // namespace Vantrel::Ctrl
