@@ -50,4 +50,26 @@ void IGuideTaskManager::SendTaskEnd(EGameEvent gameEve) {
     EventCenter::SendEvent(eve);
 }
 
+void IGuideTaskManager::SendTaskEffectShow(EGameEvent gameEve) {
+    CEvent eve(gameEve);
+    eve.AddParam("TaskState", IGuideTask::TaskState::TaskShow);
+    EventCenter::SendEvent(eve);
+}
+
+void IGuideTaskManager::SendTaskMarkObjList(EGameEvent gameEve, const std::vector<engine::GameObject*>& objList) {
+    CEvent eve(gameEve);
+    eve.AddParam("TaskState", IGuideTask::TaskState::TaskMark);
+    eve.AddParam("Mark", objList);
+    EventCenter::SendEvent(eve);
+}
+
+void IGuideTaskManager::AddTaskStartListerner(EGameEvent gameEve, const Callback<EGameEvent>& back) {
+    EventCenter::AddListener(gameEve, back);
+}
+
+void IGuideTaskManager::RemoveTaskStartListerner(EGameEvent gameEve, const Callback<EGameEvent>& back) {
+    if (EventCenter::ListenerCount(gameEve) == 0) return;
+    EventCenter::RemoveListener(gameEve, back);
+}
+
 }  // namespace Vantrel::GuideDate

@@ -6,6 +6,11 @@
 
 #include "GSToGC.pb.h"
 #include "core/Singleton.h"
+#include "engine/Object.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace Vantrel::Model {
 
@@ -15,6 +20,9 @@ public:
     int GuideType = 0;
     bool mIsGuideComp = false;
     std::vector<std::uint32_t> mGuideStepInfo;  // finished steps
+    // The buttons a guide step may raise above its mask, in the order windows registered
+    // them; an entry whose object was destroyed stays and is passed over.
+    std::vector<engine::Ref<engine::GameObject>> UiGuideButtonGameObjectList;
 };
 
 }  // namespace Vantrel::Model
@@ -28,6 +36,10 @@ public:
     void GuideBattleType(int mType);
     // Records the finished lobby-guide steps the server reports.
     void GuideRespStep(const GSToGC::GuideCSStepInfo& pMsg);
+    // A window's guide button: registered once, then announced to the guide.
+    void AddUiGuideEventBtn(engine::GameObject* obj);
+    // The lobby opens: nothing to prepare beyond what the guide already holds.
+    void InitLobbyGuideInfo() {}
 };
 
 }  // namespace Vantrel::Ctrl
