@@ -273,14 +273,14 @@ void HeroWindow::ShowBar(int bar, int value) {
 void HeroWindow::StartFirstCountdown() {
     if (mFirstCountTime == 0) return;
     ShowBar(0, mFirstCountTime);
-    mStartTime = engine::Time::time();
+    mStartTime = engine::Time::realtimeSinceStartup();
     mStartCount = true;
     W::SetActive(mTopBars[1].get(), false);
 }
 
 void HeroWindow::Update(float) {
     if (!mStartCount) return;
-    const float now = engine::Time::time();
+    const float now = engine::Time::realtimeSinceStartup();
     const float passed = now - mStartTime;
     if (passed <= 1) return;
     mStartTime = now;
@@ -472,7 +472,7 @@ void HeroWindow::OnEnterRandom() {
 
 void HeroWindow::OnPhaseSwitch() {
     if (mSeletState == SelectHeroState::RandomSelect) return;
-    mStartTime = engine::Time::time();
+    mStartTime = engine::Time::realtimeSinceStartup();
     mStartCount = true;
     W::SetActive(mTopBars[0].get(), false);
     W::SetActive(mTopBars[1].get(), true);

@@ -56,7 +56,7 @@ public:
     SelectHeroState mSeletState = SelectHeroState::InitSelect;
     int mSelectIndex = -1;
     bool mStartCount = false;
-    float mStartTime = 0;
+    float mStartTime = 0;  // real seconds since start-up at the last tick
     engine::Vector3 mTweenScaleVector{1.5f, 1.5f, 1};
 
 private:
