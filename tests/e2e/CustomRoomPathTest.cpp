@@ -107,6 +107,9 @@ TEST_F(CustomRoomPathTest, TheLobbyLeadsThroughACustomRoomAndHeroSelectionIntoTh
     EXPECT_EQ(Text(kRoom + "Animator_Area/TalkArea/Input"), "");
     ASSERT_NO_FATAL_FAILURE(Inject("send ChatInRoom { pos: 1 chat: \"hi all\" }"));
     ASSERT_TRUE(WaitFor([&] { return Text(kRoom + "Animator_Area/TalkArea/ShowTalk") == "[0bf4f5]Ranger[-]:hi all"; }));
+    ASSERT_NO_FATAL_FAILURE(Inject("send ChatInRoom { pos: 6 chat: \"who?\" }"));  // nobody sits there
+    ASSERT_TRUE(WaitFor([&] { return log.Count("chat line of seat 6") == 1; }));
+    EXPECT_EQ(Text(kRoom + "Animator_Area/TalkArea/ShowTalk"), "[0bf4f5]Ranger[-]:hi all");
 
     // --- the host starts: the start animation, then hero selection
     ASSERT_NO_FATAL_FAILURE(Click(kRoom + "Animator_Area/CtrlBtn/Start"));
