@@ -11,6 +11,7 @@
 #include "core/LoadUiResource.h"
 #include "engine/BoxCollider.h"
 #include "engine/Log.h"
+#include "engine/SafeMath.h"
 #include "engine/Time.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
@@ -286,7 +287,7 @@ void HeroWindow::Update(float) {
     mStartTime = now;
     const int n = static_cast<int>(std::floor(passed));
     if (mSeletState == SelectHeroState::RandomSelect) {
-        mSecondCountTime -= n;
+        mSecondCountTime = engine::SatSub(mSecondCountTime, n);  // the server's seconds may be anything
         if (mSecondCountTime >= 0) {
             ShowBar(1, mSecondCountTime);
             if (engine::ui::Sprite* units = mSpriteUnits[1].get()) {
@@ -298,7 +299,7 @@ void HeroWindow::Update(float) {
         }
         if (mSecondCountTime < 0) mStartCount = false;
     } else {
-        mFirstCountTime -= n;
+        mFirstCountTime = engine::SatSub(mFirstCountTime, n);
         if (mFirstCountTime >= 0) ShowBar(0, mFirstCountTime);
         if (mFirstCountTime < 0) mStartCount = false;
     }

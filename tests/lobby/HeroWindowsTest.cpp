@@ -3,6 +3,7 @@
 // and the hero data's remaining-time texts.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,16 @@ TEST_F(HeroWindowsTest, TheBarsShowTheirDigitsAndCountDownByTheWholeSecondsMeasu
     HeroCtrl::Instance().Exit();
     HeroCtrl::Instance().Enter();
     EXPECT_EQ(Bar(1), "16 10");
+}
+
+TEST_F(HeroWindowsTest, TheServersSecondsAtTheEndsOfTheirTypeCountWithoutOverflowing) {
+    Seat(1001, 1, "Ranger");
+    Open(std::numeric_limits<int>::min());
+    Tick(2.4);
+    EXPECT_EQ(Bar(1), "-214748354 2");  // shown as it came, and no longer counted
+    HeroCtrl::Instance().Exit();
+    Open(std::numeric_limits<int>::max());
+    EXPECT_EQ(Bar(1), "214748374 16");  // one second gone
 }
 
 TEST_F(HeroWindowsTest, ATapPicksOnlyAUsableHeroNoTeammateHoldsAndMarksShowWhoHoldsWhat) {
