@@ -336,6 +336,8 @@ bool HeroWindow::CanPick(int index) const {
     const std::shared_ptr<Iplayer> local = mLocalPlayer.lock();
     if (!hero || !local || mSeletState != SelectHeroState::InSelect) return false;
     const HeroCtrl& ctrl = HeroCtrl::Instance();
+    // Picks close with the server's random phase, even while the first bar still flips away.
+    if (ctrl.selectState == HeroCtrl::HeroSelectState::RandomSelect) return false;
     if (ctrl.heroSureSelectDic.ContainsKey(local.get())) return false;
     if (!CanChoose(hero->HeroSelectNum)) return false;
     bool taken = false;

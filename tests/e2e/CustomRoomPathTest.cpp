@@ -281,7 +281,7 @@ TEST_F(CustomRoomPathTest, TheRoomListJoinsRoomsByRowOrNumberAndShowsWhyAJoinFai
             EXPECT_TRUE(Seen().empty());
         }
     }
-    ASSERT_NO_FATAL_FAILURE(RunFor(0.2));
+    ASSERT_NO_FATAL_FAILURE(Flush());
     EXPECT_EQ(GateCount("recv 8261 "), asked);
     ASSERT_NO_FATAL_FAILURE(Click(join + "Button/Search"));
     ASSERT_NO_FATAL_FAILURE(Type(join + "SearchInterface/RoomID", "12345"));
@@ -300,7 +300,7 @@ TEST_F(CustomRoomPathTest, ARoomInvitationInTheLobbyIsRefusedOrAcceptedAndInARoo
     EXPECT_EQ(Text(kTips + "Tips"), "玩家 Mira  邀请你加入到房间55");
     ASSERT_NO_FATAL_FAILURE(Click(kTips + "Cancel"));
     EXPECT_FALSE(Shown(kTips + "Accept"));
-    ASSERT_NO_FATAL_FAILURE(RunFor(0.1));
+    ASSERT_NO_FATAL_FAILURE(Flush());
     EXPECT_EQ(GateCount("recv 8261 "), 0);  // the inviter is not told
 
     // A friend request meanwhile: its own tip on the same layout, answered.
@@ -320,7 +320,7 @@ TEST_F(CustomRoomPathTest, ARoomInvitationInTheLobbyIsRefusedOrAcceptedAndInARoo
     // In a room an invitation is kept but shows no tip.
     ASSERT_NO_FATAL_FAILURE(Inject("send UserBeInvitedToBattle { battleid: 66 pwd: \"y\" Invitor: \"Dorn\" }"));
     ASSERT_TRUE(WaitFor([] { return Vantrel::Ctrl::InviteOtherPlayer::Instance().RoomID == 66; }));
-    ASSERT_NO_FATAL_FAILURE(RunFor(0.1));
+    ASSERT_NO_FATAL_FAILURE(Flush());
     EXPECT_FALSE(Shown(kTips + "Accept"));
 }
 
@@ -364,7 +364,7 @@ TEST_F(CustomRoomPathTest, QuickBattlesAskForTheirMapsAndTrainingAsksForItsTutor
     ASSERT_TRUE(Got("8240 GCToCS.AskCSCreateGuideBattle {mapid: 1001 ntype: second}"));
     EXPECT_EQ(Vantrel::Model::UIGuideModel::Instance().GuideType, 2);
     EXPECT_TRUE(AppShell::Current()->IsQuickBattle);
-    ASSERT_NO_FATAL_FAILURE(RunFor(0.1));
+    ASSERT_NO_FATAL_FAILURE(Flush());
     EXPECT_EQ(GateCount("recv 8240 "), 2);
     EXPECT_EQ(GateCount("recv 8250 "), 3);  // the guide buttons ask for nothing
 }

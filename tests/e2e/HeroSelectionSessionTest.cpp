@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiDriver.h"
+#include "lobby/heroes/HeroCtrl.h"
 
 using engine::ui::UiDriver;
 using Vantrel::GameState::GameStateType;
@@ -63,7 +64,7 @@ TEST_F(HeroSelectionSessionTest, ARefusedChoiceKeepsTheWindowOpenWithItsMessageA
     ASSERT_NO_FATAL_FAILURE(Toggle(kGrid + "1"));
     EXPECT_EQ(Description(), "Kael");
     EXPECT_FALSE(Clickable(kConfirm));
-    ASSERT_NO_FATAL_FAILURE(RunFor(0.1));
+    ASSERT_NO_FATAL_FAILURE(Flush());
     EXPECT_EQ(GateCount("recv 16505 "), 2);
     EXPECT_EQ(GateCount("recv 16506 "), 2);
 }
@@ -78,10 +79,14 @@ TEST_F(HeroSelectionSessionTest, CountdownsRunOutWithoutAChoiceAndTheServersHero
     EXPECT_FALSE(Shown(kHero + "TopBar1/Minute1"));
     ASSERT_NO_FATAL_FAILURE(RunFor(2));
     EXPECT_EQ(Sprite(kHero + "TopBar1/Minute2"), "10");
+    ASSERT_NO_FATAL_FAILURE(Flush());
     EXPECT_EQ(GateCount("recv 16505 ") + GateCount("recv 16506 "), 0);
 
     // The random phase: the server settles the local hero, which the window shows as its own.
     ASSERT_NO_FATAL_FAILURE(Inject("send BattleStateChange { state: 1 statetimeleft: 5 }"));
+    ASSERT_TRUE(WaitFor([] {
+        return Vantrel::Ctrl::HeroCtrl::Instance().selectState == Vantrel::Ctrl::HeroCtrl::HeroSelectState::RandomSelect;
+    }));
     ASSERT_NO_FATAL_FAILURE(RunFor(0.6));
     EXPECT_TRUE(Shown(kHero + "TopBar2/Minute2"));
     ASSERT_NO_FATAL_FAILURE(Inject("send HeroInfo { heroposinfo { pos: 1 heroid: 10002 } }"));
@@ -92,6 +97,7 @@ TEST_F(HeroSelectionSessionTest, CountdownsRunOutWithoutAChoiceAndTheServersHero
     ASSERT_NO_FATAL_FAILURE(RunFor(6));
     EXPECT_EQ(Sprite(kHero + "TopBar2/Minute2"), "0");
     EXPECT_FALSE(Shown(kHero + "TopBar2/Minute1"));
+    ASSERT_NO_FATAL_FAILURE(Flush());
     EXPECT_EQ(GateCount("recv 16505 ") + GateCount("recv 16506 "), 0);
     EXPECT_FALSE(Clickable(kConfirm));
 }

@@ -15,6 +15,7 @@
 #include "config/ConfigReader.h"
 #include "engine/ui/UiDriver.h"
 #include "lobby/rooms/BattleCtrl.h"
+#include "net/CGLCtrl_GameLogic.h"
 
 namespace e2e {
 
@@ -82,6 +83,13 @@ protected:
     // Waits until the gate has received the request `count` times in all.
     bool Got(const std::string& request, int count = 1) {
         return WaitFor([&] { return GateCount("recv " + request) >= count; });
+    }
+    // Everything the client has sent so far has reached the gate: a request that the server
+    // leaves unanswered goes out behind it and is waited for.
+    void Flush() {
+        const int before = GateCount("recv 8287 ");
+        CGLCtrl_GameLogic::Instance().EmsgToss_RequestMatchTeamList();
+        ASSERT_TRUE(WaitFor([&] { return GateCount("recv 8287 ") > before; })) << "the marker request did not arrive";
     }
     // The same for a request whose text holds every one of `parts` (time stamps vary).
     bool GotWith(const std::vector<std::string>& parts) {

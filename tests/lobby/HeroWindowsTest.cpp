@@ -122,6 +122,7 @@ TEST_F(HeroWindowsTest, ATapPicksOnlyAUsableHeroNoTeammateHoldsAndMarksShowWhoHo
 }
 
 TEST_F(HeroWindowsTest, TheLocalConfirmationPlaysInTheFirstPhaseAndIsTheServersChoiceInTheRandomOne) {
+    ASSERT_NO_FATAL_FAILURE(ConnectGate());
     Seat(1001, 1, "Ranger");
     Open(30);
     testkit::EventRecorder rec;
@@ -144,6 +145,8 @@ TEST_F(HeroWindowsTest, TheLocalConfirmationPlaysInTheFirstPhaseAndIsTheServersC
     EXPECT_EQ(shown.back(), 10003);
     EXPECT_EQ(Text(kHero + "Animator_Area/HeroDestribe/Name/Label"), "Lyra");
     EXPECT_TRUE(UiDriver::Find(kGrid + "2")->GetComponent<engine::ui::Toggle>()->value());
+    // The server's hero is not asked for again, though the first bar is still flipping away.
+    EXPECT_TRUE(Sent("GCToSS.TrySeleceHero").empty());
     // A pick reported twice for a seat keeps the newer hero.
     Seat(1002, 3, "Dorn");
     ctrl.AddPreSelectHero(3, 10001);
