@@ -28,6 +28,11 @@ std::int64_t CTools::GetClientUTCMillisec() {
 
 void CTools::SetUtcClock(UtcClock clock) { ClockSlot() = std::move(clock); }
 
+CTools::TimePoint CTools::Now() {
+    const UtcClock& clock = ClockSlot();
+    return clock ? clock() : std::chrono::system_clock::now();
+}
+
 bool CTools::CheckName(std::string_view text) {
     for (char16_t u : engine::text::ToUtf16(text)) {
         const bool letter = (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z');

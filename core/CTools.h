@@ -22,6 +22,8 @@ public:
     // Replaces the clock that GetClientUTCMillisec reads (the system clock by default; an
     // empty function restores it). Tests set a fixed or stepped time with it.
     static void SetUtcClock(UtcClock clock);
+    // The client's wall clock now: the clock set above, or the system clock.
+    static TimePoint Now();
 
     // Hero type ids are 10001 to 19999, NPC type ids 20001 to 29999.
     static constexpr bool IfTypeHero(std::int64_t eOT) { return eOT >= 10001 && eOT <= 19999; }

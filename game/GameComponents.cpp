@@ -28,6 +28,7 @@
 #include "game/QelVantrel.h"
 #include "hud/HudComponents.h"
 #include "hud/XueTiaoUI.h"
+#include "lobby/LobbyComponents.h"
 #include "net/CGLCtrl_GameLogic.h"
 #include "net/NetworkExManager.h"
 #include "net/SdkManager.h"
@@ -121,6 +122,7 @@ void RegisterGameComponents() {
     ::RegisterAccountLinkComponents();
     Vantrel::RegisterBattleComponents();
     Vantrel::RegisterHudComponents();
+    Vantrel::View::RegisterLobbyComponents();
 }
 
 }  // namespace Vantrel

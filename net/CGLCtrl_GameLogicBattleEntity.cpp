@@ -54,6 +54,12 @@ void LoadBattle() {
 
 bool Below(GameStateType a, GameStateType b) { return static_cast<int>(a) < static_cast<int>(b); }
 
+bool SeatTaken(PlayerManager& players, std::uint32_t seat) {
+    for (auto [id, player] : players.AccountDic)
+        if (player && player->GameUserSeat == seat) return true;
+    return false;
+}
+
 // The sync record re-based on a state message that places the entity.
 void Rebase(Wuxo::Zorv::GameData::CGameObjectSyncInfo& sync, const engine::Vector3& pos, const engine::Vector3& dir) {
     sync.sServerBeginPos = pos;
@@ -117,7 +123,14 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyBattleSeatPosInfo(Stream stream) {
     const auto& user = GameUserModel::Instance();
     for (const auto& seat : pMsg->posinfo()) {
         const auto pos = static_cast<std::uint32_t>(seat.pos());
+        // A room has eight seats; an entry for any other seat changes nothing.
+        if (pos < 1 || pos > 8) {
+            engine::Log::Warning("seat notice for seat " + std::to_string(seat.pos()) + ", which the room lacks; ignored");
+            continue;
+        }
         if (seat.guid() == 0) {
+            if (!SeatTaken(players, pos))
+                engine::Log::Warning("seat notice empties seat " + std::to_string(pos) + ", which no player holds");
             players.RemoveAccountBySeat(pos);
             continue;
         }

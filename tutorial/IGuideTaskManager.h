@@ -18,6 +18,8 @@ class IGuideTaskManager {
 public:
     static IGuideTaskManager& Instance();
     void OnUpdate() {}
+    // Fires a trigger of the guide's lines: the same message as the end of a step.
+    void SendTaskTrigger(EGameEvent gameEve) { SendTaskEnd(gameEve); }
 
     // Sets the line-task flag when isLineTask, else the trigger-task flag.
     void SetTaskIsFinish(bool isLineTask, bool isFinish);

@@ -1,5 +1,14 @@
 #include "ui/WindowManager.h"
 
+#include "lobby/heroes/HeroDatumWindow.h"
+#include "lobby/heroes/HeroWindow.h"
+#include "lobby/matching/MatchTipWindows.h"
+#include "lobby/matching/TeamMatchWindow.h"
+#include "lobby/rooms/BattleWindow.h"
+#include "lobby/rooms/InviteAddRoomWindow.h"
+#include "lobby/rooms/RoomInviteWindow.h"
+#include "lobby/rooms/RoomWindow.h"
+#include "lobby/social/InviteWindow.h"
 #include "ui/DaliyBonusWindow.h"
 #include "ui/ExtraBonusWindow.h"
 #include "ui/GameSettingWindow.h"
@@ -36,12 +45,23 @@ WindowManager::WindowManager() {
     Add(EWindowType::EWT_LoginWindow, std::make_unique<LoginWindow>());
     Add(EWindowType::EWT_UserWindow, std::make_unique<UserInfoWindow>());
     Add(EWindowType::EWT_LobbyWindow, std::make_unique<LobbyWindow>());
+    Add(EWindowType::EWT_BattleWindow, std::make_unique<BattleWindow>());
+    Add(EWindowType::EWT_RoomWindow, std::make_unique<RoomWindow>());
+    Add(EWindowType::EWT_HeroWindow, std::make_unique<HeroWindow>());
+    Add(EWindowType::EWT_InviteWindow, std::make_unique<InviteWindow>());
+    Add(EWindowType::EWT_InviteAddRoomWindow, std::make_unique<InviteAddRoomWindow>());
+    Add(EWindowType::EWT_RoomInviteWindow, std::make_unique<RoomInviteWindow>());
+    Add(EWindowType::EWT_TeamMatchWindow, std::make_unique<TeamMatchWindow>());
+    Add(EWindowType::EWT_TeamMatchInvitationWindow, std::make_unique<TeamMatchInvitationWindow>());
+    Add(EWindowType::EWT_TeamMatchSearchingWindow, std::make_unique<TeamMatchSearchingWindow>());
     Add(EWindowType::EWT_HomePageWindow, std::make_unique<HomePageWindow>());
     Add(EWindowType::EWT_PresonInfoWindow, std::make_unique<PresonInfoWindow>());
+    Add(EWindowType::EWT_ServerMatchInvitationWindow, std::make_unique<ServerMatchInvitationWindow>());
     Add(EWindowType::EWT_MessageWindow, std::make_unique<MessageWindow>());
     Add(EWindowType::EWT_VIPPrerogativeWindow, std::make_unique<VIPPrerogativeWindow>());
     Add(EWindowType::EWT_DaliyBonusWindow, std::make_unique<DaliyBonusWindow>());
     Add(EWindowType::EWT_SystemNoticeWindow, std::make_unique<SystemNoticeWindow>());
+    Add(EWindowType::EWT_HeroDatumWindow, std::make_unique<HeroDatumWindow>());
     Add(EWindowType::EMT_GameSettingWindow, std::make_unique<GameSettingWindow>());
     Add(EWindowType::EMT_ExtraBonusWindow, std::make_unique<ExtraBonusWindow>());
 }

@@ -6,6 +6,7 @@
 #include "game/GameState/FrontStateCommon.h"
 #include "core/GameState/GameStateManager.h"
 #include "ui/EMessageType.h"
+#include "lobby/rooms/InviteRoomCtrl.h"
 #include "ui/LobbyCtrl.h"
 
 namespace Vantrel::GameState {
@@ -59,7 +60,7 @@ void LobbyState::InviteAddFriend(std::uint64_t sGUID, std::string temp) {
     GameState::InviteAddFriend(sGUID, temp);
 }
 
-void LobbyState::InviteAddRoom(std::string) { EventCenter::Broadcast(EGameEvent::eGameEvent_InviteRoomEnter); }
+void LobbyState::InviteAddRoom(std::string) { Ctrl::InviteRoomCtrl::Instance().Enter(); }
 
 void LobbyState::ReconnectToBatttle() {
     EventCenter::Broadcast(EGameEvent::eGameEvent_ShowMessage, View::EMessageType::EMT_ReEnter);

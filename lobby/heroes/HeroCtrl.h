@@ -1,16 +1,24 @@
 #pragma once
-// Hero selection: every player's provisional and confirmed picks and the selection phase.
+// Hero selection: the heroes offered, every player's provisional and confirmed picks and
+// the selection phase, with the countdown sound of the random phase.
 #include <cstdint>
+#include <vector>
 
 #include "battle/Ientity.h"
+#include "config/HeroTables.h"
 #include "core/Dictionary.h"
 #include "core/Singleton.h"
+#include "engine/Audio.h"
+#include "engine/Object.h"
 
 namespace Vantrel::Ctrl {
 
 class HeroCtrl : public Vantrel::Singleton<HeroCtrl> {
 public:
     enum class HeroSelectState { InitSelect = 0, EnterSelect = 1, RandomSelect = 2, OutSelect = 3 };
+
+    // Created in the first phase, with the offered heroes built once for the process.
+    HeroCtrl();
 
     void Enter();
     void Exit();
@@ -21,13 +29,20 @@ public:
     void AddRealSelectHero(std::uint32_t index, int heroId);
     // The local provisional pick restored after a reconnect.
     void ReconnectPreSelect(int heroId);
+    // The confirmed hero's selection voice.
+    void PlayLocalSelectSound(int heroId);
 
     Dictionary<GameEntity::Iplayer*, int> heroSelectDic;
     Dictionary<GameEntity::Iplayer*, int> heroSureSelectDic;
+    // The heroes of the selection grid: the table's heroes less the tutorial ones, those the
+    // account may pick first, each group in table order.
+    std::vector<HeroSelectConfigInfo> heroInfoList;
     HeroSelectState selectState = HeroSelectState::InitSelect;
+    engine::Ref<engine::AudioSource> mAudioSource;
 
 private:
     static GameEntity::Iplayer* PlayerOnSeat(std::uint32_t seat);
+    void BuildHeroList();
 };
 
 }  // namespace Vantrel::Ctrl

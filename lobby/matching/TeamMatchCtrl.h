@@ -27,12 +27,22 @@ public:
     void Enter();
     void Exit();
     void InitTeamBaseInfo(std::uint32_t mapId, std::uint32_t matchType);
+    // A member joins; a nickname already in the team changes nothing (a log line, no event).
     void AddTeammate(std::uint32_t pos, const std::string& name, const std::string& pic, std::uint32_t lv);
+    // A member leaves; the event goes out even for a nickname the team does not hold.
     void DelTeammate(const std::string& nickName);
+    // Whether the team holds half the map's players (false for a map the table lacks).
+    bool IsTeamFull() const;
+    void InvitationFriend(const std::string& nickName);
+    void AskStartMatch();
+    void AskStopMatch();
+    void QuitTeam();
     void StartMatchSearching();
     void StopMatchSearching();
     void ShowInvitation(const std::string& name);
+    void AccpetInvitation(const std::string& name);
     void ShowServerInvitation(std::uint32_t mapid, std::uint32_t fightid);
+    void ResponseServerInvitation(std::uint32_t mapid, std::uint32_t fightid, bool accept);
 
     Dictionary<std::string, std::shared_ptr<Teammate>> mTeammateList;
     std::uint32_t mMapId = 0;

@@ -1,6 +1,11 @@
 #include "lobby/rooms/BattleCtrl.h"
 
 #include "core/EventCenter.h"
+#include "engine/Log.h"
+#include "engine/Text.h"
+#include "hud/MsgInfoManager.h"
+#include "net/CGLCtrl_GameLogic.h"
+#include "tutorial/guide/UIGuideCtrl.h"
 
 namespace Vantrel::Ctrl {
 
@@ -23,6 +28,47 @@ void BattleCtrl::AddRoomItem(std::uint64_t roomId, std::uint32_t mapId, const st
                              std::uint32_t maxNum, bool isPassWord) {
     // A number listed twice keeps its last row.
     mRoomList.Set(roomId, RoomItem(roomId, mapId, ower, curNum, maxNum, isPassWord));
+}
+
+void BattleCtrl::CreateRoom(int mapId, const std::string& password) {
+    CGLCtrl_GameLogic::Instance().CreateRoom(mapId, password);
+}
+
+void BattleCtrl::AskRoomList() { CGLCtrl_GameLogic::Instance().AskRoomList(); }
+
+void BattleCtrl::AskAddRoom(const std::string& roomId, const std::string& password) {
+    constexpr int kNoSuchRoom = -131013;
+    constexpr int kPasswordNeeded = -130788;
+    if (roomId.empty()) {
+        MsgInfoManager::Instance().ShowMsg(kNoSuchRoom);
+        EventCenter::Broadcast(EGameEvent::eGameEvent_BattleUpdateRoomList);
+        return;
+    }
+    // Letters, other spaces or a number past 64 bits never reach the server.
+    const std::optional<std::uint64_t> id = engine::text::ParseUInt64(roomId);
+    if (!id) {
+        engine::Log::Warning("room number \"" + roomId + "\" is not a room number; nothing is sent");
+        return;
+    }
+    if (*id == 0) {
+        MsgInfoManager::Instance().ShowMsg(kNoSuchRoom);
+        EventCenter::Broadcast(EGameEvent::eGameEvent_BattleUpdateRoomList);
+        return;
+    }
+    if (const RoomItem* room = mRoomList.Find(*id); room && room->mIsPassWord && password.empty()) {
+        MsgInfoManager::Instance().ShowMsg(kPasswordNeeded);
+        return;
+    }
+    CGLCtrl_GameLogic::Instance().AddRoom(roomId, password);
+}
+
+void BattleCtrl::AskMatchBattle(int mapId, EBattleMatchType type) {
+    CGLCtrl_GameLogic::Instance().AskMatchBattle(mapId, type);
+}
+
+void BattleCtrl::AskCreateGuideBattle(int mapId, GCToCS::AskCSCreateGuideBattle::guidetype type) {
+    UIGuideCtrl::Instance().GuideBattleType(static_cast<int>(type));
+    CGLCtrl_GameLogic::Instance().AskCSToCreateGuideBattle(mapId, type);
 }
 
 }  // namespace Vantrel::Ctrl

@@ -17,6 +17,13 @@ public:
     void Enter(std::uint64_t sGUID, const std::string& nickName);
     // The open tip switches to this request.
     void ChangeInvite(std::uint64_t sGUID, const std::string& nickName);
+    // The tip closes.
+    void Exit();
+    // Answers the request: accepted or refused.
+    void AcceptAddFriend(std::uint64_t sGUID);
+    void CanelAddFriend(std::uint64_t sGUID);
+    // Drops the request; the tip then closes (none left) or shows the newest one left.
+    void RemoveDic(std::uint64_t sGUID);
 
     // Requester account id -> nickname.
     Dictionary<std::uint64_t, std::string> InvatiDic;

@@ -214,7 +214,7 @@ TEST_F(ReceiveDispatchTest, EveryLobbyHandlerIsReachedThroughAFrame) {
              return players->AccountDic.Count() == 3 && players->LocalAccount &&
                     players->LocalAccount->GameUserNick == "me" &&
                     (*players->AccountDic.Find(3003))->ObType == GameEntity::ObPlayerOrPlayer::PlayerObType &&
-                    hero.heroSelectDic.Count() == 1 && hero.heroSureSelectDic.Count() == 1 &&
+                    hero.heroSelectDic.Count() == 2 && hero.heroSureSelectDic.Count() == 1 &&
                     Recorded("eGameEvent_HeroReconnectPreSelect");
          }},
         {"send TryToChooseHero { pos: 2 heroid: 10005 }",

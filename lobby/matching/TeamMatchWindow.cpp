@@ -1,0 +1,226 @@
+#include "lobby/matching/TeamMatchWindow.h"
+
+#include <vector>
+
+#include "config/ConfigReader.h"
+#include "config/MapLoadConfig.h"
+#include "core/EventCenter.h"
+#include "core/GameConstDefine.h"
+#include "core/LoadUiResource.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Toggle.h"
+#include "hud/MsgInfoManager.h"
+#include "lobby/LobbyWidgets.h"
+#include "lobby/matching/TeamMatchCtrl.h"
+#include "lobby/social/FriendManager.h"
+#include "ui/GameUserModel.h"
+
+namespace Vantrel::View {
+
+namespace W = Widgets;
+using Ctrl::TeamMatchCtrl;
+using Ctrl::Teammate;
+using GameEntity::Friend;
+using GameEntity::FriendManager;
+using GameDefine::GameConstDefine;
+
+namespace {
+constexpr int kInvitationsSent = -130775;
+constexpr int kNobodyTicked = 40049;
+
+std::string MsgText(int id) {
+    const MsgConfigInfo* row = ConfigReader::GetMsgInfo(id);
+    return row ? row->content : "";
+}
+
+std::vector<engine::GameObject*> Items(engine::GameObject* grid) {
+    std::vector<engine::GameObject*> out;
+    if (!grid) return out;
+    for (engine::Transform* child : grid->transform()->children()) out.push_back(child->gameObject());
+    return out;
+}
+}  // namespace
+
+TeamMatchWindow::TeamMatchWindow() {
+    mScenesType = EScenesType::EST_Login;
+    mResName = GameConstDefine::LoadGameTeamMatchUI;
+    mResident = false;
+}
+
+void TeamMatchWindow::Init() {
+    EventCenter::AddListener(EGameEvent::eGameEvent_TeamMatchEnter, Callback<>(this, &TeamMatchWindow::Show));
+    EventCenter::AddListener(EGameEvent::eGameEvent_TeamMatchExit, Callback<>(this, &TeamMatchWindow::Hide));
+    EventCenter::AddListener(EGameEvent::eGameEvent_LobbyExit, Callback<>(this, &TeamMatchWindow::Hide));
+}
+
+void TeamMatchWindow::Realse() {
+    EventCenter::RemoveListener(EGameEvent::eGameEvent_TeamMatchEnter, Callback<>(this, &TeamMatchWindow::Show));
+    EventCenter::RemoveListener(EGameEvent::eGameEvent_TeamMatchExit, Callback<>(this, &TeamMatchWindow::Hide));
+    EventCenter::RemoveListener(EGameEvent::eGameEvent_LobbyExit, Callback<>(this, &TeamMatchWindow::Hide));
+}
+
+void TeamMatchWindow::InitWidget() {
+    engine::Transform* root = GetRoot();
+    mMapNameLabel = W::Get<engine::ui::Label>(root, "MapInfo/Name");
+    mMapTypeLabel = W::Get<engine::ui::Label>(root, "MapInfo/Type");
+    mQuitBtn = Child("QuitBtn");
+    mMatchBtn = Child("MatchBtn");
+    mInvitation = Child("InvitationBtn");
+    mFriendList = Child("InvitationList/Grid");
+    mTeammateList = Child("TeamMember");
+    W::OnClick(mQuitBtn.get(), [] { TeamMatchCtrl::Instance().QuitTeam(); });
+    W::OnClick(mMatchBtn.get(), [] { TeamMatchCtrl::Instance().AskStartMatch(); });
+    W::OnClick(mInvitation.get(), [this] { OnInvite(); });
+    mMasterName.clear();
+    mIsLeader = false;
+    W::SetButtonEnabled(mMatchBtn.get(), false);
+}
+
+void TeamMatchWindow::OnAddListener() {
+    EventCenter::AddListener(EGameEvent::eGameEvent_TeamMatchAddTeammate,
+                             Callback<std::shared_ptr<Teammate>>(this, &TeamMatchWindow::OnAddTeammate));
+    EventCenter::AddListener(EGameEvent::eGameEvent_TeamMatchDelTeammate,
+                             Callback<std::string>(this, &TeamMatchWindow::OnDelTeammate));
+    EventCenter::AddListener(EGameEvent::eGameEvent_CreateFriendPrefab,
+                             Callback<std::shared_ptr<Friend>>(this, &TeamMatchWindow::OnNewFriend));
+    EventCenter::AddListener(EGameEvent::eGameEvent_RemoveFriend,
+                             Callback<std::uint64_t>(this, &TeamMatchWindow::OnRemoveFriend));
+    EventCenter::AddListener(EGameEvent::eGameEvent_FriendChangeInfo,
+                             Callback<std::uint64_t>(this, &TeamMatchWindow::OnFriendChange));
+}
+
+void TeamMatchWindow::OnRemoveListener() {
+    EventCenter::RemoveListener(EGameEvent::eGameEvent_TeamMatchAddTeammate,
+                                Callback<std::shared_ptr<Teammate>>(this, &TeamMatchWindow::OnAddTeammate));
+    EventCenter::RemoveListener(EGameEvent::eGameEvent_TeamMatchDelTeammate,
+                                Callback<std::string>(this, &TeamMatchWindow::OnDelTeammate));
+    EventCenter::RemoveListener(EGameEvent::eGameEvent_CreateFriendPrefab,
+                                Callback<std::shared_ptr<Friend>>(this, &TeamMatchWindow::OnNewFriend));
+    EventCenter::RemoveListener(EGameEvent::eGameEvent_RemoveFriend,
+                                Callback<std::uint64_t>(this, &TeamMatchWindow::OnRemoveFriend));
+    EventCenter::RemoveListener(EGameEvent::eGameEvent_FriendChangeInfo,
+                                Callback<std::uint64_t>(this, &TeamMatchWindow::OnFriendChange));
+}
+
+void TeamMatchWindow::OnEnable() {
+    const TeamMatchCtrl& team = TeamMatchCtrl::Instance();
+    if (const MapInfo* map = MapLoadConfig::Instance().GetMapInfo(team.mMapId)) {
+        W::SetText(mMapNameLabel.get(), map->mName);
+        int typeText = 0;
+        switch (team.mMatchType) {
+            case EBattleMatchType::EBMT_Normal: typeText = 40038; break;
+            case EBattleMatchType::EBMT_Ai: typeText = 40039; break;
+            case EBattleMatchType::EBMT_Rank: typeText = 40040; break;
+            default: break;
+        }
+        if (typeText != 0) W::SetText(mMapTypeLabel.get(), "(" + MsgText(typeText) + ")");
+    }
+    if (engine::GameObject* grid = mFriendList.get()) {
+        LoadUiResource::ClearAllChild(grid->transform());
+        for (auto [id, f] : FriendManager::Instance().AllFriends)
+            if (f && f->Isonline) AddFriendItem(f->NiceName);
+        W::Reposition(grid);
+    }
+    W::SetButtonEnabled(mInvitation.get(), false);
+    if (engine::GameObject* members = mTeammateList.get()) LoadUiResource::ClearAllChild(members->transform());
+}
+
+void TeamMatchWindow::AddFriendItem(const std::string& nickName) {
+    engine::GameObject* grid = mFriendList.get();
+    if (!grid || TeamMatchCtrl::Instance().mTeammateList.ContainsKey(nickName)) return;
+    for (engine::GameObject* listed : Items(grid))
+        if (listed->name() == nickName) return;
+    engine::GameObject* item = LoadUiResource::AddChildObject(grid->transform(), GameConstDefine::LoadGameMatchFriendsItem);
+    if (!item) return;
+    item->setName(nickName);
+    W::SetText(W::Find(item, "Name"), nickName);
+    if (auto* toggle = item->GetComponent<engine::ui::Toggle>())
+        toggle->onChange.Add([this](engine::ui::Toggle*) { CheckInviteButton(); });
+}
+
+void TeamMatchWindow::RemoveFriendItems(const std::string& nickName) {
+    if (engine::GameObject* grid = mFriendList.get()) LoadUiResource::ClearOneChild(grid->transform(), nickName);
+}
+
+void TeamMatchWindow::OnAddTeammate(std::shared_ptr<Teammate> mate) {
+    if (!mate) return;
+    if (engine::GameObject* members = mTeammateList.get()) {
+        engine::GameObject* item =
+            LoadUiResource::AddChildObject(members->transform(), GameConstDefine::LoadGameMatchTeammateItem);
+        if (item) {
+            item->setName(mate->mName);
+            W::SetText(W::Find(item, "Name"), mate->mName);
+            W::SetSprite(W::Find(item, "Head"), mate->mPic);
+            W::SetText(W::Find(item, "Level"), "LV" + std::to_string(mate->mLv));
+        }
+    }
+    if (mate->mPostion == 0) mMasterName = mate->mName;
+    RemoveFriendItems(mate->mName);
+    W::Reposition(mFriendList.get());
+    CheckInviteButton();
+    RefreshLeader();
+}
+
+void TeamMatchWindow::OnDelTeammate(std::string nickName) {
+    if (engine::GameObject* members = mTeammateList.get())
+        LoadUiResource::ClearOneChild(members->transform(), nickName);
+    for (auto [id, f] : FriendManager::Instance().AllFriends)
+        if (f && f->Isonline && f->NiceName == nickName) AddFriendItem(nickName);
+    W::Reposition(mFriendList.get());
+    RefreshLeader();
+    CheckInviteButton();
+}
+
+void TeamMatchWindow::OnNewFriend(std::shared_ptr<Friend> f) {
+    if (!f || !f->Isonline) return;
+    AddFriendItem(f->NiceName);
+    W::Reposition(mFriendList.get());
+}
+
+void TeamMatchWindow::OnRemoveFriend(std::uint64_t id) {
+    const std::shared_ptr<Friend>* f = FriendManager::Instance().AllFriends.Find(id);
+    if (!f || !*f) return;
+    RemoveFriendItems((*f)->NiceName);
+    W::Reposition(mFriendList.get());
+    CheckInviteButton();
+}
+
+void TeamMatchWindow::OnFriendChange(std::uint64_t id) {
+    const std::shared_ptr<Friend>* f = FriendManager::Instance().AllFriends.Find(id);
+    if (!f || !*f) return;
+    if ((*f)->Isonline) {
+        AddFriendItem((*f)->NiceName);
+        W::Reposition(mFriendList.get());
+        return;
+    }
+    RemoveFriendItems((*f)->NiceName);
+    W::Reposition(mFriendList.get());
+    CheckInviteButton();
+}
+
+void TeamMatchWindow::RefreshLeader() {
+    mIsLeader = Model::GameUserModel::Instance().GameUserNick == mMasterName;
+    W::SetButtonEnabled(mMatchBtn.get(), mIsLeader);
+    W::Reposition(mTeammateList.get());
+}
+
+void TeamMatchWindow::CheckInviteButton() {
+    if (!mIsLeader) return;
+    int ticked = 0;
+    for (engine::GameObject* item : Items(mFriendList.get()))
+        if (auto* toggle = item->GetComponent<engine::ui::Toggle>(); toggle && toggle->value()) ++ticked;
+    W::SetButtonEnabled(mInvitation.get(), ticked >= 1 && !TeamMatchCtrl::Instance().IsTeamFull());
+}
+
+void TeamMatchWindow::OnInvite() {
+    int sent = 0;
+    for (engine::GameObject* item : Items(mFriendList.get())) {
+        auto* toggle = item->GetComponent<engine::ui::Toggle>();
+        if (!toggle || !toggle->value()) continue;
+        TeamMatchCtrl::Instance().InvitationFriend(item->name());
+        ++sent;
+    }
+    MsgInfoManager::Instance().ShowMsg(sent > 0 ? kInvitationsSent : kNobodyTicked);
+}
+
+}  // namespace Vantrel::View

@@ -1,0 +1,79 @@
+#include "lobby/rooms/InviteAddRoomWindow.h"
+
+#include "core/Debugger.h"
+#include "core/EventCenter.h"
+#include "core/GameConstDefine.h"
+#include "lobby/LobbyWidgets.h"
+#include "lobby/rooms/InviteOtherPlayer.h"
+#include "lobby/rooms/InviteRoomCtrl.h"
+
+namespace Vantrel::View {
+
+namespace W = Widgets;
+using Ctrl::InviteOtherPlayer;
+using Ctrl::InviteRoomCtrl;
+
+InviteAddRoomWindow::InviteAddRoomWindow() {
+    mScenesType = EScenesType::EST_Login;
+    mResName = GameDefine::GameConstDefine::LoadInvitationTips;
+    mResident = false;
+}
+
+void InviteAddRoomWindow::Init() {
+    EventCenter::AddListener(EGameEvent::eGameEvent_InviteRoomEnter, Callback<>(this, &InviteAddRoomWindow::Open));
+    EventCenter::AddListener(EGameEvent::eGameEvent_InviteRoomExit, Callback<>(this, &InviteAddRoomWindow::Hide));
+    EventCenter::AddListener(EGameEvent::eGameEvent_LobbyExit, Callback<>(this, &InviteAddRoomWindow::Hide));
+}
+
+void InviteAddRoomWindow::Realse() {
+    EventCenter::RemoveListener(EGameEvent::eGameEvent_InviteRoomEnter, Callback<>(this, &InviteAddRoomWindow::Open));
+    EventCenter::RemoveListener(EGameEvent::eGameEvent_InviteRoomExit, Callback<>(this, &InviteAddRoomWindow::Hide));
+    EventCenter::RemoveListener(EGameEvent::eGameEvent_LobbyExit, Callback<>(this, &InviteAddRoomWindow::Hide));
+}
+
+void InviteAddRoomWindow::Open() {
+    W::TakeSharedLayout(*this);
+    Show();
+}
+
+void InviteAddRoomWindow::InitWidget() {
+    StratTime = timeRelieve = CTools::Now();
+    isTimeStart = true;
+    W::OnClick(Child("Accept"), [this] { OnAccept(); });
+    W::OnClick(Child("Cancel"), [] { InviteRoomCtrl::Instance().Exit(); });
+}
+
+void InviteAddRoomWindow::OnAddListener() {
+    EventCenter::AddListener(EGameEvent::eGameEvent_NewInviteRoom, Callback<>(this, &InviteAddRoomWindow::ShowInvitation));
+}
+
+void InviteAddRoomWindow::OnRemoveListener() {
+    EventCenter::RemoveListener(EGameEvent::eGameEvent_NewInviteRoom,
+                                Callback<>(this, &InviteAddRoomWindow::ShowInvitation));
+}
+
+void InviteAddRoomWindow::ShowInvitation() {
+    const InviteOtherPlayer& invitation = InviteOtherPlayer::Instance();
+    tempName = invitation.NiceName;
+    if (tempName.empty()) Debugger::LogError("名字为空");
+    W::SetText(Child("Tips"), "玩家 " + tempName + "  邀请你加入到房间" + std::to_string(invitation.RoomID));
+}
+
+void InviteAddRoomWindow::Update(float) {
+    if (!isTimeStart) return;
+    const CTools::TimePoint now = CTools::Now();
+    if (now != timeRelieve) timeRelieve = now;
+    const auto shown = std::chrono::duration_cast<std::chrono::seconds>(timeRelieve - StratTime).count();
+    if (shown >= LastTime) {
+        isTimeStart = false;
+        InviteRoomCtrl::Instance().Exit();
+    }
+}
+
+void InviteAddRoomWindow::OnAccept() {
+    const InviteOtherPlayer& invitation = InviteOtherPlayer::Instance();
+    InviteRoomCtrl::Instance().AcceptAddFriend(std::to_string(invitation.RoomID), invitation.PassWord);
+    InviteRoomCtrl::Instance().Exit();
+}
+
+}  // namespace Vantrel::View

@@ -1,0 +1,275 @@
+// The battle-mode page, the custom room and the room invitations, window by window: the
+// rules that decide what a button does for whom, what a hide forgets, the tips' timing and
+// the lobby guide's side of the protocol.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "LobbyFixture.h"
+#include "core/CEvent.h"
+#include "core/EventCenter.h"
+#include "lobby/rooms/BattleCtrl.h"
+#include "lobby/rooms/InviteOtherPlayer.h"
+#include "lobby/rooms/InviteRoomCtrl.h"
+#include "lobby/rooms/RoomCtrl.h"
+#include "lobby/social/InviteCtrl.h"
+#include "net/EErrorCode.h"
+#include "testkit/EventRecorder.h"
+#include "tutorial/guide/IGuideTask.h"
+#include "tutorial/guide/UIGuideCtrl.h"
+
+namespace lobbytest {
+namespace {
+
+using Vantrel::Ctrl::BattleCtrl;
+using Vantrel::Ctrl::RoomCtrl;
+using Wuxo::Zorv::GameData::EErrorCode;
+
+const std::string kPage = "PvpOrGuideBase(Clone)/";
+const std::string kRoom = "UIRoom(Clone)/";
+const std::string kTips = "InvitationTips(Clone)/";
+const std::string kStart = kRoom + "Animator_Area/CtrlBtn/Start/";
+
+// What the guide receives on an end event: "TaskMark:<marked objects>", "TaskShow", "TaskEnd".
+class GuideRecorder {
+public:
+    explicit GuideRecorder(std::vector<EGameEvent> ends) : ends_(std::move(ends)) {
+        for (EGameEvent e : ends_) EventCenter::AddListener(e, cb_);
+    }
+    ~GuideRecorder() {
+        for (EGameEvent e : ends_) EventCenter::RemoveListener(e, cb_);
+    }
+    std::vector<std::string> seen;
+
+private:
+    void On(const Vantrel::CEvent& e) {
+        using State = Vantrel::GuideDate::IGuideTask::TaskState;
+        std::string s = std::to_string(static_cast<int>(e.GetEventId())) + " ";
+        const State* state = e.GetParamAs<State>("TaskState");
+        if (!state) return;
+        switch (*state) {
+            case State::TaskMark: {
+                s += "TaskMark:";
+                if (const auto* marks = e.GetParamAs<std::vector<engine::GameObject*>>("Mark"))
+                    for (engine::GameObject* go : *marks) s += go->name();
+                break;
+            }
+            case State::TaskShow: s += "TaskShow"; break;
+            case State::TaskEnd: s += "TaskEnd"; break;
+        }
+        seen.push_back(s);
+    }
+    std::vector<EGameEvent> ends_;
+    Callback<Vantrel::CEvent> cb_{this, &GuideRecorder::On};
+};
+
+class RoomWindowsTest : public LobbyFixture {
+protected:
+    void OpenRoom() {
+        Vantrel::Model::GameUserModel::Instance().GameRoomID = 77;
+        Vantrel::Model::GameUserModel::Instance().GameMapID = 1002;
+        RoomCtrl::Instance().Enter();
+        TickFor(1.8);  // the opening fade
+    }
+};
+
+TEST_F(RoomWindowsTest, TheStartButtonAndTheSeatsFollowTheLocalPlayersRole) {
+    ASSERT_NO_FATAL_FAILURE(ConnectGate());
+    struct Case {
+        const char* role;
+        std::uint32_t seat;
+        bool master, ready;
+        std::vector<const char*> shown, hidden;
+        bool touchable;
+    } cases[] = {
+        {"host", 1, true, true, {"Start/Start1", "BG/BG1"}, {"Start/Start2", "Start3", "Ready"}, true},
+        {"player", 2, false, false, {"Ready/Ready1", "BG/BG1"}, {"Ready/Ready2", "Start", "Start3"}, true},
+        {"ready player", 2, false, true, {"Ready/Ready2", "BG/BG2"}, {"Ready/Ready1", "BG/BG1", "Start"}, true},
+        {"observer", 7, false, false, {"Start3"}, {"Start", "BG"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.role);
+        players->AccountDic.Clear();
+        Seat(1001, c.seat, "Ranger", c.master, c.ready);
+        Seat(1002, c.seat == 1 ? 2 : 1, "Dorn", !c.master, true);
+        ASSERT_NO_FATAL_FAILURE(OpenRoom());
+        for (const char* p : c.shown) EXPECT_TRUE(Shown(kStart + p)) << p;
+        for (const char* p : c.hidden) EXPECT_FALSE(Shown(kStart + p)) << p;
+        EXPECT_EQ(Clickable(kRoom + "Animator_Area/CtrlBtn/Start"), c.touchable);
+        EXPECT_EQ(Shown(kRoom + "StartBtn_effect/start_stars"), c.master);
+        RoomCtrl::Instance().Exit();
+    }
+    // A ready player who is not the host keeps the player seat and may not leave; an observer
+    // seat may still be asked for.
+    players->AccountDic.Clear();
+    Seat(1001, 2, "Ranger", false, true);
+    ASSERT_NO_FATAL_FAILURE(OpenRoom());
+    ASSERT_NO_FATAL_FAILURE(Click(kRoom + "TeamBackground1/Player3"));
+    ASSERT_NO_FATAL_FAILURE(Click(kRoom + "TeamBackground1/Player7"));
+    ASSERT_NO_FATAL_FAILURE(Click(kRoom + "Animator_Area/CtrlBtn/Quit"));
+    EXPECT_EQ(shown, std::vector<int>{10002});
+    ASSERT_NO_FATAL_FAILURE(Click(kRoom + "Animator_Area/CtrlBtn/Start"));
+    EXPECT_EQ(Sent("GCToCS.AskChangeRoomSeat"), std::vector<std::string>{"GCToCS.AskChangeRoomSeat {newpos: 7}"});
+    EXPECT_EQ(Sent("GCToCS.AskCancelRoom").size(), 1u);
+    EXPECT_TRUE(Sent("GCToCS.AskLeaveRoom").empty());
+    // The host leaves even when ready.
+    players->AccountDic.Clear();
+    RoomCtrl::Instance().Exit();
+    Seat(1001, 1, "Ranger", true, true);
+    ASSERT_NO_FATAL_FAILURE(OpenRoom());
+    EXPECT_FALSE(Shown(kRoom + "StartBtn_effect/start_stars"));  // only the host in the room
+    ASSERT_NO_FATAL_FAILURE(Click(kRoom + "Animator_Area/CtrlBtn/Quit"));
+    EXPECT_EQ(Sent("GCToCS.AskLeaveRoom").size(), 1u);
+}
+
+TEST_F(RoomWindowsTest, TheStartAnimationFreezesTheSeatsAndEndsInHeroSelection) {
+    Seat(1001, 1, "Ranger", true, true);
+    Seat(1002, 4, "Dorn", false, true);
+    ASSERT_NO_FATAL_FAILURE(OpenRoom());
+    std::vector<EGameEvent> sent;
+    Callback<Vantrel::CEvent> intoHero(this, [&](const Vantrel::CEvent& e) { sent.push_back(e.GetEventId()); });
+    EventCenter::AddListener(EGameEvent::eGameEvent_IntoHero, intoHero);
+    EventCenter::Broadcast(EGameEvent::eGameEvent_RoomEnd);
+    EXPECT_TRUE(Shown(kRoom + "soul_fly1"));
+    EXPECT_TRUE(Shown(kRoom + "soul_fly4"));
+    EXPECT_FALSE(Shown(kRoom + "soul_fly2"));
+    // A seat notice during the flight changes nothing on screen.
+    Seat(1003, 3, "Mira");
+    EventCenter::Broadcast(EGameEvent::eGameEvent_SeatPosUpdate);
+    EXPECT_EQ(Text(kRoom + "TeamBackground1/Player3/Name"), "");
+    TickFor(0.5);
+    EXPECT_TRUE(sent.empty());
+    TickFor(0.6);
+    EXPECT_EQ(sent, std::vector<EGameEvent>{EGameEvent::eGameEvent_IntoHero});
+    // A room without players on player seats goes on at once.
+    RoomCtrl::Instance().Exit();
+    players->AccountDic.Clear();
+    Seat(1001, 8, "Ranger");
+    ASSERT_NO_FATAL_FAILURE(OpenRoom());
+    EventCenter::Broadcast(EGameEvent::eGameEvent_RoomEnd);
+    EXPECT_EQ(sent.size(), 2u);
+    EventCenter::RemoveListener(EGameEvent::eGameEvent_IntoHero, intoHero);
+}
+
+TEST_F(RoomWindowsTest, TheRoomAnswersItsGuideStepsAndARoomOfTheFirstTutorialMapOpensNoRoom) {
+    Seat(1001, 1, "Ranger", true, true);
+    GuideRecorder guide({EGameEvent::eGameEvent_UIGuideBackLobbyBtnEnd, EGameEvent::eGameEvent_UIGuideRoomBeginBtnEnd});
+    RoomCtrl::Instance().Enter();
+    EventCenter::Broadcast(EGameEvent::eGameEvent_UIGuideBackLobbyBtnStart, EGameEvent::eGameEvent_UIGuideBackLobbyBtnEnd);
+    EventCenter::Broadcast(EGameEvent::eGameEvent_UIGuideRoomBeginBtnStart, EGameEvent::eGameEvent_UIGuideRoomBeginBtnEnd);
+    TickFor(1.8);
+    ASSERT_NO_FATAL_FAILURE(Click(kRoom + "Animator_Area/CtrlBtn/Quit"));
+    EXPECT_EQ(guide.seen, (std::vector<std::string>{"-1008 TaskMark:Quit", "-1010 TaskMark:Start", "-1010 TaskShow",
+                                                    "-1008 TaskShow", "-1008 TaskEnd"}));
+    RoomCtrl::Instance().Exit();
+    // Hidden, it no longer answers.
+    guide.seen.clear();
+    EventCenter::Broadcast(EGameEvent::eGameEvent_UIGuideBackLobbyBtnStart, EGameEvent::eGameEvent_UIGuideBackLobbyBtnEnd);
+    EXPECT_TRUE(guide.seen.empty());
+
+    int intoRoom = 0;
+    Callback<Vantrel::CEvent> room(this, [&](const Vantrel::CEvent&) { ++intoRoom; });
+    EventCenter::AddListener(EGameEvent::eGameEvent_IntoRoom, room);
+    RoomCtrl::Instance().UpdateRoomBaseInfo(12, 1000);
+    EXPECT_EQ(Vantrel::Model::GameUserModel::Instance().GameRoomID, 12u);
+    EXPECT_EQ(Vantrel::Model::GameUserModel::Instance().GameMapID, 1000u);
+    EXPECT_EQ(intoRoom, 0);
+    RoomCtrl::Instance().UpdateRoomBaseInfo(13, 1002);
+    EXPECT_EQ(intoRoom, 1);
+    EventCenter::RemoveListener(EGameEvent::eGameEvent_IntoRoom, room);
+}
+
+TEST_F(RoomWindowsTest, ThePageForgetsItsMapWhenHiddenAndShowsARefusalOnceWhateverItWasShown) {
+    BattleCtrl::Instance().Enter();
+    ASSERT_NO_FATAL_FAILURE(Toggle(kPage + "ModeSelect/Custom"));
+    ASSERT_NO_FATAL_FAILURE(Click(kPage + "CustomInterface/CreateBattles/Mapselect/Grid/1003"));
+    for (int i = 0; i < 3; ++i) {
+        BattleCtrl::Instance().Exit();
+        BattleCtrl::Instance().Enter();
+    }
+    ASSERT_NO_FATAL_FAILURE(Click(kPage + "CustomInterface/CreateBattles/CreateButton"));
+    EXPECT_EQ(shown, std::vector<int>{40051});
+    shown.clear();
+    EventCenter::Broadcast(EGameEvent::eGameEvent_AskAddInBattle, EErrorCode::eEC_BattlePDWNotMatch);
+    EventCenter::Broadcast(EGameEvent::eGameEvent_AskFriendEorr, EErrorCode::eEC_TheBattleUserFull);
+    EXPECT_EQ(shown, (std::vector<int>{-130979, -131034}));
+    BattleCtrl::Instance().Exit();
+    EventCenter::Broadcast(EGameEvent::eGameEvent_AskAddInBattle, EErrorCode::eEC_BattlePDWNotMatch);
+    EXPECT_EQ(shown.size(), 2u);  // hidden: not shown
+
+    // The guide buttons of the page are in the registry.
+    std::vector<std::string> names;
+    for (const auto& go : Vantrel::Model::UIGuideModel::Instance().UiGuideButtonGameObjectList)
+        if (go) names.push_back(go->name());
+    EXPECT_EQ(names, (std::vector<std::string>{"Training", "1001"}));
+}
+
+TEST_F(RoomWindowsTest, RoomRowsFollowTheListAndARoomOnAnUnknownMapCannotBeChosen) {
+    BattleCtrl::Instance().Enter();
+    ASSERT_NO_FATAL_FAILURE(Toggle(kPage + "ModeSelect/Custom"));
+    ASSERT_NO_FATAL_FAILURE(Toggle(kPage + "CustomInterface/JoinBtn"));
+    const std::string rows = kPage + "CustomInterface/JoinBattles/RoomList/Grid/";
+    const std::string join = kPage + "CustomInterface/JoinBattles/Button/Join";
+    auto& ctrl = BattleCtrl::Instance();
+    ctrl.mRoomList.Clear();
+    ctrl.AddRoomItem(9, 4242, "Nobody", 1, 6, false);
+    ctrl.AddRoomItem(3, 1003, "Dorn", 2, 6, false);
+    EventCenter::Broadcast(EGameEvent::eGameEvent_BattleUpdateRoomList);
+    EXPECT_EQ(Text(rows + "9/RoomID"), "9");
+    EXPECT_EQ(Text(rows + "9/MapName"), "");
+    EXPECT_FALSE(Shown(rows + "9/Highlight"));
+    EXPECT_FALSE(Clickable(join));
+    ASSERT_NO_FATAL_FAILURE(Toggle(rows + "3"));
+    EXPECT_TRUE(Clickable(join));
+    // An empty reply leaves no rows, no selection and a disabled join.
+    ctrl.mRoomList.Clear();
+    EventCenter::Broadcast(EGameEvent::eGameEvent_BattleUpdateRoomList);
+    EXPECT_EQ(UiDriver::Find(rows + "3"), nullptr);
+    EXPECT_FALSE(Clickable(join));
+}
+
+TEST_F(RoomWindowsTest, AnInvitationTipLastsTenSecondsOfTheWallClockAndANewerOneKeepsItsTime) {
+    HoldWallClock();
+    auto& invitation = Vantrel::Ctrl::InviteOtherPlayer::Instance();
+    invitation.SetInviteion(55, "x", 1, "Mira");
+    Vantrel::Ctrl::InviteRoomCtrl::Instance().Enter();
+    EXPECT_EQ(Text(kTips + "Tips"), "玩家 Mira  邀请你加入到房间55");
+    wallNow += std::chrono::seconds(6);
+    Tick();
+    invitation.SetInviteion(66, "y", 1, "Dorn");
+    EventCenter::Broadcast(EGameEvent::eGameEvent_NewInviteRoom);
+    EXPECT_EQ(Text(kTips + "Tips"), "玩家 Dorn  邀请你加入到房间66");
+    wallNow += std::chrono::milliseconds(3900);
+    Tick();
+    EXPECT_TRUE(Shown(kTips + "Accept"));
+    wallNow += std::chrono::milliseconds(200);
+    Tick();
+    EXPECT_FALSE(Shown(kTips + "Accept"));
+    // A tip left open through a long pause closes on the first frame after it.
+    Vantrel::Ctrl::InviteRoomCtrl::Instance().Enter();
+    wallNow += std::chrono::minutes(5);
+    Tick();
+    EXPECT_FALSE(Shown(kTips + "Accept"));
+}
+
+TEST_F(RoomWindowsTest, FriendRequestsShowOneAtATimeTheNewestRemainingNext) {
+    HoldWallClock();
+    auto& invites = Vantrel::Ctrl::InviteCtrl::Instance();
+    for (auto [id, name] : {std::pair<std::uint64_t, const char*>{1, "A"}, {2, "B"}, {3, "C"}}) {
+        if (invites.AddDic(id, name) && invites.InvatiDic.Count() > 1) invites.ChangeInvite(id, name);
+        else invites.Enter(id, name);
+        EXPECT_EQ(Text(kTips + "Tips"), std::string(name) + "  申请添加你为好友");
+    }
+    ASSERT_NO_FATAL_FAILURE(Click(kTips + "Cancel"));  // C
+    EXPECT_EQ(Text(kTips + "Tips"), "B  申请添加你为好友");
+    wallNow += std::chrono::seconds(10);
+    Tick();  // B times out, unanswered
+    EXPECT_EQ(Text(kTips + "Tips"), "A  申请添加你为好友");
+    ASSERT_NO_FATAL_FAILURE(Click(kTips + "Accept"));
+    EXPECT_FALSE(Shown(kTips + "Accept"));
+    EXPECT_EQ(invites.InvatiDic.Count(), 0u);
+}
+
+}  // namespace
+}  // namespace lobbytest
