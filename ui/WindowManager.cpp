@@ -1,5 +1,9 @@
 #include "ui/WindowManager.h"
 
+#include "lobby/social/ChatTaskWindow.h"
+#include "lobby/social/InviteWindow.h"
+#include "lobby/social/MailWindow.h"
+#include "lobby/social/SocialWindow.h"
 #include "ui/LobbyWindow.h"
 #include "ui/LoginWindow.h"
 #include "ui/MessageWindow.h"
@@ -29,6 +33,10 @@ WindowManager::WindowManager() {
     Add(EWindowType::EWT_LoginWindow, std::make_unique<LoginWindow>());
     Add(EWindowType::EWT_UserWindow, std::make_unique<UserInfoWindow>());
     Add(EWindowType::EWT_LobbyWindow, std::make_unique<LobbyWindow>());
+    Add(EWindowType::EWT_SocialWindow, std::make_unique<SocialWindow>());
+    Add(EWindowType::EWT_InviteWindow, std::make_unique<InviteWindow>());
+    Add(EWindowType::EWT_ChatTaskWindow, std::make_unique<ChatTaskWindow>());
+    Add(EWindowType::EWT_MailWindow, std::make_unique<MailWindow>());
     Add(EWindowType::EWT_MessageWindow, std::make_unique<MessageWindow>());
 }
 
