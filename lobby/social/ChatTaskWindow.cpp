@@ -78,6 +78,8 @@ void ChatTaskWindow::ShowFriendTask(std::uint64_t sGUID) {
 }
 
 void ChatTaskWindow::InitWidget() {
+    // A layout destroyed with the scene's objects leaves records of rows that are gone.
+    RealseWidget();
     mInput = ChildComponent<engine::ui::InputField>("ChatWindow/InputArea");
     mGrid = ChildComponent<engine::ui::Grid>("ChatList/Panel/Grid");
     mTable = ChildComponent<engine::ui::Table>("ChatWindow/Scroll View/Table");

@@ -69,6 +69,8 @@ void MailWindow::Realse() {
 }
 
 void MailWindow::InitWidget() {
+    // A layout destroyed with the scene's objects leaves records of rows that are gone.
+    RealseWidget();
     mTemp = Child("MailIntroduction");
     curMailObj.mMailTitleTxt = ChildComponent<engine::ui::Label>("MailIntroduction/Scroll View/Table/Title");
     curMailObj.mMailContentTxt = ChildComponent<engine::ui::Label>("MailIntroduction/Scroll View/Table/Content");

@@ -87,6 +87,8 @@ void SocialWindow::OnClick(const std::string& path, void (SocialWindow::*handler
 }
 
 void SocialWindow::InitWidget() {
+    // A layout destroyed with the scene's objects leaves records of rows that are gone.
+    ClearList();
     mFriendsTab = ChildComponent<engine::ui::Toggle>("MenuBtn/MyFriends");
     mBlackTab = ChildComponent<engine::ui::Toggle>("MenuBtn/BlackList");
     mRecentTab = ChildComponent<engine::ui::Toggle>("MenuBtn/Recently");

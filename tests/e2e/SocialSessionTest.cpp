@@ -11,6 +11,7 @@
 #include "ClientSession.h"
 #include "config/ConfigReader.h"
 #include "core/CTools.h"
+#include "core/EventCenter.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -184,6 +185,17 @@ TEST_F(SocialSessionTest, TheListsShowFriendsOnlineFirstAndTheBlackListWithoutMa
     EXPECT_FALSE(Shown(kList + "2002"));
     ASSERT_NO_FATAL_FAILURE(OpenSocial());
     EXPECT_EQ(Rows(kList), (std::vector<std::string>{"2002", "3003"}));
+
+    // Logged off and on again: the next first show builds the new lists, not the old rows.
+    EventCenter::Broadcast(EGameEvent::eGameEvent_SdkLogOff);
+    ASSERT_TRUE(WaitFor([&] { return Shown(kLogin + "Server_Choose/Button"); }));
+    EXPECT_EQ(FriendManager::Instance().AllFriends.Count(), 0u);
+    ASSERT_NO_FATAL_FAILURE(LogInToLobby());
+    ASSERT_NO_FATAL_FAILURE(
+        Inject("send NotifyUserSNSList { info { type: 1 nickname: \"Fir\" headid: 3 status: 1 guididx: 8008 } }"));
+    ASSERT_TRUE(WaitFor([&] { return FriendManager::Instance().AllFriends.Count() == 1; }));
+    ASSERT_NO_FATAL_FAILURE(OpenSocial());
+    EXPECT_EQ(Rows(kList), std::vector<std::string>{"8008"});
 }
 
 
