@@ -19,6 +19,7 @@
 #include "engine/ui/Sprite.h"
 #include "hud/MsgInfoManager.h"
 #include "lobby/social/ChatTaskCtrl.h"
+#include "lobby/social/RowWidgets.h"
 #include "ui/GameUserModel.h"
 
 namespace Vantrel::View {
@@ -26,6 +27,8 @@ namespace Vantrel::View {
 using GameEntity::FriendManager;
 using GameEntity::IChat;
 using GameEntity::MsgTalk;
+using rows::Comp;
+using rows::Obj;
 
 namespace {
 
@@ -33,19 +36,7 @@ constexpr int kMsgEmptyLine = -16;
 constexpr int kMsgNoPartner = 10027;
 constexpr int kMsgFriendOffline = -130846;
 
-engine::Transform* Find(engine::GameObject* root, const char* path) {
-    return root ? root->transform()->Find(path) : nullptr;
-}
-
-template <typename T>
-T* Comp(engine::GameObject* root, const char* path) {
-    engine::Transform* t = Find(root, path);
-    return t ? t->gameObject()->GetComponent<T>() : nullptr;
-}
-
-void SetShown(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (go) go->SetActive(on);
-}
+void SetShown(const engine::Ref<engine::GameObject>& go, bool on) { rows::SetShown(go.get(), on); }
 
 void NotifyLobbyMarker() { EventCenter::Broadcast<bool>(EGameEvent::eGameEvent_ReceiveLobbyMsg, false); }
 
@@ -166,8 +157,8 @@ std::shared_ptr<ChatTaskWindow::ChatNameMember> ChatTaskWindow::AddRow(std::uint
     row->objParent = go;
     row->sGUID = sGUID;
     row->mNickName = Comp<engine::ui::Label>(go, "Name");
-    if (engine::Transform* t = Find(go, "Highlight")) row->mHighlight = t->gameObject();
-    if (engine::Transform* t = Find(go, "Twinkle")) row->mTwinkle = t->gameObject();
+    row->mHighlight = Obj(go, "Highlight");
+    row->mTwinkle = Obj(go, "Twinkle");
     if (row->mNickName) row->mNickName->setText(partner->NiceName);
     SetShown(row->mHighlight, false);
     SetShown(row->mTwinkle, marked);
@@ -272,7 +263,7 @@ void ChatTaskWindow::ShowTalk(const IChat::IChatInfo& line) {
     engine::GameObject* go = LoadUiResource::AddChildObject(mTable->transform(), GameDefine::GameConstDefine::LoadTalk);
     if (!go) return;
     TaskChat.emplace_back(go);
-    if (engine::Transform* c = Find(go, "Conversation1")) c->gameObject()->SetActive(true);
+    rows::SetShown(Obj(go, "Conversation1"), true);
     auto* label = Comp<engine::ui::Label>(go, "Conversation1/Show/Label");
     if (label) {
         label->setText(line.msg);

@@ -14,29 +14,22 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Sprite.h"
 #include "lobby/social/MailCtrl.h"
+#include "lobby/social/RowWidgets.h"
 
 namespace Vantrel::View {
 
 using GameEntity::EMailCurtState;
 using GameEntity::MailData;
 using Model::MailModel;
+using rows::Comp;
+using rows::SetShown;
 
 namespace {
 
 constexpr std::size_t kShownMiddle = 6;
 
-template <typename T>
-T* Comp(engine::GameObject* root, const char* path) {
-    engine::Transform* t = root ? root->transform()->Find(path) : nullptr;
-    return t ? t->gameObject()->GetComponent<T>() : nullptr;
-}
-
 void SetText(const engine::Ref<engine::ui::Label>& label, const std::string& text) {
     if (label) label->setText(text);
-}
-
-void SetShown(engine::GameObject* go, bool on) {
-    if (go) go->SetActive(on);
 }
 
 // The atlas of hero portraits, carried by the root of its own small layout.

@@ -14,11 +14,15 @@
 #include "engine/ui/Toggle.h"
 #include "hud/MsgInfoManager.h"
 #include "lobby/social/ChatTaskCtrl.h"
+#include "lobby/social/RowWidgets.h"
 #include "lobby/social/SocialCtrl.h"
 
 namespace Vantrel::View {
 
 using GameDefine::FRIENDTYPE;
+using rows::Comp;
+using rows::Obj;
+using rows::SetShown;
 using GameEntity::Friend;
 using GameEntity::FriendManager;
 
@@ -31,21 +35,6 @@ constexpr int kMsgJustInFriends = -130821;
 constexpr int kMsgJustInBlack = -130820;
 constexpr int kMsgAskSent = -130775;
 constexpr int kMsgListUpdated = -130774;
-
-void SetShown(engine::GameObject* go, bool on) {
-    if (go) go->SetActive(on);
-}
-
-template <typename T>
-T* Comp(engine::Transform* root, const char* path) {
-    engine::Transform* t = root ? root->Find(path) : nullptr;
-    return t ? t->gameObject()->GetComponent<T>() : nullptr;
-}
-
-engine::GameObject* Obj(engine::Transform* root, const char* path) {
-    engine::Transform* t = root ? root->Find(path) : nullptr;
-    return t ? t->gameObject() : nullptr;
-}
 
 // A CJK ideograph of the basic block: an account id never holds one.
 bool HasIdeograph(const std::string& text) {
@@ -252,16 +241,15 @@ void SocialWindow::AddRow(const std::shared_ptr<Friend>& entry, bool marks) {
     // Named after the account id, so that every row has its own path.
     go->setName(std::to_string(entry->SGUID));
     auto row = std::make_shared<UIFriend>();
-    engine::Transform* t = go->transform();
     row->objParent = go;
     row->NickName = entry->NiceName;
-    row->mHeadID = Comp<engine::ui::Sprite>(t, "HeadPhoto");
-    row->mVipSign = Comp<engine::ui::Label>(t, "VipSign");
-    row->mOnLine = Obj(t, "Online");
-    row->mOffLine = Obj(t, "Offline");
-    row->mNickName = Comp<engine::ui::Label>(t, "Name");
-    row->mLadderIntegral = Comp<engine::ui::Label>(t, "Ladder/Score");
-    row->mHighLight = Comp<engine::ui::Sprite>(t, "HighLight");
+    row->mHeadID = Comp<engine::ui::Sprite>(go, "HeadPhoto");
+    row->mVipSign = Comp<engine::ui::Label>(go, "VipSign");
+    row->mOnLine = Obj(go, "Online");
+    row->mOffLine = Obj(go, "Offline");
+    row->mNickName = Comp<engine::ui::Label>(go, "Name");
+    row->mLadderIntegral = Comp<engine::ui::Label>(go, "Ladder/Score");
+    row->mHighLight = Comp<engine::ui::Sprite>(go, "HighLight");
     FriendListUI.Add(go, row);
     FriendManager::Instance().AddOnClickKey(go, entry);
 
@@ -303,7 +291,7 @@ bool SocialWindow::SelectFriend(engine::GameObject* panel) {
     }
     SGUID = key->temp->SGUID;
     LastTemp = key->temp->NiceName;
-    if (auto* name = Comp<engine::ui::Label>(panel ? panel->transform() : nullptr, "Name")) name->setText(LastTemp);
+    if (auto* name = Comp<engine::ui::Label>(panel, "Name")) name->setText(LastTemp);
     return true;
 }
 
