@@ -76,7 +76,7 @@ on gate AskSendMsgToUser
   send NotifyMsgFromUser { guididx: ${msg.guididx} nickname: "Alder" headid: 2 chatstr: "re: ${msg.contents}" }
 # mail: 7's text arrives, 5's never does; taking 7's attachment pays and removes it
 on gate AskMailInfo where { mailId: 7 }
-  send MailInfo { mailid: 7 mailcontent: "Welcome!" sender: "The team" createTime: "2016-05-01" mailgift: "1,1,500|2,2,10||3,120001,1|1,2" }
+  send MailInfo { mailid: 7 mailcontent: "Welcome!" sender: "The team" createTime: "2016-05-01" mailgift: "1,1,500|2,2,10||3,120001,1|1,2|3,100001,1|3,110001,1|3,130005,2|3,140001,9" }
 on gate AskMailInfo where { mailId: 3 }
   send MailInfo { mailid: 3 mailcontent: "Third" sender: "GM" createTime: "2016-05-03" }
 on gate AskGetMailGift where { mailId: 7 }
@@ -559,10 +559,14 @@ TEST_F(SocialSessionTest, TheMailListOpensAMailShowsItsAttachmentsAndTakesThem) 
     }
     const RuneConfigInfo* rune = ConfigReader::GetRuneFromID(120001);
     ASSERT_NE(rune, nullptr);
-    // "1,2" is not three fields: its icon stays as the layout has it, with a log line.
-    EXPECT_EQ(icons, (std::vector<std::string>{"9", "10", rune->Icon, "gift_unknown"}));
-    EXPECT_EQ(counts, (std::vector<std::string>{"500", "10", "1", ""}));
+    // Gold, diamonds, a rune, a hero (from the portrait atlas), a skin and a card; "1,2" is
+    // not three fields and goods 140001 nothing known: both icons stay as the layout has them.
+    EXPECT_EQ(icons, (std::vector<std::string>{"9", "10", rune->Icon, "gift_unknown", "Kael_thumb",
+                                               "Warrior_skin1_icon", "card_refresh1", "gift_unknown"}));
+    EXPECT_EQ(counts, (std::vector<std::string>{"500", "10", "1", "", "1", "1", "2", ""}));
     EXPECT_TRUE(log.Contains("the error mail gift str:1,2"));
+    auto* hero = UiDriver::Find(kOpenMail + "Presents/Grid")->transform()->GetChild(4);
+    EXPECT_EQ(hero->gameObject()->GetComponent<engine::ui::Sprite>()->atlas(), "HeroHead");
     EXPECT_EQ(MailModel::Instance().Find(7)->mailCurtState, Vantrel::GameEntity::EMailCurtState::eMailState_Look);
 
     // A mail whose text never comes: the request goes, the window stays usable.
@@ -634,7 +638,7 @@ TEST_F(SocialSessionTest, NoticesNamingUnknownFriendsOrMailsAreLoggedAndChangeNo
     EXPECT_EQ(Rows(kList), (std::vector<std::string>{"2002", "3003"}));
     EXPECT_EQ(MailModel::Instance().mailList.size(), 1u);
     EXPECT_EQ(Text(kOpenMail + "Content"), "Welcome!");
-    EXPECT_EQ(UiDriver::Find(kOpenMail + "Presents/Grid")->transform()->childCount(), 4);  // the icons stay
+    EXPECT_EQ(UiDriver::Find(kOpenMail + "Presents/Grid")->transform()->childCount(), 8);  // the icons stay
     EXPECT_TRUE(Seen().empty());
     RunFor(0.1);
     EXPECT_EQ(GateCount("recv 8230"), 1);
