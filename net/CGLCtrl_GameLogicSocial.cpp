@@ -15,6 +15,7 @@
 #include "lobby/rooms/RoomCtrl.h"
 #include "lobby/social/FriendManager.h"
 #include "lobby/social/MailCtrl.h"
+#include "engine/Log.h"
 #include "net/CGLCtrl_GameLogic.h"
 #include "tutorial/IGuideTaskManager.h"
 #include "tutorial/guide/UIGuideCtrl.h"
@@ -113,6 +114,15 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyUserRemoveList(Stream stream) {
     const GSToGC::NotifyUserSNSListChange* pMsg = nullptr;
     if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
     const std::uint64_t id = pMsg->guididx();
+    const auto& store = FriendManager::Instance();
+    const bool known = pMsg->type() == kFriend ? store.AllFriends.ContainsKey(id)
+                       : pMsg->type() == kBlackList ? store.AllBlackDic.ContainsKey(id)
+                                                    : true;
+    // Nobody to take off: the windows are not told, so that nothing of theirs changes.
+    if (!known) {
+        engine::Log::Warning("no entry " + std::to_string(id) + " on list " + std::to_string(pMsg->type()));
+        return 0;
+    }
     EventCenter::Broadcast<std::uint64_t>(EGameEvent::eGameEvent_RemoveFriend, id);
     if (pMsg->type() == kBlackList) FriendManager::Instance().DelBlackList(id);
     else if (pMsg->type() == kFriend) FriendManager::Instance().DelFriend(id);

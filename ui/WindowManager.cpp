@@ -8,7 +8,10 @@
 #include "lobby/rooms/InviteAddRoomWindow.h"
 #include "lobby/rooms/RoomInviteWindow.h"
 #include "lobby/rooms/RoomWindow.h"
+#include "lobby/social/ChatTaskWindow.h"
 #include "lobby/social/InviteWindow.h"
+#include "lobby/social/MailWindow.h"
+#include "lobby/social/SocialWindow.h"
 #include "ui/DaliyBonusWindow.h"
 #include "ui/ExtraBonusWindow.h"
 #include "ui/GameSettingWindow.h"
@@ -48,12 +51,15 @@ WindowManager::WindowManager() {
     Add(EWindowType::EWT_BattleWindow, std::make_unique<BattleWindow>());
     Add(EWindowType::EWT_RoomWindow, std::make_unique<RoomWindow>());
     Add(EWindowType::EWT_HeroWindow, std::make_unique<HeroWindow>());
+    Add(EWindowType::EWT_SocialWindow, std::make_unique<SocialWindow>());
     Add(EWindowType::EWT_InviteWindow, std::make_unique<InviteWindow>());
+    Add(EWindowType::EWT_ChatTaskWindow, std::make_unique<ChatTaskWindow>());
     Add(EWindowType::EWT_InviteAddRoomWindow, std::make_unique<InviteAddRoomWindow>());
     Add(EWindowType::EWT_RoomInviteWindow, std::make_unique<RoomInviteWindow>());
     Add(EWindowType::EWT_TeamMatchWindow, std::make_unique<TeamMatchWindow>());
     Add(EWindowType::EWT_TeamMatchInvitationWindow, std::make_unique<TeamMatchInvitationWindow>());
     Add(EWindowType::EWT_TeamMatchSearchingWindow, std::make_unique<TeamMatchSearchingWindow>());
+    Add(EWindowType::EWT_MailWindow, std::make_unique<MailWindow>());
     Add(EWindowType::EWT_HomePageWindow, std::make_unique<HomePageWindow>());
     Add(EWindowType::EWT_PresonInfoWindow, std::make_unique<PresonInfoWindow>());
     Add(EWindowType::EWT_ServerMatchInvitationWindow, std::make_unique<ServerMatchInvitationWindow>());

@@ -118,7 +118,7 @@ void TeamMatchWindow::OnEnable() {
     if (engine::GameObject* grid = mFriendList.get()) {
         LoadUiResource::ClearAllChild(grid->transform());
         for (auto [id, f] : FriendManager::Instance().AllFriends)
-            if (f && f->Isonline) AddFriendItem(f->NiceName);
+            if (f && f->isOnline) AddFriendItem(f->NiceName);
         W::Reposition(grid);
     }
     W::SetButtonEnabled(mInvitation.get(), false);
@@ -165,14 +165,14 @@ void TeamMatchWindow::OnDelTeammate(std::string nickName) {
     if (engine::GameObject* members = mTeammateList.get())
         LoadUiResource::ClearOneChild(members->transform(), nickName);
     for (auto [id, f] : FriendManager::Instance().AllFriends)
-        if (f && f->Isonline && f->NiceName == nickName) AddFriendItem(nickName);
+        if (f && f->isOnline && f->NiceName == nickName) AddFriendItem(nickName);
     W::Reposition(mFriendList.get());
     RefreshLeader();
     CheckInviteButton();
 }
 
 void TeamMatchWindow::OnNewFriend(std::shared_ptr<Friend> f) {
-    if (!f || !f->Isonline) return;
+    if (!f || !f->isOnline) return;
     AddFriendItem(f->NiceName);
     W::Reposition(mFriendList.get());
 }
@@ -188,7 +188,7 @@ void TeamMatchWindow::OnRemoveFriend(std::uint64_t id) {
 void TeamMatchWindow::OnFriendChange(std::uint64_t id) {
     const std::shared_ptr<Friend>* f = FriendManager::Instance().AllFriends.Find(id);
     if (!f || !*f) return;
-    if ((*f)->Isonline) {
+    if ((*f)->isOnline) {
         AddFriendItem((*f)->NiceName);
         W::Reposition(mFriendList.get());
         return;

@@ -72,7 +72,7 @@ void RoomInviteWindow::OnEnable() {
         row->SGUID = id;
         row->nickName = info.nickName;
         W::SetText(row->mHeadName.get(), info.nickName);
-        W::SetSprite(row->mHeroHeadIcon.get(), std::to_string(info.headId));
+        W::SetSprite(row->mHeroHeadIcon.get(), std::to_string(info.headID));
     }
     W::Reposition(grid);
 }

@@ -35,14 +35,12 @@ void InviteCtrl::RemoveDic(std::uint64_t sGUID) {
         Exit();
         return;
     }
-    // The most recently queued request: the last entry in the queue's order.
-    std::uint64_t last = 0;
-    std::string name;
-    for (auto [id, nick] : InvatiDic) {
-        last = id;
-        name = nick;
-    }
-    ChangeInvite(last, name);
+    // The newest request: the last in walk order.
+    auto last = InvatiDic.end();
+    --last;
+    const std::uint64_t id = last.key();
+    const std::string name = last.value();
+    ChangeInvite(id, name);
 }
 
 }  // namespace Vantrel::Ctrl

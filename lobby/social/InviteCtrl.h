@@ -1,6 +1,6 @@
 #pragma once
-// The friend-request tip's controller: the requests waiting for an answer, one per requester,
-// in the order they arrived.
+// The friend-request tip's controller: the requests waiting for an answer, one per
+// requester, in the order they arrived, and the answers.
 #include <cstdint>
 #include <string>
 
@@ -19,10 +19,9 @@ public:
     void ChangeInvite(std::uint64_t sGUID, const std::string& nickName);
     // The tip closes.
     void Exit();
-    // Answers the request: accepted or refused.
     void AcceptAddFriend(std::uint64_t sGUID);
     void CanelAddFriend(std::uint64_t sGUID);
-    // Drops the request; the tip then closes (none left) or shows the newest one left.
+    // Drops the request; the tip then closes (queue empty) or shows the newest one left.
     void RemoveDic(std::uint64_t sGUID);
 
     // Requester account id -> nickname.

@@ -1,15 +1,14 @@
 #include "lobby/social/InviteWindow.h"
 
+#include "core/CTools.h"
 #include "core/Debugger.h"
 #include "core/EventCenter.h"
 #include "core/GameConstDefine.h"
-#include "lobby/LobbyWidgets.h"
+#include "engine/ui/EventListener.h"
+#include "engine/ui/Label.h"
 #include "lobby/social/InviteCtrl.h"
 
 namespace Vantrel::View {
-
-namespace W = Widgets;
-using Ctrl::InviteCtrl;
 
 InviteWindow::InviteWindow() {
     mScenesType = EScenesType::EST_Login;
@@ -32,17 +31,12 @@ void InviteWindow::Realse() {
 }
 
 void InviteWindow::InitWidget() {
-    StratTime = CTools::Now();
-    W::OnClick(Child("Accept"), [this] {
-        const std::uint64_t id = sGUID;
-        InviteCtrl::Instance().AcceptAddFriend(id);
-        InviteCtrl::Instance().RemoveDic(id);
-    });
-    W::OnClick(Child("Cancel"), [this] {
-        const std::uint64_t id = sGUID;
-        InviteCtrl::Instance().CanelAddFriend(id);
-        InviteCtrl::Instance().RemoveDic(id);
-    });
+    mTips = ChildComponent<engine::ui::Label>("Tips");
+    if (engine::GameObject* accept = Child("Accept"))
+        engine::ui::EventListener::Get(accept)->onClick.Add([this](engine::GameObject*) { Accept(); });
+    if (engine::GameObject* cancel = Child("Cancel"))
+        engine::ui::EventListener::Get(cancel)->onClick.Add([this](engine::GameObject*) { Cancel(); });
+    StratTime = CTools::GetClientUTCMillisec();
 }
 
 void InviteWindow::OnAddListener() {
@@ -57,31 +51,54 @@ void InviteWindow::OnRemoveListener() {
 
 void InviteWindow::InvateEnter(std::uint64_t id, std::string nickName) {
     if (IsVisible()) {
-        UpdataNew(id, nickName);
+        UpdataNew(id, std::move(nickName));
         return;
     }
-    W::TakeSharedLayout(*this);
+    sGUID = id;
+    tempName = std::move(nickName);
     Show();
-    Take(id, nickName);
 }
 
-void InviteWindow::UpdataNew(std::uint64_t id, std::string nickName) { Take(id, nickName); }
+void InviteWindow::OnEnable() {
+    StartCountdown();
+    WriteTips();
+}
 
-void InviteWindow::Take(std::uint64_t id, const std::string& nickName) {
+void InviteWindow::UpdataNew(std::uint64_t id, std::string nickName) {
     sGUID = id;
-    tempName = nickName;
-    timeRelieve = CTools::Now();
+    tempName = std::move(nickName);
+    StartCountdown();
+    WriteTips();
+}
+
+void InviteWindow::StartCountdown() {
     isTimeStart = true;
+    timeRelieve = CTools::GetClientUTCMillisec();
+}
+
+void InviteWindow::WriteTips() {
     if (tempName.empty()) Debugger::LogError("名字为空");
-    W::SetText(Child("Tips"), tempName + "  申请添加你为好友");
+    if (mTips) mTips->setText(tempName + kAskText);
 }
 
 void InviteWindow::Update(float) {
     if (!isTimeStart) return;
-    const auto elapsed = std::chrono::duration<double>(CTools::Now() - timeRelieve).count();
-    if (elapsed < LastTime) return;
+    const std::int64_t elapsed = CTools::GetClientUTCMillisec() - timeRelieve;
+    if (static_cast<double>(elapsed) < LastTime * 1000.0) return;
     isTimeStart = false;
-    InviteCtrl::Instance().RemoveDic(sGUID);
+    Ctrl::InviteCtrl::Instance().RemoveDic(sGUID);
+}
+
+void InviteWindow::Accept() {
+    const std::uint64_t id = sGUID;
+    Ctrl::InviteCtrl::Instance().AcceptAddFriend(id);
+    Ctrl::InviteCtrl::Instance().RemoveDic(id);
+}
+
+void InviteWindow::Cancel() {
+    const std::uint64_t id = sGUID;
+    Ctrl::InviteCtrl::Instance().CanelAddFriend(id);
+    Ctrl::InviteCtrl::Instance().RemoveDic(id);
 }
 
 }  // namespace Vantrel::View

@@ -1,17 +1,21 @@
 #pragma once
-// The friend-request tip: one request at a time, for ten seconds of the wall clock each,
-// accepted or refused; a request left alone leaves the queue unanswered.
+// The friend-request tip: one incoming request at a time, answered with accept or refuse,
+// or dropped unanswered after 10 seconds on screen.
 #include <cstdint>
 #include <string>
 
-#include "core/CTools.h"
+#include "engine/Object.h"
 #include "ui/BaseWindow.h"
+
+namespace engine::ui {
+class Label;
+}
 
 namespace Vantrel::View {
 
 class InviteWindow : public BaseWindow {
 public:
-    static constexpr float LastTime = 10;
+    static constexpr const char* kAskText = "  申请添加你为好友";
 
     InviteWindow();
 
@@ -21,20 +25,29 @@ public:
     void RealseWidget() override {}
     void OnAddListener() override;
     void OnRemoveListener() override;
-    void OnEnable() override {}
+    void OnEnable() override;
     void OnDisable() override { isTimeStart = false; }
     void Update(float deltaTime) override;
 
+    // The tip shows the request (switching to it when already shown).
+    void InvateEnter(std::uint64_t id, std::string nickName);
+    // The shown tip switches to the request with a fresh countdown.
+    void UpdataNew(std::uint64_t id, std::string nickName);
+
     std::uint64_t sGUID = 0;
     std::string tempName;
+    float LastTime = 10;
     bool isTimeStart = false;
-    CTools::TimePoint timeRelieve{};
-    CTools::TimePoint StratTime{};
+    std::int64_t timeRelieve = 0;  // wall-clock milliseconds at which the countdown started
+    std::int64_t StratTime = 0;    // wall-clock milliseconds at which the layout was built
 
 private:
-    void InvateEnter(std::uint64_t id, std::string nickName);
-    void UpdataNew(std::uint64_t id, std::string nickName);
-    void Take(std::uint64_t id, const std::string& nickName);
+    void StartCountdown();
+    void WriteTips();
+    void Accept();
+    void Cancel();
+
+    engine::Ref<engine::ui::Label> mTips;
 };
 
 }  // namespace Vantrel::View

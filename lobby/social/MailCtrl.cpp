@@ -1,74 +1,72 @@
 #include "lobby/social/MailCtrl.h"
 
-#include <algorithm>
+#include <string>
 
+#include "GCToCS.pb.h"
+#include "core/Debugger.h"
 #include "core/EventCenter.h"
+#include "engine/Log.h"
 #include "lobby/social/MailModel.h"
-
-namespace Vantrel::Model {
-
-GameEntity::MailData* MailModel::Find(int mailId) {
-    for (auto& m : mailList)
-        if (m.mailId == mailId) return &m;
-    return nullptr;
-}
-
-}  // namespace Vantrel::Model
+#include "net/NetworkManager.h"
 
 namespace Vantrel::Ctrl {
 
-void MailCtrl::Enter() { EventCenter::Broadcast(EGameEvent::eGameEvent_MailEnter); }
+using GameEntity::EMailCurtState;
+using Model::MailModel;
 
 namespace {
-// Unread mail first, then the newest (highest id) first.
-void SortMail() {
-    auto& list = Model::MailModel::Instance().mailList;
-    std::stable_sort(list.begin(), list.end(), [](const GameEntity::MailData& a, const GameEntity::MailData& b) {
-        if (a.mailCurtState != b.mailCurtState) return a.mailCurtState < b.mailCurtState;
-        return a.mailId > b.mailId;
-    });
+
+// A state the client does not know is kept as none rather than as a number no code expects.
+EMailCurtState StateOf(int wire) {
+    return wire >= 0 && wire <= static_cast<int>(EMailCurtState::eMailState_Del) ? static_cast<EMailCurtState>(wire)
+                                                                                  : EMailCurtState::eMailState_None;
 }
+
 }  // namespace
 
-void MailCtrl::AddMail(const GSToGC::NotifyMailList& pMsg) {
-    auto& model = Model::MailModel::Instance();
-    for (const GSToGC::ShortMail& m : pMsg.maillist()) {
-        GameEntity::MailData* d = model.Find(m.mailid());
-        if (!d) {
-            model.mailList.emplace_back();
-            d = &model.mailList.back();
-            d->mailId = m.mailid();
-        }
-        d->mailType = m.mailtype();
-        d->mailTitle = m.mailtitle();
-        d->mailCurtState = m.mailstate();
-    }
-    SortMail();
+void MailCtrl::Enter() { EventCenter::Broadcast(EGameEvent::eGameEvent_MailEnter); }
+
+void MailCtrl::AddMail(const GSToGC::NotifyMailList& msg) {
+    auto& model = MailModel::Instance();
+    for (const GSToGC::ShortMail& m : msg.maillist())
+        model.AddMailData(m.mailtype(), m.mailid(), m.mailtitle(), StateOf(m.mailstate()));
+    model.SortMailList();
     EventCenter::Broadcast(EGameEvent::eGameEvent_AddNewMailReq);
+    Debugger::Log("=====11111111111========");
     EventCenter::Broadcast(EGameEvent::eGameEvent_UpdateMailList);
+    Debugger::Log("=====11111111111========");
 }
 
-void MailCtrl::UpdateMailInfo(const GSToGC::MailInfo& pMsg) {
-    GameEntity::MailData* d = Model::MailModel::Instance().Find(pMsg.mailid());
-    if (!d) return;
-    d->mailContent = pMsg.mailcontent();
-    d->mailGift = pMsg.mailgift();
-    d->mailSender = pMsg.sender();
-    d->mailCreateTime = pMsg.createtime();
+void MailCtrl::UpdateMailInfo(const GSToGC::MailInfo& msg) {
+    MailModel::Instance().UpdateMailInfo(msg.mailid(), msg.mailcontent(), msg.mailgift(), msg.sender(),
+                                         msg.createtime());
 }
 
-void MailCtrl::DelOrSortMailList(const GSToGC::DelAndSortMail& pMsg) {
-    DelOrSortMailList(pMsg.mailid(), pMsg.mailiddel(), pMsg.sort());
+void MailCtrl::DelOrSortMailList(const GSToGC::DelAndSortMail& msg) {
+    DelOrSortMailList(msg.mailid(), msg.mailiddel(), msg.sort());
 }
 
-void MailCtrl::DelOrSortMailList(int mailId, bool ifDel, bool ifSort) {
-    auto& list = Model::MailModel::Instance().mailList;
-    if (ifDel)
-        list.erase(std::remove_if(list.begin(), list.end(),
-                                  [&](const GameEntity::MailData& m) { return m.mailId == mailId; }),
-                   list.end());
-    if (ifSort) SortMail();
-    EventCenter::Broadcast(EGameEvent::eGameEvent_UpdateMailList);
+void MailCtrl::DelOrSortMailList(std::int32_t mailId, bool ifDel, bool /*ifSort*/) {
+    MailModel::Instance().ResetMailList(mailId, ifDel);
+}
+
+void MailCtrl::GetMailContent(std::int32_t mailId) {
+    if (mailId <= 0) {
+        engine::Log::Warning("mailId < 1");
+        return;
+    }
+    if (MailModel::Instance().CheckMailContentByMailId(mailId)) return;
+    GCToCS::AskMailInfo ask;
+    ask.set_mailid(mailId);
+    Network::NetworkManager::Instance().SendMsg(ask, ask.msgnum());
+    engine::Log::Warning("AskMailInfo:" + std::to_string(mailId));
+}
+
+void MailCtrl::CloseOrGetMailGift(std::int32_t mailId) {
+    Debugger::Log("CloseOrGetMailGift:" + std::to_string(mailId));
+    GCToCS::AskGetMailGift ask;
+    ask.set_mailid(mailId);
+    Network::NetworkManager::Instance().SendMsg(ask, ask.msgnum());
 }
 
 }  // namespace Vantrel::Ctrl

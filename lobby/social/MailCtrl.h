@@ -1,5 +1,8 @@
 #pragma once
-// The mail controller: what the server sends about mail goes through it into the model.
+// The mail controller: the server's mail notices become model changes, the player's
+// actions in the mail window become requests.
+#include <cstdint>
+
 #include "GSToGC.pb.h"
 #include "core/Singleton.h"
 
@@ -9,13 +12,17 @@ class MailCtrl : public Vantrel::Singleton<MailCtrl> {
 public:
     // Opens the mail window.
     void Enter();
-    // Adds every short mail of the list, sorts the list and tells the mail windows.
-    void AddMail(const GSToGC::NotifyMailList& pMsg);
-    // Stores the body, gift, sender and creation time of one mail.
-    void UpdateMailInfo(const GSToGC::MailInfo& pMsg);
-    void DelOrSortMailList(const GSToGC::DelAndSortMail& pMsg);
-    // Drops the mail when ifDel; sorts the list when ifSort.
-    void DelOrSortMailList(int mailId, bool ifDel, bool ifSort);
+    // Lists every short mail of the notice, sorts, and tells the lobby and the window.
+    void AddMail(const GSToGC::NotifyMailList& msg);
+    // Stores the full text of one mail.
+    void UpdateMailInfo(const GSToGC::MailInfo& msg);
+    void DelOrSortMailList(const GSToGC::DelAndSortMail& msg);
+    // Removes the mail (ifDel) or marks it handled; the list is sorted either way.
+    void DelOrSortMailList(std::int32_t mailId, bool ifDel, bool ifSort);
+    // Asks for a mail's full text unless the model already has an answer for it.
+    void GetMailContent(std::int32_t mailId);
+    // Asks for a mail's attachment.
+    void CloseOrGetMailGift(std::int32_t mailId);
 };
 
 }  // namespace Vantrel::Ctrl

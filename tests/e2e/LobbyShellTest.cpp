@@ -208,7 +208,7 @@ TEST_F(LobbyShellTest, SigningInMarksTheDayAndAFinishedTaskCollectsItsReward) {
     // Day 7 holds a highlighted hero: its calendar star, the reward's mark and the hero's picture.
     EXPECT_TRUE(engine::ui::UiDriver::Find(kCalendar + "Date7/Star")->activeSelf());
     EXPECT_TRUE(engine::ui::UiDriver::Find(kDays + "7/Grid/Bonus(Clone)/Tip")->activeSelf());
-    EXPECT_EQ(SpriteAt(kDays + "7/Grid/Bonus(Clone)")->atlas(), "HeroHeadAtlas");
+    EXPECT_EQ(SpriteAt(kDays + "7/Grid/Bonus(Clone)")->atlas(), "HeroHead");
 
     // Only today's day signs in; its rewards go to the purchase-success popup at once.
     rec.Listen(EGameEvent::eGameEvent_PurchaseSuccessWindowEnter);

@@ -77,14 +77,14 @@ TEST_F(MatchingWindowsTest, OnlyTheLeaderStartsAndInvitesAndAFullTeamInvitesNobo
     TeamMatchCtrl::Instance().DelTeammate("Lee");
     EXPECT_TRUE(Clickable(kTeam + "InvitationBtn"));
     // A ticked friend going offline loses the item; the other tick keeps the button.
-    (*FriendManager::Instance().AllFriends.Find(1003))->Isonline = false;
+    (*FriendManager::Instance().AllFriends.Find(1003))->isOnline = false;
     EventCenter::Broadcast<std::uint64_t>(EGameEvent::eGameEvent_FriendChangeInfo, 1003);
     EXPECT_EQ(UiDriver::Find(kTeam + "InvitationList/Grid/Mira"), nullptr);
     EXPECT_TRUE(Clickable(kTeam + "InvitationBtn"));
     ASSERT_NO_FATAL_FAILURE(Toggle(kTeam + "InvitationList/Grid/Dorn"));
     EXPECT_FALSE(Clickable(kTeam + "InvitationBtn"));
     // A friend coming online shows up unticked.
-    (*FriendManager::Instance().AllFriends.Find(1003))->Isonline = true;
+    (*FriendManager::Instance().AllFriends.Find(1003))->isOnline = true;
     EventCenter::Broadcast<std::uint64_t>(EGameEvent::eGameEvent_FriendChangeInfo, 1003);
     ASSERT_NE(UiDriver::Find(kTeam + "InvitationList/Grid/Mira"), nullptr);
     EXPECT_FALSE(UiDriver::Find(kTeam + "InvitationList/Grid/Mira")->GetComponent<engine::ui::Toggle>()->value());

@@ -240,7 +240,7 @@ TEST_F(ReceiveDispatchTest, EveryLobbyHandlerIsReachedThroughAFrame) {
          "info { type: 1 nickname: \"f2\" status: 2 guididx: 50 } info { type: 2 nickname: \"b\" guididx: 60 } }",
          [&] {
              const auto* f = friends.AllFriends.Find(50);
-             return f && (*f)->NiceName == "f2" && !(*f)->Isonline && friends.AllBlackDic.ContainsKey(60) &&
+             return f && (*f)->NiceName == "f2" && !(*f)->isOnline && friends.AllBlackDic.ContainsKey(60) &&
                     Recorded("eGameEvent_FriendChangeInfo(50)") && Recorded("eGameEvent_CreateBlackPrefab");
          }},
         {"send NotifyUserSNSListChange { guididx: 50 type: 1 }",
@@ -269,7 +269,7 @@ TEST_F(ReceiveDispatchTest, EveryLobbyHandlerIsReachedThroughAFrame) {
          [&] { return Model::MailModel::Instance().Find(4) && Recorded("eGameEvent_UpdateMailList"); }},
         {"send MailInfo { mailid: 4 mailcontent: \"body\" sender: \"gm\" }",
          [&] {
-             auto* m = Model::MailModel::Instance().Find(4);
+             auto m = Model::MailModel::Instance().Find(4);
              return m && m->mailContent == "body" && log.Contains("eMsgToGCFromGS_NotifyMailInfo:eMsgToGCFromGS_NotifyMailInfo");
          }},
         {"send DelAndSortMail { mailid: 4 mailidDel: true sort: true }",

@@ -1,0 +1,162 @@
+// The social store's rows, the mail list's order and answers, and how the mail window reads
+// titles and attachment descriptions.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/EventCenter.h"
+#include "engine/GameObject.h"
+#include "engine/Runtime.h"
+#include "lobby/social/FriendManager.h"
+#include "lobby/social/MailModel.h"
+#include "lobby/social/MailWindow.h"
+#include "testkit/EngineFixture.h"
+
+using Vantrel::GameEntity::EMailCurtState;
+using Vantrel::GameEntity::Friend;
+using Vantrel::GameEntity::FriendManager;
+using Vantrel::GameEntity::MailData;
+using Vantrel::Model::MailModel;
+using Vantrel::View::MailWindow;
+
+namespace {
+
+class SocialModelsTest : public testkit::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        MailModel::Instance().Clear();
+        EventCenter::AddListener(EGameEvent::eGameEvent_UpdateMailInfo, onMail_);
+    }
+    void TearDown() override {
+        EventCenter::RemoveListener(EGameEvent::eGameEvent_UpdateMailInfo, onMail_);
+        MailModel::Instance().Clear();
+        auto& store = FriendManager::Instance();
+        store.DelAllList();
+        store.OnClickKey.Clear();
+        EngineFixture::TearDown();
+    }
+    std::vector<int> Ids() const {
+        std::vector<int> out;
+        for (const auto& [id, mail] : MailModel::Instance().mailList) out.push_back(id);
+        return out;
+    }
+    // The mails announced, -1 for an announcement without a mail.
+    std::vector<int> announced;
+    Callback<std::shared_ptr<MailData>> onMail_{
+        this, [this](const std::shared_ptr<MailData>& m) { announced.push_back(m ? m->MailId : -1); }};
+};
+
+TEST_F(SocialModelsTest, TheMailListKeepsNewMailsFirstAndAnswersWhetherATextMustBeAsked) {
+    auto& model = MailModel::Instance();
+    // An empty list: the text must be asked for, and nothing is announced.
+    EXPECT_FALSE(model.CheckMailContentByMailId(4));
+    EXPECT_TRUE(announced.empty());
+
+    model.AddMailData(1, 5, "five", EMailCurtState::eMailState_New);
+    model.AddMailData(1, 9, "nine", EMailCurtState::eMailState_Look);
+    model.AddMailData(1, 7, "seven", EMailCurtState::eMailState_New);
+    model.AddMailData(1, 3, "three", EMailCurtState::eMailState_LookedButNotGotGift);
+    model.AddMailData(2, 7, "seven again", EMailCurtState::eMailState_New);  // announced twice: listed twice
+    model.SortMailList();
+    EXPECT_EQ(Ids(), (std::vector<int>{7, 7, 5, 9, 3}));
+
+    // Without its text: ask. Not listed: nothing to ask, and the window learns there is none.
+    EXPECT_FALSE(model.CheckMailContentByMailId(7));
+    EXPECT_TRUE(model.CheckMailContentByMailId(42));
+    EXPECT_EQ(announced, std::vector<int>{-1});
+    // The text goes to the first of the two; read, the mail joins the old ones.
+    model.UpdateMailInfo(7, "", "1,1,5", "gm", "today");
+    EXPECT_EQ(Ids(), (std::vector<int>{7, 5, 9, 7, 3}));
+    EXPECT_EQ(model.mailList[3].second->mailContent, std::optional<std::string>(""));  // an empty text is a text
+    EXPECT_FALSE(model.mailList[0].second->mailContent);
+    EXPECT_TRUE(model.CheckMailContentByMailId(7) == false);  // the first listed 7 has none yet
+    EXPECT_EQ(announced, (std::vector<int>{-1, 7}));
+
+    // Handled but kept: marked and sorted among the old ones; removed: gone.
+    model.ResetMailList(5, false);
+    EXPECT_EQ(model.Find(5)->mailCurtState, EMailCurtState::eMailState_Del);
+    EXPECT_EQ(Ids(), (std::vector<int>{7, 9, 7, 5, 3}));
+    model.ResetMailList(9, true);
+    EXPECT_EQ(Ids(), (std::vector<int>{7, 7, 5, 3}));
+}
+
+TEST_F(SocialModelsTest, ARowTitleCutsALongMiddlePartEverywhereItOccurs) {
+    struct Case {
+        const char* title;
+        const char* shown;
+    } cases[] = {
+        {"[System]Welcome to the arena[2016]", "[System]Welcom。。[2016]"},
+        {"[a]12345[b]", "[a]12345[b]"},               // five characters stay
+        {"[a]123456[b]", "[a]123456。。[b]"},          // six are already cut
+        {"abc", "abc"},                               // no brackets
+        {"Welcome home[1", "Welcom。。[1"},             // no "]": from the start
+        {"[x]Welcome home", "[x]Welcome home"},       // no "[" after the "]"
+        {"[1]ab[2]cdefgh[3]", "[1]ab[2]c。。[3]"},      // the last "[" ends the middle part
+        {"]abcdefg[abcdefg", "]abcdef。。[abcdef。。"},  // every occurrence
+        {"[s]勇者勇者勇者勇者[e]", "[s]勇者勇者勇者。。[e]"},  // counted in UTF-16 units
+    };
+    for (const Case& c : cases) EXPECT_EQ(MailWindow::ShortTitle(c.title), c.shown) << c.title;
+}
+
+TEST_F(SocialModelsTest, AnAttachmentDescriptionIsReadItemByItem) {
+    EXPECT_EQ(MailWindow::GiftItems("1,1,500|2,2,10||3,120001,1|"),
+              (std::vector<std::string>{"1,1,500", "2,2,10", "3,120001,1"}));
+    EXPECT_TRUE(MailWindow::GiftItems("").empty());
+    struct Case {
+        const char* item;
+        std::optional<MailWindow::GiftItem> read;
+    } cases[] = {
+        {"3,120001,1", MailWindow::GiftItem{3, 120001, "1"}},
+        {"1,1,x500", MailWindow::GiftItem{1, 1, "x500"}},  // the count is shown as written
+        {" 2 , 7 ,10", MailWindow::GiftItem{2, 7, "10"}},
+        {"1,2", std::nullopt},
+        {"1,2,3,4", std::nullopt},
+        {"one,2,3", std::nullopt},
+        {"1,99999999999,3", std::nullopt},  // past 32 bits
+    };
+    for (const Case& c : cases) {
+        const auto read = MailWindow::ParseGift(c.item);
+        ASSERT_EQ(read.has_value(), c.read.has_value()) << c.item;
+        if (!read) continue;
+        EXPECT_EQ(read->kind, c.read->kind) << c.item;
+        EXPECT_EQ(read->goodsId, c.read->goodsId) << c.item;
+        EXPECT_EQ(read->count, c.read->count) << c.item;
+    }
+}
+
+TEST_F(SocialModelsTest, TheStoreFindsARowByItsEntrysIdButNeverForIdZeroOrAGoneRow) {
+    auto& store = FriendManager::Instance();
+    auto zero = std::make_shared<Friend>();
+    auto pal = std::make_shared<Friend>();
+    pal->SetFriendInfo(50, "pal", 2, true, 0);
+    engine::GameObject* rowZero = engine::GameObject::Create("row0");
+    engine::GameObject* rowPal = engine::GameObject::Create("row50");
+    store.AddOnClickKey(rowZero, zero);
+    store.AddOnClickKey(rowPal, pal);
+    store.AddOnClickKey(rowPal, zero);  // a row is recorded once
+    EXPECT_EQ(store.GetObj(0), nullptr);
+    EXPECT_EQ(store.GetObj(50), rowPal);
+    engine::DestroyImmediate(rowPal);
+    EXPECT_EQ(store.GetObj(50), nullptr);
+
+    // Log-out empties the lists and the conversations only.
+    store.AddFriend(50, pal);
+    store.AddFriend(50, zero);  // the first entry stays
+    EXPECT_EQ(*store.AllFriends.Find(50), pal);
+    store.AllSearch.Add("pal", "2");
+    store.AddInvite(50, 2, "pal");
+    store.AllTalkDic.Add(50, std::make_shared<Vantrel::GameEntity::IChat>());
+    store.DelAllList();
+    EXPECT_EQ(store.AllFriends.Count() + store.AllBlackDic.Count() + store.AllTalkDic.Count(), 0u);
+    EXPECT_EQ(store.AllSearch.Count(), 1u);
+    EXPECT_EQ(store.RoomInvite.Count(), 1u);
+    EXPECT_EQ(store.OnClickKey.Count(), 2u);
+    store.RoomInvite.Clear();
+    store.AllSearch.Clear();
+}
+
+}  // namespace
