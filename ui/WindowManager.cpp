@@ -1,5 +1,12 @@
 #include "ui/WindowManager.h"
 
+#include "hud/DeathWindow.h"
+#include "hud/EnemyWindow.h"
+#include "hud/GamePlayWindow.h"
+#include "hud/MiniMapWindow.h"
+#include "hud/SkillDescribleWindow.h"
+#include "hud/SkillWindow.h"
+#include "hud/SoleSoldierWindow.h"
 #include "ui/LobbyWindow.h"
 #include "ui/LoginWindow.h"
 #include "ui/MessageWindow.h"
@@ -29,7 +36,15 @@ WindowManager::WindowManager() {
     Add(EWindowType::EWT_LoginWindow, std::make_unique<LoginWindow>());
     Add(EWindowType::EWT_UserWindow, std::make_unique<UserInfoWindow>());
     Add(EWindowType::EWT_LobbyWindow, std::make_unique<LobbyWindow>());
+    Add(EWindowType::EWT_GamePlayWindow, std::make_unique<GamePlayWindow>());
+    Add(EWindowType::EWT_SoleSoldierWindow, std::make_unique<SoleSoldierWindow>());
     Add(EWindowType::EWT_MessageWindow, std::make_unique<MessageWindow>());
+    Add(EWindowType::EWT_MiniMapWindow, std::make_unique<MiniMapWindow>());
+    Add(EWindowType::EWT_TimeDownWindow, std::make_unique<TimeDownWindow>());
+    Add(EWindowType::EMT_EnemyWindow, std::make_unique<EnemyWindow>());
+    Add(EWindowType::EMT_SkillWindow, std::make_unique<SkillWindow>());
+    Add(EWindowType::EMT_SkillDescribleWindow, std::make_unique<SkillDescribleWindow>());
+    Add(EWindowType::EMT_DeathWindow, std::make_unique<DeathWindow>());
 }
 
 void WindowManager::Add(EWindowType type, std::unique_ptr<BaseWindow> window) {

@@ -6,6 +6,8 @@
 
 #include "GSToGC.pb.h"
 #include "core/Singleton.h"
+#include "engine/GameObject.h"
+#include "engine/Object.h"
 
 namespace Vantrel::Model {
 
@@ -15,6 +17,8 @@ public:
     int GuideType = 0;
     bool mIsGuideComp = false;
     std::vector<std::uint32_t> mGuideStepInfo;  // finished steps
+    // The buttons guide steps may point at, in the order they were registered.
+    std::vector<engine::Ref<engine::GameObject>> UiGuideButtonGameObjectList;
 };
 
 }  // namespace Vantrel::Model
@@ -28,6 +32,9 @@ public:
     void GuideBattleType(int mType);
     // Records the finished lobby-guide steps the server reports.
     void GuideRespStep(const GSToGC::GuideCSStepInfo& pMsg);
+    // Registers a button guide steps may point at (nothing for none or one registered
+    // already) and tells the guide of it.
+    void AddUiGuideEventBtn(engine::GameObject* obj);
 };
 
 }  // namespace Vantrel::Ctrl
