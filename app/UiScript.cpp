@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "core/AppShell.h"
 #include "core/GameState/GameStateManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -22,7 +23,7 @@ void Split(const std::string& s, std::string& head, std::string& rest) {
     rest = sp == std::string::npos ? std::string() : std::string(engine::text::Trim(t.substr(sp + 1)));
 }
 bool Known(const std::string& a) {
-    return a == "type" || a == "click" || a == "toggle" || a == "wait" || a == "wait-shown" || a == "wait-state" ||
+    return a == "type" || a == "click" || a == "toggle" || a == "wait" || a == "wait-shown" || a == "wait-hidden" || a == "wait-state" ||
            a == "expect-text" || a == "show" || a == "quit" || a == "request";
 }
 
@@ -43,7 +44,11 @@ bool SendRequest(const std::string& what, const std::string& args, std::string& 
             why = what + " needs a positive id";
             return false;
         }
-        if (what == "quick-battle") ctrl.QuickBattle(*id);
+        if (what == "quick-battle") {
+            // As the quick-battle screen does: the room that answers leads to the hero choice.
+            if (AppShell* shell = AppShell::Current()) shell->IsQuickBattle = true;
+            ctrl.QuickBattle(*id);
+        }
         else ctrl.EmsgToss_AskSelectHero(static_cast<std::uint32_t>(*id));
         return true;
     }
@@ -132,10 +137,12 @@ bool UiScript::Step() {
                 ++waited_;
                 return true;
             }
-        } else if (action == "wait-shown" || action == "wait-state") {
+        } else if (action == "wait-shown" || action == "wait-hidden" || action == "wait-state") {
             bool done;
             if (action == "wait-shown") {
                 done = UiDriver::IsShown(arg1);
+            } else if (action == "wait-hidden") {
+                done = !UiDriver::IsShown(arg1);
             } else {
                 auto* s = Vantrel::GameState::GameStateManager::Instance().GetCurState();
                 done = s && arg1 == Vantrel::GameState::GameStateTypeName(s->GetStateType());

@@ -8,6 +8,7 @@
 //   toggle <path>                   tap the toggle at <path>
 //   wait <N>                        let N frames pass
 //   wait-shown <path> [frames]      wait until <path> is shown (default 300 frames)
+//   wait-hidden <path> [frames]     wait until <path> is no longer shown
 //   wait-state <GS_Name> [frames]   wait until the game state is GS_Name (default 300 frames)
 //   expect-text <path> <text>       the label or input at <path> shows exactly <text>
 //   show [path]                     print what is shown under <path> (every window without)

@@ -345,7 +345,7 @@ void GamePlayWindow::UpdateHp() {
     if (!hero) return;
     if (sliderHp) sliderHp->setFillAmount(Ratio(hero->Hp, hero->HpMax));
     Hud::FormatRatio(text_, hero->Hp, hero->HpMax);
-    if (Hud::SetLabel(labelHp.get(), text_)) Hud::Report("HP", text_);
+    if (Hud::SetLabel(labelHp.get(), text_) && hero->HpMax > 0) Hud::Report("HP", text_);
 }
 
 void GamePlayWindow::UpdateMp() {
@@ -353,7 +353,7 @@ void GamePlayWindow::UpdateMp() {
     if (!hero) return;
     if (sliderMp) sliderMp->setFillAmount(Ratio(hero->Mp, hero->MpMax));
     Hud::FormatRatio(text_, hero->Mp, hero->MpMax);
-    if (Hud::SetLabel(labelMp.get(), text_)) Hud::Report("MP", text_);
+    if (Hud::SetLabel(labelMp.get(), text_) && hero->MpMax > 0) Hud::Report("MP", text_);
 }
 
 void GamePlayWindow::UpdateExp() {
@@ -372,7 +372,7 @@ void GamePlayWindow::UpdateExp() {
     Hud::AppendInt(text_, Hud::WholeNumber(hero->Exp));
     text_ += '/';
     Hud::AppendInt(text_, Hud::WholeNumber(std::round(needed)));
-    if (Hud::SetLabel(labelExp.get(), text_)) Hud::Report("XP", text_);
+    if (Hud::SetLabel(labelExp.get(), text_) && hero->Level > 0) Hud::Report("XP", text_);
 }
 
 void GamePlayWindow::OnLevelChange(int level) {

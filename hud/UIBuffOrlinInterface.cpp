@@ -17,6 +17,7 @@ void Show(const engine::Ref<engine::ui::Sprite>& s, bool on) {
 
 void UIBuffOrlinInterface::Awake() {
     Instance = this;
+    reported_ = "none";
     buffUIItemList.clear();
     for (int i = 1; i <= kSlots; ++i) {
         const std::string slot = "Buff" + std::to_string(i);
@@ -69,7 +70,11 @@ void UIBuffOrlinInterface::RefreshUIItem() {
         }
     }
     UpdateUIItem();
-    if (Vantrel::Hud::Reporting()) Vantrel::Hud::Report("buffs", shown.empty() ? std::string("none") : shown);
+    if (shown.empty()) shown = "none";
+    if (Vantrel::Hud::Reporting() && shown != reported_) {
+        reported_ = shown;
+        Vantrel::Hud::Report("buffs", shown);
+    }
 }
 
 void UIBuffOrlinInterface::UpdateUIItem() {

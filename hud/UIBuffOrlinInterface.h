@@ -1,6 +1,7 @@
 #pragma once
 // The buff row of the battle HUD: fourteen slots, rebuilt from the buff registry whenever
 // a buff is added or removed, their timer covers refreshed every frame.
+#include <string>
 #include <vector>
 
 #include "engine/Component.h"
@@ -27,4 +28,7 @@ public:
     void UpdateUIItem();
 
     std::vector<BuffUIItem> buffUIItemList;
+
+private:
+    std::string reported_;  // what the row was last reported to show
 };

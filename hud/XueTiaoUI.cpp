@@ -99,7 +99,7 @@ void XueTiaoUI::UpdateHP() {
 void XueTiaoUI::ReportHp() {
     if (!Vantrel::Hud::Reporting()) return;
     auto o = owner();
-    if (!o) return;
+    if (!o || !(o->HpMax > 0)) return;
     const int hp = Vantrel::Hud::WholeNumber(o->Hp);
     if (hp == reportedHp_) return;
     reportedHp_ = hp;
