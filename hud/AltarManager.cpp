@@ -97,7 +97,10 @@ AltarInHead* AltarManager::GetAsignedAltarHead(const Vantrel::GameEntity::Ientit
 }
 
 void AltarManager::ShowAltarHead(int entityID, int type) {
-    if (!ConfigReader::MapObjXmlInfoDict().Contains(entityID)) return;
+    if (!ConfigReader::MapObjXmlInfoDict().Contains(entityID)) {
+        Debugger::Log("altar head: no map object " + std::to_string(entityID));
+        return;
+    }
     AltarInHead* holder = GetAsignedAltarHead(entityID);
     if (!holder) {
         Debugger::LogError("AltarHead error:" + std::to_string(entityID));
@@ -107,7 +110,10 @@ void AltarManager::ShowAltarHead(int entityID, int type) {
 }
 
 void AltarManager::DelAltarHead(int entityID, int) {
-    if (!ConfigReader::MapObjXmlInfoDict().Contains(entityID)) return;
+    if (!ConfigReader::MapObjXmlInfoDict().Contains(entityID)) {
+        Debugger::Log("altar head: no map object " + std::to_string(entityID));
+        return;
+    }
     AltarInHead* holder = GetAsignedAltarHead(entityID);
     if (!holder) {
         Debugger::LogError("error: no altar head " + std::to_string(entityID));

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "config/ConfigReader.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Sprite.h"
 #include "hud/HudReport.h"
@@ -55,7 +56,8 @@ void UIBuffOrlinInterface::RefreshUIItem() {
     std::string shown;
     for (auto [id, buff] : Vantrel::Skill::BuffManager::Instance().buffDict) {
         if (slot >= buffUIItemList.size()) break;
-        if (!buff) continue;
+        // A buff the table does not know has no icon to show: the row leaves it out.
+        if (!buff || !ConfigReader::GetBuffInfo(buff->buffTypeID)) continue;
         BuffUIItem& item = buffUIItemList[slot++];
         item.buff = buff;
         const std::string icon = buff->getSpriteName();

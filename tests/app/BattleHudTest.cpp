@@ -2,6 +2,7 @@
 // back from the widgets, with the player's taps through the UI driver and their requests
 // checked at the wire.
 #include <cmath>
+#include <iostream>
 
 #include "BattleHudFixture.h"
 #include "battle/Iselfplayer.h"
@@ -9,6 +10,7 @@
 #include "core/GameObjectPool.h"
 #include "engine/Runtime.h"
 #include "engine/Time.h"
+#include "engine/ui/Describe.h"
 #include "engine/ui/Label.h"
 #include "hud/AltarManager.h"
 #include "hud/CPChanggeManager.h"
@@ -411,6 +413,58 @@ TEST_F(BattleHudTest, AfterTheBattleNothingOfTheHudIsLeft) {
                           EGameEvent::eGameEvent_ChangeMapState, EGameEvent::eGameEvent_GamePlayEnter,
                           EGameEvent::eGameEvent_NotifyDeathEnter, EGameEvent::eGameEvent_SkillDescribleType})
         EXPECT_EQ(EventCenter::ListenerCount(id), 0u) << Vantrel::EnumName(id);
+}
+
+}  // namespace
+}  // namespace hudtest
+
+namespace hudtest {
+namespace {
+
+// What the HUD windows show, as text.
+std::vector<std::string> HudPicture() {
+    std::vector<std::string> lines;
+    for (const char* window : {"UIMainWindow(Clone)", "SkillWindow(Clone)", "EnemyWindow(Clone)", "MiniMapWindow(Clone)"}) {
+        engine::GameObject* root = UiDriver::Find(window);
+        if (!root) continue;
+        for (const std::string& line : engine::ui::DescribeVisible(root))
+            if (line.find("TimeLabel") == std::string::npos)  // the clock goes on
+                lines.push_back(std::string(window) + "/" + line);
+    }
+    return lines;
+}
+
+class BattleHudBadInputTest : public BattleHudFixture {};
+
+TEST_F(BattleHudBadInputTest, NoticesNamingUnknownUnitsSkillsOrBuffsLeaveTheHudAsItWasWithOneLineEach) {
+    ASSERT_NO_FATAL_FAILURE(PlayToBattle());
+    for (int i = 0; i < 100 && !Shown(kAvatar + "PingIcon/GreenIcon"); ++i) ASSERT_NO_FATAL_FAILURE(RunFor(0.1));
+    const std::vector<std::string> before = HudPicture();
+    const std::size_t plates = AllLive<XueTiaoUI>().size();
+    const struct {
+        const char* notice;
+        const char* logged;  // what the one line names
+    } cases[] = {
+        {"send HPChange { guid: 424242 hp: 1 reason: SkillHurt }", "424242"},
+        {"send MpChange { guid: 424242 mp: 1 reason: SkillConsume }", "424242"},
+        {"send NotifyBlastHurt { guid: 424242 blasthp: -100 }", "424242"},
+        {"send FuryState { guid: 424242 state: 2 }", "424242"},
+        {"send RebornTimes { masterguid: 424242 sendtimes: 0 gold: 10 remain_times: 5000 reborn_time: 1 }", "424242"},
+        {"send NotifySkillInfo { guid: 5001 skillslot: 0 skillid: 999999 time: 3000 cooldown: 5000 }", "999999"},
+        {"send BuffEffect { guid: 5001 effectid: 99999 uniqueid: 77 targuid: 5001 time: 1000 state: 0 }", "99999"},
+        {"send NotifyAltarBSIco { altarid: 4242 objtype: 21001 optype: 0 }", "4242"},
+    };
+    for (const auto& c : cases) {
+        log.Clear();
+        std::string error;
+        ASSERT_TRUE(server->Inject("gate", c.notice, error)) << error;
+        ASSERT_TRUE(WaitFor([&] { return log.Count(c.logged) > 0; })) << c.notice;
+        ASSERT_NO_FATAL_FAILURE(RunFor(0.2));
+        EXPECT_EQ(log.Count(c.logged), 1) << c.notice;
+    }
+    EXPECT_EQ(HudPicture(), before);
+    EXPECT_EQ(AllLive<XueTiaoUI>().size(), plates);
+    EXPECT_FALSE(Shown("DeathInterface(Clone)"));
 }
 
 }  // namespace
