@@ -25,10 +25,18 @@ void SceneSoundManager::addSound(engine::AudioSource* source, engine::GameObject
 
 void SceneSoundManager::remove(engine::AudioSource* source) {
     if (!source) return;
-    if (Pair* pair = sceneSound.Find(source)) {
-        if (engine::AudioSource* live = pair->source.get()) live->setVolume(0);
-    }
+    // Silenced whether registered or not: the audio manager hands its pooled sources out in
+    // turn, so what the source plays now may be a sound that was never registered.
+    source->setVolume(0);
     sceneSound.Remove(source);
+}
+
+void SceneSoundManager::Forget(engine::AudioSource* key) {
+    const Pair* pair = sceneSound.Find(key);
+    if (!pair) return;
+    // The key may name a source that no longer exists: only a live one is touched.
+    if (engine::AudioSource* live = pair->source.get()) live->setVolume(0);
+    sceneSound.Remove(key);
 }
 
 void SceneSoundManager::Update() {
@@ -45,5 +53,5 @@ void SceneSoundManager::Update() {
         const float d = engine::Vector3::Distance(obj->transform()->position(), viewer);
         source->setVolume((FadeDistance - std::min(d, FadeDistance)) / FadeDistance);
     }
-    for (engine::AudioSource* key : removal_) remove(key);
+    for (engine::AudioSource* key : removal_) Forget(key);
 }

@@ -32,7 +32,7 @@ public:
 
     // Registers the pair; a source already registered gets the new object.
     void addSound(engine::AudioSource* source, engine::GameObject* obj);
-    // Silences the source and forgets it.
+    // Silences the source (a live one), registered or not, and forgets it.
     void remove(engine::AudioSource* source);
     void Update();
     // Where the sounds are heard from.
@@ -40,5 +40,7 @@ public:
 
 private:
     SceneSoundManager() = default;
+    // Silences a registered source if it still exists, and drops its pair.
+    void Forget(engine::AudioSource* key);
     std::vector<engine::AudioSource*> removal_;
 };

@@ -1,5 +1,8 @@
 #include <stdexcept>
 
+#include <unicode/uchar.h>
+#include <unicode/utf16.h>
+
 #include "core/GameMethod.h"
 #include "core/ResourcesManager.h"
 #include "engine/Assets.h"
@@ -17,30 +20,38 @@ void GameMethod::FileRead() {
 }
 
 namespace {
-char16_t FoldCase(char16_t c) {
-    if (c >= u'a' && c <= u'z') return static_cast<char16_t>(c - u'a' + u'A');
-    return c;
-}
-
-// First position of `word` in `text` at or after 0, comparing unit by unit ignoring case.
-std::ptrdiff_t FindIgnoreCase(const std::u16string& text, const std::u16string& word) {
-    if (word.size() > text.size()) return -1;
-    for (std::size_t a = 0; a + word.size() <= text.size(); ++a) {
-        std::size_t k = 0;
-        while (k < word.size() && FoldCase(text[a + k]) == FoldCase(word[k])) ++k;
-        if (k == word.size()) return static_cast<std::ptrdiff_t>(a);
+// Letter case is ignored the way an ordinal comparison ignores it: each character stands for
+// its simple uppercase mapping (one character to one, from the Unicode data ICU carries), so
+// "ÉTÉ", "ДУРАК" and fullwidth letters match their lower-case words. A mapping that would
+// change the character's length in text units is not taken (no such mapping exists today),
+// so positions in the folded text are positions in the original.
+std::u16string FoldCase(const std::u16string& s) {
+    std::u16string out(s);
+    for (std::size_t i = 0; i < s.size();) {
+        UChar32 c = 0;
+        const std::size_t start = i;
+        U16_NEXT(s.data(), i, s.size(), c);
+        const UChar32 upper = u_toupper(c);
+        if (upper == c || U16_LENGTH(upper) != static_cast<int>(i - start)) continue;
+        std::size_t k = start;
+        UBool unused = false;
+        U16_APPEND(out.data(), k, out.size(), upper, unused);
+        (void)unused;
     }
-    return -1;
+    return out;
 }
 }  // namespace
 
 std::string GameMethod::GetSplitStr(const std::string& currStr) {
     std::u16string text = engine::text::ToUtf16(currStr);
+    std::u16string folded = FoldCase(text);
     for (const std::string& w8 : split) {
         if (w8.empty() || w8.find_first_not_of('*') == std::string::npos) continue;
-        std::u16string w = engine::text::ToUtf16(w8);
-        for (std::ptrdiff_t a = FindIgnoreCase(text, w); a >= 0; a = FindIgnoreCase(text, w)) {
-            for (std::size_t k = 0; k < w.size(); ++k) text[static_cast<std::size_t>(a) + k] = u'*';
+        const std::u16string w = FoldCase(engine::text::ToUtf16(w8));
+        // Each hit is starred and the search starts again from the beginning of the text.
+        for (std::size_t a = folded.find(w); a != std::u16string::npos; a = folded.find(w)) {
+            text.replace(a, w.size(), w.size(), u'*');
+            folded.replace(a, w.size(), w.size(), u'*');
         }
     }
     return engine::text::ToUtf8(text);

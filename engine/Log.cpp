@@ -4,6 +4,8 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/LogMarkup.h"
+
 namespace engine {
 
 namespace {
@@ -12,6 +14,10 @@ struct LogState {
     LogLevel minLevel = LogLevel::Debug;
     bool toStderr = true;
     std::FILE* file = nullptr;
+    MarkupOutput fileMarkup = MarkupOutput::Plain;
+    // Whether stderr is a terminal is decided once, on the first line written to it.
+    bool stderrMarkupKnown = false;
+    MarkupOutput stderrMarkup = MarkupOutput::Plain;
     int nextToken = 1;
     std::vector<std::pair<int, Log::Sink>> sinks;
 };
@@ -31,17 +37,35 @@ const char* LogLevelName(LogLevel level) {
     return "?";
 }
 
+namespace {
+void WriteLine(std::FILE* to, LogLevel level, std::string_view text) {
+    std::fprintf(to, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(text.size()), text.data());
+}
+}  // namespace
+
 void Log::Write(LogLevel level, std::string_view message) {
     LogState& s = State();
     std::vector<std::pair<int, Sink>> sinks;
     {
         std::lock_guard<std::mutex> lock(s.mutex);
         if (level < s.minLevel) return;
+        // The destinations people read render the markup; the extra sinks get the text as written.
+        const bool markup = MayHoldMarkup(message);
+        auto write = [&](std::FILE* to, MarkupOutput output) {
+            if (markup)
+                WriteLine(to, level, RenderLogMarkup(message, output));
+            else
+                WriteLine(to, level, message);
+        };
         if (s.toStderr) {
-            std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(message.size()), message.data());
+            if (!s.stderrMarkupKnown) {
+                s.stderrMarkup = MarkupOutputFor(fileno(stderr));
+                s.stderrMarkupKnown = true;
+            }
+            write(stderr, s.stderrMarkup);
         }
         if (s.file) {
-            std::fprintf(s.file, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(message.size()), message.data());
+            write(s.file, s.fileMarkup);
             std::fflush(s.file);
         }
         if (s.sinks.empty()) return;
@@ -69,7 +93,9 @@ bool Log::SetFile(const std::string& path) {
     }
     if (path.empty()) return true;
     s.file = std::fopen(path.c_str(), "a");
-    return s.file != nullptr;
+    if (!s.file) return false;
+    s.fileMarkup = MarkupOutputFor(fileno(s.file));
+    return true;
 }
 
 int Log::AddSink(Sink sink) {

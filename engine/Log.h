@@ -1,6 +1,8 @@
 #pragma once
 // The engine log sink: every log line of the program goes through here.
 // Default destination is stderr; a file can be added; tests add capturing sinks.
+// Rich-text markup in a line ("<color=cyan>", "<b>", see LogMarkup.h) is shown in ANSI
+// colour on a terminal and taken out in a pipe or a file; extra sinks get the line as written.
 #include <functional>
 #include <string>
 #include <string_view>

@@ -17,19 +17,28 @@ std::string_view TrimNumberSpace(std::string_view s) {
     return s;
 }
 
-template <typename T>
-std::optional<T> ParseIntegral(std::string_view s, bool allowMinus) {
+// The digits of an integer text after its white space and sign, or nothing when the text is
+// not of that form.
+std::optional<std::string_view> IntegerDigits(std::string_view s, bool& negative) {
     s = TrimNumberSpace(s);
-    bool negative = false;
+    negative = false;
     if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
         negative = s.front() == '-';
-        if (negative && !allowMinus) return std::nullopt;
         s.remove_prefix(1);
     }
     if (s.empty()) return std::nullopt;
     for (char c : s) {
         if (c < '0' || c > '9') return std::nullopt;
     }
+    return s;
+}
+
+template <typename T>
+std::optional<T> ParseIntegral(std::string_view text) {
+    bool negative = false;
+    const std::optional<std::string_view> digits = IntegerDigits(text, negative);
+    if (!digits) return std::nullopt;
+    const std::string_view s = *digits;
     // Parse the magnitude in a wider unsigned type, then apply the sign with range checks.
     unsigned long long magnitude = 0;
     auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), magnitude);
@@ -136,11 +145,15 @@ char32_t DecodeUtf8(std::string_view s, std::size_t& i) {
 
 }  // namespace
 
-std::optional<std::int32_t> ParseInt32(std::string_view s) { return ParseIntegral<std::int32_t>(s, true); }
-std::optional<std::int64_t> ParseInt64(std::string_view s) { return ParseIntegral<std::int64_t>(s, true); }
-std::optional<std::uint32_t> ParseUInt32(std::string_view s) { return ParseIntegral<std::uint32_t>(s, false); }
-std::optional<std::uint64_t> ParseUInt64(std::string_view s) { return ParseIntegral<std::uint64_t>(s, false); }
-std::optional<std::int16_t> ParseInt16(std::string_view s) { return ParseIntegral<std::int16_t>(s, true); }
+std::optional<std::int32_t> ParseInt32(std::string_view s) { return ParseIntegral<std::int32_t>(s); }
+std::optional<std::int64_t> ParseInt64(std::string_view s) { return ParseIntegral<std::int64_t>(s); }
+std::optional<std::uint32_t> ParseUInt32(std::string_view s) { return ParseIntegral<std::uint32_t>(s); }
+std::optional<std::uint64_t> ParseUInt64(std::string_view s) { return ParseIntegral<std::uint64_t>(s); }
+std::optional<std::int16_t> ParseInt16(std::string_view s) { return ParseIntegral<std::int16_t>(s); }
+bool IsIntegerText(std::string_view s) {
+    bool negative = false;
+    return IntegerDigits(s, negative).has_value();
+}
 std::optional<float> ParseFloat(std::string_view s) { return ParseFloating<float>(s); }
 std::optional<double> ParseDouble(std::string_view s) { return ParseFloating<double>(s); }
 

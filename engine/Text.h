@@ -11,11 +11,18 @@
 namespace engine::text {
 
 // Optional surrounding white space (space, \t \n \v \f \r), an optional sign, decimal digits.
+// Only those six characters count as white space here, as in the original platform's number
+// parse: other Unicode spaces (the no-break or the ideographic space) make the text invalid.
 std::optional<std::int32_t> ParseInt32(std::string_view s);
 std::optional<std::int64_t> ParseInt64(std::string_view s);
-std::optional<std::uint32_t> ParseUInt32(std::string_view s);  // a '+' sign only
+// The unsigned parses accept '-' only before a value of zero ("-0" is 0).
+std::optional<std::uint32_t> ParseUInt32(std::string_view s);
 std::optional<std::uint64_t> ParseUInt64(std::string_view s);
 std::optional<std::int16_t> ParseInt16(std::string_view s);
+// Whether `s` has the form the integer parses read, whatever its value: white space as above,
+// an optional sign and at least one decimal digit. A text of this form that a parse refuses
+// is out of that type's range (an overflow), any other is not a number at all.
+bool IsIntegerText(std::string_view s);
 // Decimal text with '.' as the decimal point and an optional exponent; surrounding white
 // space allowed; no hexadecimal, no "inf" or "nan". Out of range for the type fails.
 std::optional<float> ParseFloat(std::string_view s);

@@ -94,8 +94,9 @@ public:
     void GuideCSStepComplete(int compId, bool comp);
     void QuickBattle(int mapID);
     void CreateRoom(int mapID, const std::string& password);
-    // The room number is a decimal text; one that is not a number (or too large) raises
-    // FormatError or std::overflow_error before anything is sent.
+    // The room number is an unsigned decimal text; one that is not a number (empty text too)
+    // raises FormatError, one out of range (negative or too large) std::overflow_error,
+    // before anything is sent.
     void AddRoom(const std::string& roomID, const std::string& password);
     void LeaveRoom();
     void ChangeRoomSeat(int changeSeat);

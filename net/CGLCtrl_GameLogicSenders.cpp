@@ -167,21 +167,16 @@ void CGLCtrl_GameLogic::CreateRoom(int mapID, const std::string& password) {
 }
 
 void CGLCtrl_GameLogic::AddRoom(const std::string& roomID, const std::string& password) {
-    // A standard decimal parse: white space around the digits and a '+' sign are accepted.
-    std::uint64_t id = 0;
-    if (!roomID.empty()) {
-        const std::string digits = engine::text::Trim(roomID);
-        std::string_view v = digits;
-        if (!v.empty() && v.front() == '+') v.remove_prefix(1);
-        bool allDigits = !v.empty();
-        for (char c : v) allDigits = allDigits && c >= '0' && c <= '9';
-        if (!allDigits) throw FormatError();
-        const auto parsed = engine::text::ParseUInt64(digits);
-        if (!parsed) throw std::overflow_error("Value was either too large or too small for a UInt64.");
-        id = *parsed;
-    }
+    // The room number is read as the platform's unsigned decimal parse reads it: digits with
+    // an optional sign, and around them only space, tab, line feed, vertical tab, form feed
+    // and carriage return (not the other Unicode spaces, so an ideographic space typed by an
+    // East Asian keyboard is a format error). "-0" is 0; any other negative number, like one
+    // past the largest 64-bit value, is an overflow. Empty text is a format error.
+    if (!engine::text::IsIntegerText(roomID)) throw FormatError();
+    const std::optional<std::uint64_t> id = engine::text::ParseUInt64(roomID);
+    if (!id) throw std::overflow_error("Value was either too large or too small for a UInt64.");
     GCToCS::AskAddRoom msg;
-    msg.set_battleid(id);
+    msg.set_battleid(*id);
     msg.set_passwd(password);
     Send(msg);
 }

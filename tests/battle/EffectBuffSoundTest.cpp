@@ -215,5 +215,30 @@ TEST_F(EffectTest, SceneSoundsFadeWithDistanceFromTheLocalHero) {
     EXPECT_FALSE(sounds.sceneSound.ContainsKey(orphan));
 }
 
+TEST_F(EffectTest, RemovingASceneSoundSilencesWhatItsSourcePlaysNow) {
+    auto& audio = Vantrel::AudioManager::Instance();
+    auto& sounds = SceneSoundManager::Instance();
+    auto clip = std::make_shared<engine::AudioClip>("c", 100);
+    engine::GameObject* spot = engine::GameObject::Create("spot");
+
+    // A registered source is silenced and forgotten.
+    engine::AudioSource* registered = audio.PlayEffectAudio(clip);
+    sounds.addSound(registered, spot);
+    ASSERT_FLOAT_EQ(registered->volume(), 1);
+    sounds.remove(registered);
+    EXPECT_FLOAT_EQ(registered->volume(), 0);
+    EXPECT_FALSE(sounds.sceneSound.ContainsKey(registered));
+
+    // The pool hands the same source to a sound nobody registered: removing it (an effect
+    // released late, with the source it recorded) still silences what it plays now.
+    engine::AudioSource* reused = nullptr;
+    for (int i = 0; i < 64 && reused != registered; ++i) reused = audio.PlayEffectAudio(clip);
+    ASSERT_EQ(reused, registered) << "the effect pool did not come round to the first source";
+    ASSERT_FLOAT_EQ(reused->volume(), 1);
+    sounds.remove(reused);
+    EXPECT_FLOAT_EQ(reused->volume(), 0);
+    EXPECT_FALSE(sounds.sceneSound.ContainsKey(reused));
+}
+
 }  // namespace
 }  // namespace battletest

@@ -84,3 +84,25 @@ TEST(GameMethodFilter, BannedWordsAreStarredIgnoringCase) {
     GameMethod::split.clear();
     EXPECT_EQ(GameMethod::GetSplitStr("anything"), "anything");
 }
+
+TEST(GameMethodFilter, LetterCaseIsIgnoredInEveryScript) {
+    struct Case {
+        const char* word;
+        const char* text;
+        const char* filtered;
+    } cases[] = {
+        {"été", "ÉTÉ, Été", "***, ***"},
+        {"дурак", "ДУРАК и ДуРаК", "***** и *****"},
+        {"ｂａｄ", "ＢＡＤ", "***"},  // fullwidth letters
+        {"ÉTÉ", "été", "***"},
+        // A letter outside the basic plane takes two text units, so two stars.
+        {"\U00010428", "x\U00010400", "x**"},
+        // Simple mappings only: the sharp s has no one-letter upper case, so it meets only itself.
+        {"ß", "SS ß", "SS *"},
+        {"дурак", "дурок", "дурок"},
+    };
+    for (const Case& c : cases) {
+        GameMethod::split = {c.word};
+        EXPECT_EQ(GameMethod::GetSplitStr(c.text), c.filtered) << c.word << " in " << c.text;
+    }
+}

@@ -127,10 +127,42 @@ TEST_F(RequestSendersTest, FramesCarryTheIdAndOnlyTheFieldsThatDifferFromTheirDe
     EXPECT_TRUE(log.Contains("SendMsg hi"));
 }
 
+TEST_F(RequestSendersTest, RoomNumbersReadAsUnsignedDecimals) {
+    struct Case {
+        std::string typed;
+        const char* outcome;  // "format", "overflow" or the frame sent
+    } cases[] = {
+        {"", "format"},
+        {"12a", "format"},
+        {"+", "format"},
+        {"- 1", "format"},
+        {"\u3000" "300", "format"},  // an ideographic space is not white space to a number
+        {"300\u00a0", "format"},     // nor is a no-break space
+        {"18446744073709551616", "overflow"},
+        {"-1", "overflow"},
+        {"-0", "08 00 00 00 45 20 00 00"},  // 0, the default, is left out of the body
+        {"\t+300\r\n", "0b 00 00 00 45 20 00 00 10 ac 02"},
+        {"18446744073709551615", "13 00 00 00 45 20 00 00 10 ff ff ff ff ff ff ff ff ff 01"},
+    };
+    for (const Case& c : cases) {
+        const std::string what = c.outcome;
+        if (what == "format") {
+            EXPECT_THROW(ctrl->AddRoom(c.typed, ""), FormatError) << c.typed;
+        } else if (what == "overflow") {
+            EXPECT_THROW(ctrl->AddRoom(c.typed, ""), std::overflow_error) << c.typed;
+        } else {
+            ctrl->AddRoom(c.typed, "");
+        }
+        // What a refused number sends is nothing: the next frame on the wire is the marker.
+        ctrl->EmsgToss_AskStopMove();
+        if (what != "format" && what != "overflow") {
+            EXPECT_EQ(NextFrame(), what) << c.typed;
+        }
+        EXPECT_EQ(NextFrame(), "08 00 00 00 04 40 00 00") << c.typed;
+    }
+}
+
 TEST_F(RequestSendersTest, SendersThatSendNothing) {
-    // A room number that is not a number, or too large, fails before anything is sent.
-    EXPECT_THROW(ctrl->AddRoom("12a", ""), FormatError);
-    EXPECT_THROW(ctrl->AddRoom("18446744073709551616", ""), std::overflow_error);
     ctrl->EmsgToss_AskAddObserver("1", "pw", 2);
     EXPECT_TRUE(log.Contains("EmsgToss_AskAddObserver"));
     ctrl->EmsgTocsAskFinishUIGuideTask(1, 2, 1);
