@@ -11,6 +11,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Tween.h"
 #include "engine/ui/UICamera.h"
+#include "hud/HudProjection.h"
 #include "hud/HudReport.h"
 #include "hud/HudText.h"
 
@@ -26,13 +27,11 @@ void CrticalStrike::Init(const std::shared_ptr<Vantrel::GameEntity::Ientity>& en
 }
 
 void CrticalStrike::UpdatePosition(engine::Transform* targetTran) {
-    engine::Camera* main = engine::Camera::main();
     engine::ui::UICamera* ui = GameDefine::GameMethod::GetUiCamera();
-    engine::Camera* uiCam = ui ? ui->cachedCamera() : nullptr;
-    if (!targetTran || !main || !uiCam) return;
-    engine::Vector3 screen = main->WorldToScreenPoint(targetTran->position());
-    screen.z = 0;
-    transform()->setPosition(uiCam->ScreenToWorldPoint(screen));
+    engine::Vector3 at;
+    if (targetTran && Vantrel::Hud::WorldToUiLocal(engine::Camera::main(), ui ? ui->cachedCamera() : nullptr, transform()->parent(),
+                                                   targetTran->position(), at))
+        transform()->setLocalPosition(at);
 }
 
 void CrticalStrike::SetShowDighit(int count) {
@@ -66,6 +65,7 @@ void CrticalStrike::FinishMove() {
     }
     isAni = false;
     gameObject()->SetActive(false);
+    if (CrticalStrikeManager* m = manager.get()) m->Freed(place);
 }
 
 // ---------------------------------------------------------------- the pool
@@ -73,6 +73,7 @@ void CrticalStrike::FinishMove() {
 void CrticalStrikeManager::Awake() {
     Instance = this;
     CrticalStrikeList.clear();
+    firstFree_ = 0;
     for (int i = 0; i < index; ++i) {
         engine::GameObject* go = Vantrel::GameObjectPool::Instance().GetGO(res);
         if (!go) break;
@@ -81,6 +82,8 @@ void CrticalStrikeManager::Awake() {
         go->transform()->setLocalPosition(engine::Vector3::zero());
         auto* number = go->GetComponent<CrticalStrike>();
         if (!number) number = go->AddComponent<CrticalStrike>();
+        number->manager = this;
+        number->place = CrticalStrikeList.size();
         go->SetActive(false);
         CrticalStrikeList.emplace_back(number);
     }
@@ -100,9 +103,10 @@ void CrticalStrikeManager::CreateCrticalStrike(int count, const std::shared_ptr<
     if (count == 0) return;
     // The most negative int has no positive counterpart: the largest number is shown.
     const int shown = count == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : std::abs(count);
-    for (const auto& ref : CrticalStrikeList) {
-        CrticalStrike* number = ref.get();
+    for (std::size_t i = firstFree_; i < CrticalStrikeList.size(); ++i) {
+        CrticalStrike* number = CrticalStrikeList[i].get();
         if (!number || number->isAni) continue;
+        firstFree_ = i + 1;
         number->Init(tran);
         if (tran && tran->realObject) number->UpdatePosition(tran->realObject->transform());
         number->SetShowDighit(shown);

@@ -16,6 +16,8 @@ namespace Vantrel::GameEntity {
 class Ientity;
 }
 
+class CrticalStrikeManager;
+
 class CrticalStrike : public engine::Behaviour {
     ENGINE_COMPONENT(CrticalStrike)
 public:
@@ -31,6 +33,9 @@ public:
     void FinishMove();
 
     std::weak_ptr<Vantrel::GameEntity::Ientity> CrticalOwner;
+    // The manager of the pool and this number's place in it.
+    engine::Ref<CrticalStrikeManager> manager;
+    std::size_t place = 0;
     engine::Ref<engine::ui::Label> DigitNum;
     engine::Ref<engine::ui::TweenAlpha> itwee;
     bool isAni = false;
@@ -59,4 +64,14 @@ public:
 
     int index = 5;
     std::vector<engine::Ref<CrticalStrike>> CrticalStrikeList;
+
+    // A number of the pool is free again.
+    void Freed(std::size_t place) {
+        if (place < firstFree_) firstFree_ = place;
+    }
+
+private:
+    // No number before this place is free: numbers end in the order they started, so the
+    // first free one in list order is found at once however many are showing.
+    std::size_t firstFree_ = 0;
 };

@@ -15,6 +15,7 @@
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UICamera.h"
+#include "hud/HudProjection.h"
 #include "hud/HudReport.h"
 #include "hud/HudText.h"
 #include "tutorial/tips/SceneGuideTaskManager.h"
@@ -70,6 +71,7 @@ void XueTiaoUI::Init(const std::shared_ptr<Ientity>& entity) {
         if (!entity || entity->entityType != EntityType::Player) uiDebugInfo->setText("");
     }
     xueTiaoOwner = entity;
+    ownerRaw_ = entity.get();
     reportedHp_ = -1;
     xueTiaoHeight = GetXueTiaoHeight();
 }
@@ -109,18 +111,17 @@ void XueTiaoUI::ReportHp() {
 }
 
 void XueTiaoUI::UpdatePosition(engine::Transform* target) {
-    engine::Camera* main = _mainCamera.get();
-    engine::Camera* ui = _ui2dCamera.get();
-    if (!main || !ui || !target) return;
+    if (!target) return;
     const engine::Vector3 p = target->position();
-    engine::Vector3 screen = main->WorldToScreenPoint({p.x, p.y + xueTiaoHeight, p.z});
-    screen.z = 0;
-    transform()->setPosition(ui->ScreenToWorldPoint(screen));
+    engine::Vector3 at;
+    if (Vantrel::Hud::WorldToUiLocal(_mainCamera.get(), _ui2dCamera.get(), transform()->parent(), {p.x, p.y + xueTiaoHeight, p.z}, at))
+        transform()->setLocalPosition(at);
 }
 
 void XueTiaoUI::Update() {
-    if (!mNeedUpdate) return;
-    auto o = xueTiaoOwner.lock();
+    if (!mNeedUpdate || xueTiaoOwner.expired()) return;
+    // Alive (the weak pointer says so) on this thread for the rest of the step.
+    const Ientity* o = ownerRaw_;
     if (o && o->realObject) UpdatePosition(o->realObject->transform());
 }
 

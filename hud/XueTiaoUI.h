@@ -77,6 +77,7 @@ protected:
     int AbsorbCost(bool forLockedEnemy) const;
     void ReportHp();
     int reportedHp_ = -1;
+    const Vantrel::GameEntity::Ientity* ownerRaw_ = nullptr;  // the owner while xueTiaoOwner holds
 };
 
 // A hero's plate (also the tutorial's fake heroes).

@@ -345,8 +345,10 @@ TEST_F(BattleHudTest, SoulChoiceWhenBothSlotsAreFullSendsTheReplacedSlot) {
     // The two souls show on the soul buttons.
     ASSERT_TRUE(WaitFor([&] { return Shown(kSkills + "Button_5"); }));
     EXPECT_EQ(SpriteName(kSkills + "Button_4/CutBar_4"), "112");
-    // The wolf locked (taps on units belong to the battle input), a tap on its portrait:
-    // the soul choice opens instead of an absorb request.
+    // The wolf comes near and is locked (taps on units belong to the battle input); a tap on
+    // its portrait opens the soul choice instead of an absorb request.
+    Notice("send FreeState { objguid: 7001 pos { x: 2500 z: 2000 } dir { angle: 0 } }",
+           [] { return Entity(kWolf)->realObject->transform()->position().x < 30; });
     self->SetSyncLockTarget(Entity(kWolf));
     ASSERT_TRUE(WaitFor([&] { return Shown(kMain + "LockPhoto/Adjust/Head/BG2"); }));
     EXPECT_EQ(SpriteName(kMain + "LockPhoto/Adjust/Head"), "111");
@@ -407,7 +409,9 @@ TEST_F(BattleHudTest, AfterTheBattleNothingOfTheHudIsLeft) {
     EXPECT_FALSE(CPChanggeManager::Instance);
     EXPECT_FALSE(UIBuffOrlinInterface::Instance);
     for (const auto& [type, window] : Vantrel::View::WindowManager::Instance().mWidowDic)
-        if (window->GetScenseType() == EScenesType::EST_Play) EXPECT_FALSE(window->mRoot) << Vantrel::EnumName(type);
+        if (window->GetScenseType() == EScenesType::EST_Play) {
+            EXPECT_FALSE(window->mRoot) << Vantrel::EnumName(type);
+        }
     for (EGameEvent id : {EGameEvent::eGameEvent_LockTarget, EGameEvent::eGameEvent_LocalPlayerSkillCD,
                           EGameEvent::eGameEvent_AddOrDelEnemy, EGameEvent::eGameEvent_UpdateMiniMap,
                           EGameEvent::eGameEvent_ChangeMapState, EGameEvent::eGameEvent_GamePlayEnter,
