@@ -19,6 +19,7 @@
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
+#include "engine/SafeMath.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
 #include "engine/ui/Tween.h"
@@ -283,7 +284,7 @@ void Iselfplayer::SetSkillUpdate(SkillType type, std::int32_t level) {
     if (!base || *base == 0 || !ConfigReader::GetSkillManagerCfg(*base)) return;
     // A skill's upgrades are the ids just above its base id.
     for (int step = SKILL_UPDATE_TOTAL_LEVEL - 1; step >= 0; --step) {
-        const std::int32_t id = *base + step;
+        const std::int32_t id = engine::SatAdd(*base, step);
         if (id == 0) continue;
         const SkillManagerConfig* row = ConfigReader::GetSkillManagerCfg(id);
         if (row && row->n32UpgradeLevel <= level) {

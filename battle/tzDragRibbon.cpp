@@ -1,6 +1,7 @@
 #include "battle/tzDragRibbon.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -13,8 +14,13 @@ void tzDragRibbon::ReCreate() {
         engine::Log::Error("the ribbon max element must be more than 0!");
         return;
     }
+    if (maxElement > kMaxElements) {
+        engine::Log::Error("the ribbon max element " + std::to_string(maxElement) + " is more than " +
+                           std::to_string(kMaxElements) + "; the ribbon keeps " + std::to_string(kMaxElements));
+        maxElement = kMaxElements;
+    }
     gameObject()->setName("tzDragRibbon");
-    elemPosPool.assign(static_cast<std::size_t>(2 * maxElement + 2), engine::Vector3{});
+    elemPosPool.assign(2 * static_cast<std::size_t>(maxElement) + 2, engine::Vector3{});
     engine::Transform* bind = transform()->Find("BindObj");
     if (!bind) {
         engine::GameObject* go = engine::GameObject::Create("BindObj");
@@ -56,10 +62,11 @@ void tzDragRibbon::UpdateRibbon(float dt) {
     const engine::Vector3 tip = p + mDir * mCurLength;
     if (engine::Transform* bind = mBindTM.get()) bind->setPosition(tip);
     const engine::Vector3 side = engine::Vector3::Cross(mDir, mNormal) * (segWidth * 0.5f);
-    for (int j = 0; j <= maxElement; ++j) {
+    // One pair per element and one for the tip, as many as ReCreate made room for.
+    for (std::size_t j = 0; j < elemPosPool.size() / 2; ++j) {
         const float l = std::min(segLength * static_cast<float>(j), mCurLength);
         const engine::Vector3 centre = tip - mDir * l;
-        elemPosPool[static_cast<std::size_t>(2 * j)] = centre + side;
-        elemPosPool[static_cast<std::size_t>(2 * j + 1)] = centre - side;
+        elemPosPool[2 * j] = centre + side;
+        elemPosPool[2 * j + 1] = centre - side;
     }
 }

@@ -11,6 +11,8 @@
 class tzDragRibbon : public engine::Behaviour {
     ENGINE_COMPONENT(tzDragRibbon)
 public:
+    // The most elements a ribbon keeps; a larger count read from a prefab is cut to it.
+    static constexpr int kMaxElements = 4096;
     int maxElement = 10;
     float segWidth = 2;
     float segLength = 1;

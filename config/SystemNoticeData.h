@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Singleton.h"
+#include "engine/SafeMath.h"
 
 namespace GameDefine {
 enum class NoticeIdentify : std::int32_t {
@@ -31,7 +32,7 @@ public:
 
         void SetSystemNotice(std::string title, GameDefine::NoticeIdentify identify, GameDefine::NoticeState state,
                              std::int32_t sort, std::string content);
-        void SetNoticChildSort(std::int32_t childSort) { mNoticChildSort = childSort + 1; }
+        void SetNoticChildSort(std::int32_t childSort) { mNoticChildSort = engine::SatAdd(childSort, 1); }
     };
 
     SystemNoticeData() = default;

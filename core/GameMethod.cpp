@@ -8,6 +8,7 @@
 #include "core/Errors.h"
 #include "core/Random.h"
 #include "engine/Log.h"
+#include "engine/SafeMath.h"
 #include "engine/Text.h"
 
 namespace GameDefine {
@@ -132,7 +133,7 @@ std::vector<std::int32_t> GameMethod::GetRandIntArrayFromList(std::vector<std::i
 }
 
 std::string GameMethod::GetCurrSystemTime(int hour, int minutes, int seconds) {
-    int total = hour * 3600 + minutes * 60 + seconds;
+    const int total = engine::SatAdd(engine::SatAdd(engine::SatMul(hour, 3600), engine::SatMul(minutes, 60)), seconds);
     int s = total % 60;
     int m = total / 60;
     auto two = [](int n) { return (n <= 9 ? "0" : "") + std::to_string(n); };

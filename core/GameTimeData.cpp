@@ -4,12 +4,13 @@
 #include "core/Debugger.h"
 #include "core/GameConstDefine.h"
 #include "core/ResourcesManager.h"
+#include "engine/SafeMath.h"
 #include "engine/Assets.h"
 #include "engine/Runtime.h"
 #include "engine/Time.h"
 
 void GameTimeData::UpdatePlayTime(std::int64_t time) {
-    TimeStart = time - (serverTimeDiff ? serverTimeDiff() : 0);
+    TimeStart = engine::SatSub(time, serverTimeDiff ? serverTimeDiff() : std::int64_t{0});
     Refresh();
     starCount = true;
     gameStart = true;
@@ -24,7 +25,7 @@ void GameTimeData::OnUpdate() {
 
 void GameTimeData::Refresh() {
     std::int64_t now = Vantrel::CTools::GetClientUTCMillisec();
-    gametTime = std::chrono::seconds((now - TimeStart) / 1000);
+    gametTime = std::chrono::seconds(engine::SatSub(now, TimeStart) / 1000);
     deltaTime = 0;
 }
 

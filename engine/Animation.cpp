@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/MessageHandlers.h"
+#include "engine/SafeMath.h"
 #include "engine/Time.h"
 
 namespace engine {
@@ -354,9 +355,10 @@ bool Animation::FireEvents(AnimationState& s, float from, float to, bool include
 
     long k0 = 0, k1 = 0;
     if (cyclic) {
-        k0 = static_cast<long>(std::floor(std::min(from, to) / length));
-        k1 = static_cast<long>(std::floor(std::max(from, to) / length));
-        if (k1 - k0 >= kMaxCycles) {
+        // Times far beyond the clip's length count the cycles at the limits of long.
+        k0 = SatCast<long>(std::floor(std::min(from, to) / length));
+        k1 = SatCast<long>(std::floor(std::max(from, to) / length));
+        if (SatSub(k1, k0) >= kMaxCycles) {
             if (forward)
                 k0 = k1 - kMaxCycles + 1;
             else

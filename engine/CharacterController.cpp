@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Physics.h"
 #include "engine/Runtime.h"
+#include "engine/SafeMath.h"
 #include "engine/Time.h"
 
 namespace engine {
@@ -217,7 +218,7 @@ int CharacterController::Move(Vector3 motion) {
     // 1. Horizontal walk with push-outs.
     float len = flat.magnitude();
     if (len > 0) {
-        int steps = static_cast<int>(std::ceil(len / std::max(r * 0.5f, kMinStep)));
+        int steps = SatCast<int>(std::ceil(len / std::max(r * 0.5f, kMinStep)));
         steps = std::clamp(steps, 1, kMaxSteps);
         Vector3 step = flat / static_cast<float>(steps);
         Vec2 away = Normalised({-step.x, -step.z}, {1, 0});

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "engine/Runtime.h"
+#include "engine/SafeMath.h"
 
 namespace engine {
 
@@ -115,9 +116,9 @@ std::shared_ptr<HttpRequest> HttpRequest::Get(const std::string& url, HttpOption
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, req.get());
     curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
     if (options.timeoutSeconds > 0)
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(options.timeoutSeconds * 1000));
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, SatCast<long>(options.timeoutSeconds * 1000));
     if (options.connectTimeoutSeconds > 0)
-        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(options.connectTimeoutSeconds * 1000));
+        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, SatCast<long>(options.connectTimeoutSeconds * 1000));
     if (curl_multi_add_handle(eng.multi, easy) != CURLM_OK) {
         curl_easy_cleanup(easy);
         req->error_ = "cannot start a web request";

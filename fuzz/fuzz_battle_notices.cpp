@@ -5,7 +5,8 @@
 // logs it), never crash or corrupt memory.
 //
 // Input: records of [id byte][length byte][body]; the id byte picks one of the battle
-// notice ids.
+// notice ids, or one of the notices of any state whose numbers the client computes with
+// (the ping answer, the server-clock offset, rune slots).
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -35,7 +36,8 @@ namespace {
 constexpr std::int32_t kBattleIds[] = {
     8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 26, 27, 34, 35, 36, 39, 40,  41,  42,  43,  44,  47,  48,
     49, 51, 52, 53, 54, 55, 56, 57, 58, 63, 68, 69, 70, 71, 72, 73, 74, 75, 76,  77,  78,  79,  80,  81,  82,
-    83, 84, 85, 95, 96, 97, 98, 107, 110, 111, 116, 129, 131, 132, 142, 144, 233, 235, 240, 241};
+    83, 84, 85, 95, 96, 97, 98, 107, 110, 111, 116, 129, 131, 132, 142, 144, 233, 235, 240, 241,
+    1,  7,  228, 234};
 
 engine::ManualClock* g_clock = nullptr;
 

@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
+#include "engine/SafeMath.h"
 #include "engine/Text.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -142,7 +143,7 @@ void MsgInfoManager::Msg::SetLabelShow() {
     if (Sprite* f = frame.get()) {
         if (s.if_frame != 0) {
             const int units = static_cast<int>(engine::text::Utf16Length(label->text()));
-            f->SetDimensions(s.font_size * units + 80, s.font_size + 15);
+            f->SetDimensions(engine::SatAdd(engine::SatMul(s.font_size, units), 80), engine::SatAdd(s.font_size, 15));
             f->gameObject()->SetActive(true);
         } else {
             f->gameObject()->SetActive(false);

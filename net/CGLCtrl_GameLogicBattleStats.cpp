@@ -18,6 +18,7 @@
 #include "core/EventCenter.h"
 #include "core/GameMethod.h"
 #include "core/ResourcesManager.h"
+#include "engine/SafeMath.h"
 #include "engine/GameObject.h"
 #include "hud/AltarData.h"
 #include "hud/AltarManager.h"
@@ -284,7 +285,7 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyHeroRebornTimes(Stream stream) {
     // Only the local hero's own revival time opens the death window.
     if (std::shared_ptr<Iselfplayer> self = LocalPlayer(); self && player == self) {
         auto& death = Vantrel::Ctrl::DeathCtrl::Instance();
-        const auto elapsed = static_cast<float>(Vantrel::CTools::GetClientUTCMillisec() - pMsg->sendtimes());
+        const auto elapsed = static_cast<float>(engine::SatSub(Vantrel::CTools::GetClientUTCMillisec(), pMsg->sendtimes()));
         death.SetTime(elapsed, static_cast<float>(pMsg->remain_times()) / 1000.0f, pMsg->gold(), pMsg->reborn_time(),
                       true);
         death.Enter();

@@ -7,6 +7,7 @@
 #include "LSToGC.pb.h"
 #include "core/CEvent.h"
 #include "core/EventCenter.h"
+#include "engine/SafeMath.h"
 #include "engine/Log.h"
 #include "net/CGLCtrl_GameLogic.h"
 #include "net/NetworkManager.h"
@@ -93,7 +94,7 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyPing(Stream stream) {
     const std::int64_t now = GetNowTime();
     if (pMsg->flag() == 0) return 0;
     Vantrel::CEvent evt(EGameEvent::eGameEvent_SSPingInfo);
-    evt.AddParam("ping", static_cast<float>(now - pMsg->time()));
+    evt.AddParam("ping", static_cast<float>(engine::SatSub(now, pMsg->time())));
     EventCenter::SendEvent(evt);
     return 0;
 }

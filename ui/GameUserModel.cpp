@@ -4,6 +4,7 @@
 #include "config/ConfigReader.h"
 #include "core/EventCenter.h"
 #include "core/GameConstDefine.h"
+#include "engine/SafeMath.h"
 
 namespace Vantrel::Model {
 
@@ -57,7 +58,8 @@ void GameUserModel::DeltGetHeroInfoData(CommodityInfos info) {
     if (info.Expired_time >= 1) {
         // Whole days, hours, minutes and seconds add up to the same number of seconds.
         info.gametTime = std::chrono::seconds(info.Expired_time);
-        info.LastTime = std::chrono::system_clock::now() + info.gametTime;
+        // A limit beyond the clock's range expires at the clock's last moment.
+        info.LastTime = engine::SatAdd(std::chrono::system_clock::now(), info.gametTime);
     }
     const int id = info.goodsId;
     const bool known = OwnedHeroInfoDict.ContainsKey(id);

@@ -1,7 +1,9 @@
 #include "engine/ui/Label.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/SafeMath.h"
 #include "engine/Text.h"
 
 namespace engine::ui {
@@ -39,7 +41,7 @@ void Label::setText(std::string t) {
     Process();
 }
 void Label::setFontSize(int s) {
-    s = std::max(1, s);
+    s = std::clamp(s, 1, kMaxFontSize);
     if (s == fontSize_) return;
     fontSize_ = s;
     Process();
@@ -102,7 +104,7 @@ void Label::Process() {
             break;
         case Overflow::ClampContent: {
             TextStyle st = Style(size);
-            int byHeight = static_cast<int>(std::floor((h + st.spacingY + 1e-3f) / LineHeight(st)));
+            int byHeight = SatCast<int>(std::floor((h + st.spacingY + 1e-3f) / LineHeight(st)));
             int limit = lineLimit > 0 ? std::min(lineLimit, byHeight) : byHeight;
             if (limit <= 0) {
                 wt.fits = text_.empty();
@@ -125,9 +127,9 @@ void Label::Process() {
     fits_ = wt.fits;
     resizing_ = true;
     if (overflow_ == Overflow::ResizeFreely)
-        SetDimensions(static_cast<int>(std::ceil(wt.width - 1e-3f)), static_cast<int>(std::ceil(wt.height - 1e-3f)));
+        SetDimensions(SatCast<int>(std::ceil(wt.width - 1e-3f)), SatCast<int>(std::ceil(wt.height - 1e-3f)));
     else if (overflow_ == Overflow::ResizeHeight)
-        setHeight(static_cast<int>(std::ceil(wt.height - 1e-3f)));
+        setHeight(SatCast<int>(std::ceil(wt.height - 1e-3f)));
     resizing_ = false;
 }
 

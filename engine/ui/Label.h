@@ -34,6 +34,9 @@ public:
     const std::string& text() const { return text_; }
     void setText(std::string t);
 
+    // The largest size a label prints at; a larger one (from a broken layout or table) is
+    // held at it, since shrinking to fit tries every size below in turn.
+    static constexpr int kMaxFontSize = 4096;
     int fontSize() const { return fontSize_; }
     void setFontSize(int s);
     // The size the text prints at (below fontSize when ShrinkContent had to shrink it).

@@ -5,6 +5,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
+#include "engine/SafeMath.h"
 #include "engine/Text.h"
 #include "engine/BoxCollider.h"
 #include "engine/ui/Panel.h"
@@ -84,12 +85,12 @@ void PopupList::Open() {
     dd->transform()->SetParent(transform(), false);
     auto* panel = dd->AddComponent<Panel>();
     Panel* own = Panel::Find(transform());
-    panel->setDepth((own ? own->depth() : 0) + 100);
+    panel->setDepth(SatAdd(own ? own->depth() : 0, 100));
     const Widget* w = gameObject()->GetComponent<Widget>();
     float width = w ? static_cast<float>(w->width()) : 200;
     float top = w ? w->localCorners()[0].y : 0;
     float x = w ? w->localCenter().x : 0;
-    int itemH = static_cast<int>(std::ceil(LineHeight(TextStyle{fontSize, 0, 0, true}))) + 8;
+    int itemH = SatAdd(SatCast<int>(std::ceil(LineHeight(TextStyle{fontSize, 0, 0, true}))), 8);
     for (std::size_t i = 0; i < items.size(); ++i) {
         GameObject* e = GameObject::Create(text::ReplaceAll(items[i], "/", "_"));
         e->setLayer(gameObject()->layer());

@@ -2,6 +2,7 @@
 
 #include "engine/Camera.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/SafeMath.h"
 #include "engine/Text.h"
 #include "engine/BoxCollider.h"
 #include "engine/ui/Button.h"
@@ -62,7 +63,7 @@ void WidgetProps(ComponentTypeBuilder<C>& b) {
     b.Prop("width", With<C, int>(Num, [](C& c, int v) { c.setWidth(v); }))
         .Prop("height", With<C, int>(Num, [](C& c, int v) { c.setHeight(v); }))
         .Prop("size", With<C, Vector2>(Vec2, [](C& c, Vector2 v) {
-                  c.SetDimensions(static_cast<int>(v.x), static_cast<int>(v.y));
+                  c.SetDimensions(SatCast<int>(v.x), SatCast<int>(v.y));
               }))
         .Prop("depth", With<C, int>(Num, [](C& c, int v) { c.setDepth(v); }))
         .Prop("pivot", With<C, Pivot>(ParsePivot, [](C& c, Pivot v) { c.setPivot(v); }))

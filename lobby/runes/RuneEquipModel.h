@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/Dictionary.h"
+#include "engine/SafeMath.h"
 #include "core/Singleton.h"
 
 namespace Vantrel::Model {
@@ -15,7 +16,8 @@ public:
     void UnloadRune(int page, int pos);
     void Clear() { runePgae2SlotInfoMap.Clear(); }
 
-    static int SlotKey(int page, int pos) { return page * 10 + pos; }
+    // Pages and positions beyond any real page give the largest or smallest key.
+    static int SlotKey(int page, int pos) { return engine::SatAdd(engine::SatMul(page, 10), pos); }
 
     int pageCount = 0;
     Dictionary<int, std::uint32_t> runePgae2SlotInfoMap;

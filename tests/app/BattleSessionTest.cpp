@@ -31,6 +31,7 @@
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
+#include "hud/DeathCtrl.h"
 #include "hud/MsgInfoManager.h"
 #include "hud/ScoreCtrl.h"
 #include "net/BattleingData.h"
@@ -400,6 +401,29 @@ TEST_F(BattleSessionTest, NoticesNamingUnknownObjectsOrFarOutsideTheMapLeaveTheB
     // The battle goes on.
     Request([] { Ctrl().EmsgToss_AskMoveDir({1, 0, 0}); }, "GCToSS.MoveDir");
     ASSERT_TRUE(WaitFor([] { return StateOf(kLocalHero) == static_cast<int>(FsmState::FSM_STATE_RUN); }));
+}
+
+TEST_F(BattleSessionTest, ADeathTimerSentAtTheEarliestTimeThereIsLeavesTheBattleGoingOn) {
+    ASSERT_NO_FATAL_FAILURE(PlayToBattle());
+    auto& death = Vantrel::Ctrl::DeathCtrl::Instance();
+    death.mRecoveryNums = 0;
+    // The notice as a broken server sends it: the rest of the record unset.
+    std::string error;
+    ASSERT_TRUE(server->Inject("gate", "sendraw 53 18 80 80 80 80 80 80 80 80 80 01", error)) << error;
+    // The time it took to arrive is the longest there is.
+    ASSERT_TRUE(WaitFor([&] { return death.mbeforeTime > 9.2e15f; }));
+    EXPECT_TRUE(std::isfinite(death.mbeforeTime));
+    // An ordinary death timer after it is applied as it comes.
+    ASSERT_TRUE(server->Inject("gate", "send RebornTimes { masterguid: 5001 sendtimes: ${now} gold: 150 remain_times: 4000 reborn_time: 2 }", error))
+        << error;
+    ASSERT_TRUE(WaitFor([&] { return death.mRecoveryNums == 2; }));
+    EXPECT_FLOAT_EQ(death.mLastTime, 4.0f);
+    EXPECT_LT(death.mbeforeTime, 60.0f);
+    // The battle goes on.
+    ASSERT_NO_FATAL_FAILURE(RunFor(1.0));
+    Request([] { Ctrl().EmsgToss_AskMoveDir({1, 0, 0}); }, "GCToSS.MoveDir");
+    ASSERT_TRUE(WaitFor([] { return StateOf(kLocalHero) == static_cast<int>(FsmState::FSM_STATE_RUN); }));
+    EXPECT_TRUE(Vantrel::Network::NetworkManager::Instance().IsConnected());
 }
 
 }  // namespace

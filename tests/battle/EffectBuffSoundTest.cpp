@@ -2,9 +2,12 @@
 // buffs, silence) and positional sound.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "BattleFixture.h"
 #include "battle/Entity.h"
 #include "battle/FlyEffect.h"
+#include "battle/tzDragRibbon.h"
 #include "core/AudioManager.h"
 #include "core/GameMethod.h"
 #include "core/EventCenter.h"
@@ -238,6 +241,26 @@ TEST_F(EffectTest, RemovingASceneSoundSilencesWhatItsSourcePlaysNow) {
     sounds.remove(reused);
     EXPECT_FLOAT_EQ(reused->volume(), 0);
     EXPECT_FALSE(sounds.sceneSound.ContainsKey(reused));
+}
+
+TEST_F(EffectTest, ARibbonFromAPrefabKeepsAtMostItsLargestElementCount) {
+    engine::GameObject* go = engine::GameObject::Create("ribbon");
+    auto* ribbon = go->AddComponent<tzDragRibbon>();
+    const struct {
+        int asked, kept;
+    } cases[] = {{3, 3}, {tzDragRibbon::kMaxElements, tzDragRibbon::kMaxElements},
+                 {std::numeric_limits<int>::max(), tzDragRibbon::kMaxElements}};
+    for (const auto& c : cases) {
+        ribbon->maxElement = c.asked;
+        ribbon->ReCreate();
+        EXPECT_EQ(ribbon->maxElement, c.kept);
+        ASSERT_EQ(ribbon->elemPosPool.size(), 2 * static_cast<std::size_t>(c.kept) + 2);
+        ribbon->Link(go->transform());
+        ribbon->UpdateRibbon(1.0f);
+        // The last pair lies the whole grown length behind the tip: at the source.
+        EXPECT_NEAR(ribbon->elemPosPool.back().z, 0.0f, 1e-4f) << c.asked;
+    }
+    engine::Destroy(go);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -14,9 +15,9 @@ using Vantrel::MsgInfoManager;
 namespace {
 
 // Look 1: in 0.5 s, stay 1 s, out 0.5 s, with a frame. Look 2: the same without a frame.
-std::string Look(int id, int frame) {
-    return "<info id=\"" + std::to_string(id) +
-           "\"><color>255,255,255</color><font_size>20</font_size><effect>2</effect>"
+std::string Look(int id, int frame, int fontSize = 20) {
+    return "<info id=\"" + std::to_string(id) + "\"><color>255,255,255</color><font_size>" + std::to_string(fontSize) +
+           "</font_size><effect>2</effect>"
            "<effect_color>0,0,0</effect_color><effect_distance>1,1</effect_distance>"
            "<position_start_in>0,-40,0</position_start_in><position_end_in>0,0,0</position_end_in>"
            "<position_time_in>0.5</position_time_in><position_start_out>0,0,0</position_start_out>"
@@ -97,6 +98,17 @@ TEST_F(MsgInfoManagerTest, ALocalTipReusesOneWidgetUnderTheUiCameraAndHidesAtIts
     mgr.ShowMsg(10);
     EXPECT_EQ(mgr.LocalMsg()->root.get(), root);  // the same widget again
     EXPECT_TRUE(root->activeSelf());
+}
+
+TEST_F(MsgInfoManagerTest, TheFrameOfTheLargestFontSizeATableCanGiveStopsAtTheLargestSize) {
+    WriteResource("Config/MsgSettingCfg.xml",
+                  "<MsgSettingConfig>" + Look(1, 1, std::numeric_limits<int>::max()) + "</MsgSettingConfig>");
+    mgr.ShowMsg(11);
+    ASSERT_EQ(shown, std::vector<std::string>{"0123456789"});
+    MsgInfoManager::Msg* tip = mgr.LocalMsg();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->frame->width(), std::numeric_limits<int>::max());
+    EXPECT_EQ(tip->frame->height(), std::numeric_limits<int>::max());
 }
 
 TEST_F(MsgInfoManagerTest, WorldMessagesShowOneAfterAnother) {

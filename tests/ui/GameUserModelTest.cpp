@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,14 @@ TEST_F(GameUserModelTest, TimeLimitBecomesASpanAndAnExpiryMoment) {
         EXPECT_GE(*got.LastTime, before + std::chrono::seconds(c.seconds));
         EXPECT_LE(*got.LastTime, after + std::chrono::seconds(c.seconds));
     }
+    // A limit past the clock's range (as a server may send it) expires at the clock's end.
+    CommodityInfos forever;
+    forever.goodsId = 100003;
+    forever.Expired_time = std::numeric_limits<std::int64_t>::max();
+    model.DeltGetHeroInfoData(forever);
+    const CommodityInfos& got = *model.OwnedHeroInfoDict.Find(100003);
+    EXPECT_EQ(got.gametTime.count(), std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(got.LastTime, std::chrono::system_clock::time_point::max());
 }
 
 TEST_F(GameUserModelTest, NewGoodsOnlyAddKnownHeroes) {

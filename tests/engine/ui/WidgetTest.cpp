@@ -1,6 +1,8 @@
 // Widgets: alpha chain and visibility, text metrics and label overflow, bars.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/BoxCollider.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
@@ -127,6 +129,30 @@ TEST_F(WidgetTest, LabelOverflowDecidesBetweenSizeAndText) {
     l->setOverflowMethod(Overflow::ResizeFreely);
     l->setText("two\nlines");
     EXPECT_EQ(l->printedLines().size(), 1u);
+}
+
+TEST_F(WidgetTest, ALabelWithSizesNoLayoutMeansStaysWithinTheLargestOnes) {
+    GameObject* go = GameObject::Create("L");
+    auto* l = go->AddComponent<Label>();
+    l->SetDimensions(100, 30);
+    l->setText("hello world");
+    // Shrinking from the largest font size there is ends at once.
+    l->setFontSize(std::numeric_limits<int>::max());
+    EXPECT_EQ(l->fontSize(), Label::kMaxFontSize);
+    l->setOverflowMethod(Overflow::ShrinkContent);
+    EXPECT_EQ(l->finalFontSize(), 18);
+    // Spacing wider than an int measures gives the widest label.
+    l->setFontSize(20);
+    l->setSpacingX(1e30f);
+    l->setOverflowMethod(Overflow::ResizeFreely);
+    EXPECT_EQ(l->width(), std::numeric_limits<int>::max());
+    // Lines of no height: more fit than an int counts.
+    l->setSpacingX(0);
+    l->setFontSize(1);
+    l->setSpacingY(-1.2f);
+    l->setOverflowMethod(Overflow::ClampContent);
+    l->SetDimensions(100, 30);
+    EXPECT_EQ(l->processedText(), "hello world");
 }
 
 TEST_F(WidgetTest, ProgressBarSnapsToStepsFillsItsSpriteAndNotifiesChanges) {
