@@ -5,19 +5,13 @@
 #include <optional>
 
 #include "battle/Ientity.h"
+#include "engine/SafeMath.h"
 #include "engine/Text.h"
 #include "engine/ui/Label.h"
 
 namespace Vantrel::Hud {
 
-int WholeNumber(double v) {
-    if (std::isnan(v)) return 0;
-    constexpr double lo = static_cast<double>(std::numeric_limits<int>::min());
-    constexpr double hi = static_cast<double>(std::numeric_limits<int>::max());
-    if (v <= lo) return std::numeric_limits<int>::min();
-    if (v >= hi) return std::numeric_limits<int>::max();
-    return static_cast<int>(v);
-}
+int WholeNumber(double v) { return engine::SatCast<int>(v); }
 
 void AppendInt(std::string& out, long long v) {
     char buf[24];

@@ -282,13 +282,13 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyHeroRebornTimes(Stream stream) {
     const GSToGC::RebornTimes* pMsg = nullptr;
     if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
     std::shared_ptr<Iplayer> player = AsPlayer(FindNoticed(pMsg->masterguid(), "RebornTimes"));
-    // Only the local hero's own revival time opens the death window.
-    if (std::shared_ptr<Iselfplayer> self = LocalPlayer(); self && player == self) {
+    if (std::shared_ptr<Iselfplayer> self = LocalPlayer()) {
         auto& death = Vantrel::Ctrl::DeathCtrl::Instance();
         const auto elapsed = static_cast<float>(engine::SatSub(Vantrel::CTools::GetClientUTCMillisec(), pMsg->sendtimes()));
         death.SetTime(elapsed, static_cast<float>(pMsg->remain_times()) / 1000.0f, pMsg->gold(), pMsg->reborn_time(),
                       true);
-        death.Enter();
+        // Only the local hero's own revival time opens the death window.
+        if (player == self) death.Enter();
     }
     Vantrel::GameData::PlayerPersonData::Instance().SetDeathTime(player, pMsg->remain_times() / 1000);
     EventCenter::Broadcast(EGameEvent::eGameEvent_HeroDeathTime, player);
