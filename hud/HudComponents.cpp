@@ -11,6 +11,7 @@
 #include "hud/UIBuffOrlinInterface.h"
 #include "hud/UIGameBattleInfo.h"
 #include "hud/UIMiniMapElement.h"
+#include "hud/UIMoneyEffect.h"
 #include "hud/UIViewer.h"
 #include "hud/UIViewerBattleInfo.h"
 #include "hud/XueTiaoManager.h"
@@ -34,6 +35,7 @@ void RegisterHudComponents() {
     ComponentRegistry::Add<UIMiniMapElement>();
     ComponentRegistry::Add<UIMiniMapPlayerElement>();
     ComponentRegistry::Add<UIMiniMapInterfaceWarning>().Prop("showTimeLimit", &UIMiniMapInterfaceWarning::showTimeLimit);
+    ComponentRegistry::Add<UIMoneyEffect>();
     ComponentRegistry::Add<XueTiaoManager>();
     ComponentRegistry::Add<XueTiaoUI>();
     ComponentRegistry::Add<XueTiaoPlayer>();

@@ -2,6 +2,7 @@
 // local hero made by hand, the windows shown through their events.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,9 @@
 #include "hud/GamePlayWindow.h"
 #include "hud/HudText.h"
 #include "hud/MiniMapWindow.h"
+#include "hud/UIMoneyEffect.h"
+#include "core/LoadUiResource.h"
+#include "engine/ui/Label.h"
 #include "testkit/GameUiFixture.h"
 #include "testkit/LogCapture.h"
 #include "ui/GameUserModel.h"
@@ -142,6 +146,62 @@ TEST_F(HudWindowsTest, TheMinimapHoldsIconsInsideTheMapAndTurnsForTheOtherSide) 
     EventCenter::Broadcast(EGameEvent::eGameEvent_InitMiniMap);
     EXPECT_NEAR(map->mMapPanel->localEulerAngles().z, 180, 0.01f);
     EXPECT_FLOAT_EQ(map->mMapPanel->localPosition().x, -130);
+}
+
+TEST(MoneyEffectTest, DigitsUnitsFirst) {
+    const struct {
+        int n;
+        std::vector<int> digits;
+    } cases[] = {{0, {0}}, {7, {7}}, {1234, {4, 3, 2, 1}}, {-305, {-5, 0, -3}}, {2147483647, {7, 4, 6, 3, 8, 4, 7, 4, 1, 2}}};
+    for (const auto& c : cases) EXPECT_EQ(MoneyEffectClass::DivideIntNumber(c.n), c.digits) << c.n;
+}
+
+class MoneyEffectRollTest : public testkit::GameUiFixture {};
+
+TEST_F(MoneyEffectRollTest, EachPlaceRollsUpToItsGoalUnitsFirstADigitEachFifthOfASecond) {
+    std::string places;
+    for (int p = 1; p <= 6; ++p)
+        places += "<Object name=\"Panel" + std::to_string(p) + "\"><Object name=\"Label1\"><Component type=\"Label\" height=\"30\"/>"
+                  "</Object><Object name=\"Label2\" position=\"0,-30,0\"><Component type=\"Label\" height=\"30\"/></Object></Object>";
+    std::string counters;
+    for (int i = 1; i <= 6; ++i)
+        counters += "<Object name=\"Gold" + std::to_string(i) + "\">" + places + "<Object name=\"Gold\"/></Object>";
+    WriteResource("Guis/Gold.prefab", "<Object name=\"Gold\" layer=\"5\"><Component type=\"UIMoneyEffect\"/><Object name=\"TeamBackground\">"
+                                      "<Object name=\"TeamPlateBlue\"><Object name=\"GoldPanel\">" + counters + "</Object></Object>"
+                                      "<Object name=\"TeamPlateRed\"><Object name=\"GoldPanel\">" + counters + "</Object></Object>"
+                                      "</Object></Object>");
+    ASSERT_TRUE(LoadUiResource::AddChildObject(UiCamera(), "Guis/Gold"));
+    UIMoneyEffect* gold = UIMoneyEffect::Instance.get();
+    ASSERT_TRUE(gold);
+    MoneyEffectClass& counter = gold->playerMoneyList[2];
+    ASSERT_TRUE(counter.labelUpList[0]);
+    gold->InitShowMoneyEffect(2, 1995, 2003);
+    EXPECT_EQ(counter.labelUpList[3]->text() + counter.labelUpList[2]->text() + counter.labelUpList[1]->text() +
+                  counter.labelUpList[0]->text(),
+              "1995");
+    gold->BeginShowMoneyEffect(2);
+    // The units roll 5 -> 3 in eight steps (1.6 s), then the tens, hundreds and thousands one
+    // step each: 2.2 s in all.
+    StepFor(1.5, 0.01);
+    EXPECT_EQ(counter.moveIndex, 0);
+    StepFor(0.2, 0.01);
+    EXPECT_EQ(counter.moveIndex, 1);
+    StepFor(0.45, 0.01);
+    EXPECT_FALSE(counter.isMoveEnd);
+    StepFor(0.15, 0.01);
+    EXPECT_TRUE(counter.isMoveEnd);
+    // What each place shows now: the label that arrived last.
+    auto shown = [&](int place) {
+        const auto i = static_cast<std::size_t>(place);
+        engine::ui::Label* a = counter.labelUpList[i].get();
+        engine::ui::Label* b = counter.labelDownList[i].get();
+        return std::fabs(a->transform()->localPosition().y) < 1e-3f ? a->text() : b->text();
+    };
+    EXPECT_EQ(shown(3) + shown(2) + shown(1) + shown(0), "2003");
+    // A goal of 0 does not start.
+    gold->InitShowMoneyEffect(3, 40, 0);
+    gold->BeginShowMoneyEffect(3);
+    EXPECT_TRUE(gold->playerMoneyList[3].isMoveEnd);
 }
 
 }  // namespace
