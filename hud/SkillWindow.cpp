@@ -226,7 +226,8 @@ void SkillWindow::OnLocalPlayerInit() {
 void SkillWindow::OnLocalPlayerSilence(bool silenced) {
     for (int n = 0; n < SkillCount; ++n)
         if (ButtonSelectPic* pic = mSlots[static_cast<std::size_t>(n)].selectPic.get()) pic->ShowSelectPic(silenced);
-    Hud::Report("skill bar", silenced ? "silenced" : "free");
+    if (silenced != silenced_) Hud::Report("skill bar", silenced ? "silenced" : "free");
+    silenced_ = silenced;
 }
 
 void SkillWindow::OnSkillCountDown(SkillType type, float CDTime, float time) {

@@ -96,6 +96,7 @@ private:
     void Housekeeping();
     void ReportCooldowns();
     std::string ReportName(int btn) const;
+    bool silenced_ = false;  // the covers are on for silence
 };
 
 }  // namespace Vantrel::View
