@@ -147,6 +147,7 @@ void SkillWindow::InitWidget() {
     mTimePressStart = 0;
     mIsShowDes = false;
     mElapseTime = 0;
+    silenced_ = false;
 }
 
 void SkillWindow::RealseWidget() {
