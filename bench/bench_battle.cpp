@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "GSToGC.pb.h"
 #include "battle/BattleComponents.h"
 #include "battle/BattleUtil.h"
 #include "battle/BuffManager.h"
@@ -33,7 +34,8 @@
 #include "battle/tzDragRibbon.h"
 #include "battle/tzLinkRibbon.h"
 #include "config/ConfigReader.h"
-#include "game/GameComponents.h"
+#include "core/EventCenter.h"
+#include "core/VantrelUI.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -41,9 +43,14 @@
 #include "engine/Runtime.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
-#include "GSToGC.pb.h"
+#include "engine/ui/UICamera.h"
+#include "game/GameComponents.h"
+#include "hud/CrticalStrikeManager.h"
+#include "hud/MiniMapWindow.h"
+#include "hud/XueTiaoManager.h"
 #include "net/CGLCtrl_GameLogic.h"
 #include "net/NetCodec.h"
+#include "ui/GameUserModel.h"
 
 namespace {
 std::atomic<bool> g_counting{false};
@@ -237,6 +244,155 @@ BENCHMARK(BM_BattleFrame)
     ->Args({200, 500, 0})
     ->Args({200, 500, 1})
     ->ArgNames({"entities", "notices", "skill_models"})
+    ->Unit(benchmark::kMicrosecond);
+
+// The battle HUD's part of a frame: the content it draws from, written next to the battle's.
+void WriteHudContent(const std::string& dir) {
+    const std::filesystem::path root(dir);
+    std::filesystem::create_directories(root / "Guis/Play");
+    for (const char* colour : {"Green", "Red"}) {
+        std::ofstream(root / ("Guis/Play/SoldierLifePlate" + std::string(colour) + ".prefab"))
+            << "<Object name=\"plate\" layer=\"5\"><Component type=\"XueTiaoSoldier\"/><Object name=\"Control_Hp\">"
+               "<Object name=\"Foreground\"><Component type=\"Sprite\" spriteType=\"Filled\" width=\"80\" height=\"8\"/></Object>"
+               "</Object><Object name=\"CP\" active=\"0\"><Component type=\"Label\"/></Object></Object>";
+        std::ofstream(root / ("Guis/Play/SoldierIcon" + std::string(colour) + ".prefab"))
+            << "<Object name=\"icon\" layer=\"5\"><Component type=\"UIMiniMapPlayerElement\"/><Object name=\"IconPoint\">"
+               "<Component type=\"Sprite\" width=\"6\" height=\"6\"/></Object></Object>";
+    }
+    std::ofstream(root / "Guis/Play/MiniMapWindow.prefab")
+        << "<Object name=\"MiniMapWindow\" layer=\"5\"><Component type=\"Panel\"/><Object name=\"Hold\"><Object name=\"Panel\"/>"
+           "</Object></Object>";
+    std::ofstream(root / "Guis/Play/MiniMap1001.prefab")
+        << "<Object name=\"MiniMap1001\" layer=\"5\" scale=\"1.5,1.5,1\"><Component type=\"Sprite\" width=\"160\" "
+           "height=\"160\" pivot=\"BottomLeft\"/></Object>";
+    std::ofstream(root / "Guis/CrticalStrike.prefab")
+        << "<Object name=\"CrticalStrike\" layer=\"5\"><Component type=\"Panel\"/><Component type=\"CrticalStrike\"/>"
+           "<Object name=\"DigitNum\"><Component type=\"Label\" width=\"160\" height=\"40\" fontSize=\"32\"/></Object></Object>";
+    std::ofstream(root / "Config/MapLoadCfg.xml")
+        << "<MapLoadCfg><map MapID=\"1001\"><LoadScene>pvp_001</LoadScene><MiniMap>MiniMap1001</MiniMap>"
+           "<CameraType>0</CameraType><ShopID>0</ShopID></map></MapLoadCfg>";
+}
+
+// One battle frame as BM_BattleFrame runs it, with or without the battle HUD open: a life
+// plate over each of the moving entities (placed through the cameras every frame), the
+// minimap's refresh of every moving icon, and 10 critical-hit numbers started each frame
+// into the HUD's pool of five (which keeps five on screen and drops the rest, as a burst of
+// hits in a battle does).
+// Arguments: moving entities, battle notices per frame, whether the HUD is open.
+void BM_BattleFrameHud(benchmark::State& state) {
+    const bool hud = state.range(2) != 0;
+    engine::Log::SetMinLevel(engine::LogLevel::Error);
+    auto clock = std::make_unique<engine::ManualClock>();
+    engine::ManualClock* manual = clock.get();
+    engine::Time::SetClock(std::move(clock));
+    const std::string content = WriteContent();
+    WriteHudContent(content);
+    engine::Resources::SetRoot(content);
+    engine::Settings::SetDirectory("/tmp/vantrel-bench-data");
+    Vantrel::RegisterGameComponents();
+    ConfigReader::ClearAllTablesForTesting();
+    Vantrel::Model::GameUserModel::Instance().GameMapID = 1001;
+    auto players = std::make_unique<Vantrel::GameEntity::PlayerManager>();
+    auto npcs = std::make_unique<Vantrel::GameEntity::NpcManager>();
+
+    // The UI root with its camera, and the main camera the plates project through.
+    engine::GameObject* uiRoot = engine::GameObject::Create("VantrelUI");
+    uiRoot->AddComponent<VantrelUI>();
+    engine::GameObject* uiCam = engine::GameObject::Create("Camera");
+    uiCam->transform()->SetParent(uiRoot->transform(), false);
+    uiCam->AddComponent<engine::ui::UICamera>();
+    engine::GameObject* mainCam = engine::GameObject::Create("Main Camera");
+    mainCam->setTag("MainCamera");
+    mainCam->AddComponent<engine::Camera>();
+    mainCam->transform()->setPosition({50, 90, -20});
+    mainCam->transform()->setEulerAngles({45, 0, 0});
+    CrticalStrikeManager* numbers = nullptr;
+    std::unique_ptr<Vantrel::View::MiniMapWindow> map;
+    if (hud) {
+        engine::GameObject::Create("XueTiaoRoot")->AddComponent<XueTiaoManager>();
+        engine::GameObject* pool = engine::GameObject::Create("Numbers");
+        pool->transform()->SetParent(uiCam->transform(), false);
+        numbers = pool->AddComponent<CrticalStrikeManager>();
+    }
+
+    const int count = static_cast<int>(state.range(0));
+    for (int i = 0; i < count; ++i) {
+        const std::uint64_t guid = 1000 + static_cast<std::uint64_t>(i);
+        const engine::Vector3 pos{static_cast<float>(i % 20) * 5, 60, static_cast<float>(i / 20) * 5};
+        const float a = static_cast<float>(i) * 0.37f;
+        const engine::Vector3 dir{std::cos(a), 0, std::sin(a)};
+        auto e = npcs->HandleCreateEntity(guid, i % 2 ? EntityCampType::CampTypeA : EntityCampType::CampTypeB);
+        e->EntityCamp = i % 2 ? EntityCampType::CampTypeA : EntityCampType::CampTypeB;
+        e->ObjTypeID = 20001;
+        npcs->CreateEntityModel(e, guid, dir, pos);
+        e->GameObjGUID = guid;
+        npcs->AddEntity(guid, e);
+        auto* sync = e->GOSSI();
+        sync->sServerBeginPos = sync->sServerSyncPos = pos;
+        sync->sServerDir = sync->sLocalSyncDir = dir;
+        sync->fServerSpeed = 3;
+        sync->fBeginTime = sync->fLastSyncSecond = Vantrel::GameEntity::RealNow();
+        e->EntityFSMChangedata(pos, dir, 3);
+        e->OnFSMStateChange(FSM::EntityRunFSM::Instance());
+    }
+    if (hud) {
+        map = std::make_unique<Vantrel::View::MiniMapWindow>();
+        map->Init();
+        map->Show();
+        EventCenter::Broadcast(EGameEvent::eGameEvent_InitMiniMap);
+    }
+    std::vector<std::shared_ptr<Vantrel::GameEntity::Ientity>> targets;
+    for (auto [id, e] : Vantrel::GameEntity::EntityManager::AllEntitys) targets.push_back(e);
+
+    BattleNoticeFeed feed;
+    feed.Prepare(static_cast<int>(state.range(1)), count, false);
+    int hit = 0;
+    // Not inlined, so that a profiler sees the frame as one call.
+    auto frame = [&]() __attribute__((noinline)) {
+        manual->Advance(1.0 / 30);
+        feed.Dispatch();
+        Vantrel::Skill::BuffManager::Instance().Update();
+        Vantrel::Effect::EffectManager::Instance().UpdateSelf();
+        SceneSoundManager::Instance().Update();
+        if (hud) {
+            EventCenter::Broadcast(EGameEvent::eGameEvent_UpdateMiniMap);
+            for (int n = 0; n < 10; ++n, ++hit)
+                numbers->CreateCrticalStrike(-(100 + hit % 900), targets[static_cast<std::size_t>(hit) % targets.size()]);
+        }
+        engine::Runtime::Get().Step();
+        Vantrel::Effect::EffectManager::Instance().HandleDelete();
+    };
+    for (int i = 0; i < 120; ++i) frame();  // past start-up, first-frame growth and rounds of numbers
+
+    long long frames = 0;
+    g_allocations = 0;
+    for (auto _ : state) {
+        g_counting = true;
+        frame();
+        g_counting = false;
+        ++frames;
+    }
+    state.counters["allocs_per_frame"] = frames ? static_cast<double>(g_allocations.load()) / static_cast<double>(frames) : 0;
+    if (hud) {
+        state.counters["numbers_showing"] = numbers->showing();
+        state.counters["icons"] = static_cast<double>(map->mMapElementDic.Count());
+        map->Hide();
+        map->Realse();
+    }
+    targets.clear();
+    Vantrel::GameEntity::EntityManager::AllEntitys.Clear();
+    engine::Runtime::Reset();
+    Vantrel::GameEntity::EntityManager::Instance = nullptr;
+    Vantrel::GameEntity::PlayerManager::Instance = nullptr;
+    Vantrel::GameEntity::NpcManager::Instance = nullptr;
+    Vantrel::Model::GameUserModel::Instance().GameMapID = 0;
+}
+BENCHMARK(BM_BattleFrameHud)
+    ->Args({200, 0, 0})
+    ->Args({200, 0, 1})
+    ->Args({200, 500, 0})
+    ->Args({200, 500, 1})
+    ->ArgNames({"entities", "notices", "hud"})
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

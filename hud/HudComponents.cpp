@@ -1,20 +1,47 @@
 #include "hud/HudComponents.h"
 
 #include "engine/ComponentRegistry.h"
+#include "engine/ui/Registration.h"
 #include "hud/AltarManager.h"
 #include "hud/CPChanggeManager.h"
+#include "hud/CdCountDown.h"
 #include "hud/CrticalStrikeManager.h"
+#include "hud/ProgressBarInterface.h"
+#include "hud/UIAltarSelect.h"
+#include "hud/UIBuffOrlinInterface.h"
 #include "hud/UIGameBattleInfo.h"
+#include "hud/UIMiniMapElement.h"
+#include "hud/UIMoneyEffect.h"
 #include "hud/UIViewer.h"
 #include "hud/UIViewerBattleInfo.h"
+#include "hud/XueTiaoManager.h"
+#include "hud/XueTiaoUI.h"
 
 namespace Vantrel {
 
 void RegisterHudComponents() {
     using engine::ComponentRegistry;
     ComponentRegistry::Add<AltarManager>();
-    ComponentRegistry::Add<CPChanggeManager>();
-    ComponentRegistry::Add<CrticalStrikeManager>();
+    ComponentRegistry::Add<AltarInHead>();
+    ComponentRegistry::Add<UIAltarInHead>();
+    ComponentRegistry::Add<UIAltarSelect>();
+    ComponentRegistry::Add<CdCountDown>().Prop("cdSlider", engine::ui::RefProp(&CdCountDown::cdSlider));
+    ComponentRegistry::Add<CPChanggeManager>().Prop("index", &CPChanggeManager::index);
+    ComponentRegistry::Add<CPAddUI>().Prop("m_addy", &CPAddUI::m_addy);
+    ComponentRegistry::Add<CrticalStrikeManager>().Prop("index", &CrticalStrikeManager::index);
+    ComponentRegistry::Add<CrticalStrike>();
+    ComponentRegistry::Add<ProgressBarInterface>();
+    ComponentRegistry::Add<UIBuffOrlinInterface>();
+    ComponentRegistry::Add<UIMiniMapElement>();
+    ComponentRegistry::Add<UIMiniMapPlayerElement>();
+    ComponentRegistry::Add<UIMiniMapInterfaceWarning>().Prop("showTimeLimit", &UIMiniMapInterfaceWarning::showTimeLimit);
+    ComponentRegistry::Add<UIMoneyEffect>();
+    ComponentRegistry::Add<XueTiaoManager>();
+    ComponentRegistry::Add<XueTiaoUI>();
+    ComponentRegistry::Add<XueTiaoPlayer>();
+    ComponentRegistry::Add<XueTiaoMonster>();
+    ComponentRegistry::Add<XueTiaoSoldier>();
+    ComponentRegistry::Add<XueTiaoBuilding>();
     ComponentRegistry::Add<UIGameBattleInfo>();
     ComponentRegistry::Add<UIViewer>();
     ComponentRegistry::Add<UIViewerBattleInfo>();

@@ -74,10 +74,10 @@ XueTiaoUI* XueTiaoManager::CreateXueTiao(const std::shared_ptr<Ientity>& entity)
         return nullptr;
     }
     plate->Init(entity);
-    plate->hpFill = 0;
+    plate->ResetXueTiaoValue();
+    plate->UpdatePosition(entity->realObject ? entity->realObject->transform() : nullptr);
     plate->transform()->SetParent(transform(), false);
     plate->transform()->setLocalScale(engine::Vector3::one());
-    plate->gameObject()->setName("XueTiao" + entity->ModelName);
-    plate->SetVisible(true);
+    plate->gameObject()->setName(xueTiaoName + entity->ModelName);
     return plate;
 }

@@ -20,6 +20,7 @@ public:
     static inline const char* pathSummonedXuetiao = "Summoned{0}";
     static inline const char* pathSoldierXuetiao = "SoldierLifePlate{0}";
     static inline const char* pathMonster = "CreepsLifePlate";
+    static inline const std::string xueTiaoName = "XueTiao_";
 
     // The first manager enabled; a destroyed one counts as none.
     static XueTiaoManager* Instance() { return instance_.get(); }

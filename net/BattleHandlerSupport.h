@@ -12,6 +12,7 @@
 #include "battle/Iselfplayer.h"
 #include "battle/NpcManager.h"
 #include "battle/PlayerManager.h"
+#include "core/Debugger.h"
 #include "core/GameState/GameStateManager.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
@@ -42,6 +43,14 @@ const R* Optional(bool has, const R& record) {
 inline std::shared_ptr<Ientity> FindEntity(std::uint64_t id) {
     const std::shared_ptr<Ientity>* e = EntityManager::AllEntitys.Find(id);
     return e ? *e : nullptr;
+}
+
+// The registered entity of the id; none, after one log line naming the notice and the id,
+// when no object of that id is in sight (the notice then changes nothing).
+inline std::shared_ptr<Ientity> FindNoticed(std::uint64_t id, const char* notice) {
+    std::shared_ptr<Ientity> e = FindEntity(id);
+    if (!e) Debugger::Log(std::string(notice) + ": no object " + std::to_string(id));
+    return e;
 }
 
 inline std::shared_ptr<Iplayer> AsPlayer(const std::shared_ptr<Ientity>& e) {

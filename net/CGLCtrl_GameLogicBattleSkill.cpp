@@ -200,6 +200,7 @@ engine::Routine CGLCtrl_GameLogic::OnNetMsg_NotifySkillModelBufCoroutine(Stream 
         Vantrel::Skill::BuffManager::Instance().RemoveBuff(msg.uniqueid());
         EffectManager::Instance().DestroyEffect(static_cast<std::int64_t>(msg.uniqueid()));
     } else if (msg.state() == 0) {
+        if (!ConfigReader::GetBuffInfo(msg.effectid())) Debugger::Log("BuffEffect: no buff row " + std::to_string(msg.effectid()));
         Vantrel::Skill::BuffManager::Instance().AddBuff(msg.uniqueid(), msg.effectid(),
                                                         static_cast<float>(msg.time()) / 1000.0f, target);
         EffectManager::Instance().CreateBuffEffect(target, msg.effectid(), msg.uniqueid());
@@ -272,6 +273,8 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifySkillInfo(Stream stream) {
     const GSToGC::NotifySkillInfo* pMsg = nullptr;
     if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
     std::shared_ptr<Ientity> entity = FindEntity(pMsg->guid());
+    if (!ConfigReader::GetSkillManagerCfg(static_cast<std::int32_t>(pMsg->skillid())))
+        Debugger::Log("NotifySkillInfo: no skill row " + std::to_string(pMsg->skillid()));
     if (entity && LocalAccountPlays())
         entity->OnSkillInfoChange(pMsg->skillid(), static_cast<float>(pMsg->time()) / 1000.0f,
                                   static_cast<float>(pMsg->cooldown()) / 1000.0f, pMsg->skillslot());
@@ -392,7 +395,7 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyFuryValue(Stream stream) {
 int CGLCtrl_GameLogic::OnNetMsg_NotifyFuryState(Stream stream) {
     const GSToGC::FuryState* pMsg = nullptr;
     if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
-    std::shared_ptr<Iplayer> hero = RequirePlayer(FindEntity(pMsg->guid()));
+    std::shared_ptr<Iplayer> hero = RequirePlayer(FindNoticed(pMsg->guid(), "FuryState"));
     if (!hero) return 0;
     hero->SetFuryState(static_cast<GameDefine::EFuryState>(pMsg->state()));
     PlayerSkillData::Instance().SetPlayerFuryState(hero, pMsg->state());
@@ -403,7 +406,7 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyFuryState(Stream stream) {
 int CGLCtrl_GameLogic::OnNetMsg_NotifyBlastHurt(Stream stream) {
     const GSToGC::NotifyBlastHurt* pMsg = nullptr;
     if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
-    std::shared_ptr<Ientity> entity = FindEntity(pMsg->guid());
+    std::shared_ptr<Ientity> entity = FindNoticed(pMsg->guid(), "NotifyBlastHurt");
     if (entity && CrticalStrikeManager::Instance) CrticalStrikeManager::Instance->CreateCrticalStrike(pMsg->blasthp(), entity);
     return 0;
 }

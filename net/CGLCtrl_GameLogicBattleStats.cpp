@@ -70,7 +70,7 @@ bool IsPlayer(const std::shared_ptr<Ientity>& e) { return static_cast<bool>(AsPl
 int CGLCtrl_GameLogic::OnNetMsg_NotifyHPChange(Stream stream) {
     const GSToGC::HPChange* pMsg = nullptr;
     if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
-    std::shared_ptr<Ientity> entity = FindEntity(pMsg->guid());
+    std::shared_ptr<Ientity> entity = FindNoticed(pMsg->guid(), "HPChange");
     if (!entity) return 0;
     // Before the new health is stored: the monster's hurt voice reads the old one.
     if (pMsg->reason() != GSToGC::SkillHurt) entity->SetJungleMonsterBeAtkVoice();
@@ -83,7 +83,7 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyHPChange(Stream stream) {
 int CGLCtrl_GameLogic::OnNetMsg_NotifyMPChange(Stream stream) {
     const GSToGC::MpChange* pMsg = nullptr;
     if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
-    std::shared_ptr<Ientity> entity = FindEntity(pMsg->guid());
+    std::shared_ptr<Ientity> entity = FindNoticed(pMsg->guid(), "MpChange");
     if (!entity) return 0;
     entity->SetMp(static_cast<float>(pMsg->mp()));
     if (std::shared_ptr<Iplayer> hero = AsPlayer(entity)) {
@@ -281,13 +281,14 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyCPChange(Stream stream) {
 int CGLCtrl_GameLogic::OnNetMsg_NotifyHeroRebornTimes(Stream stream) {
     const GSToGC::RebornTimes* pMsg = nullptr;
     if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
-    std::shared_ptr<Iplayer> player = AsPlayer(FindEntity(pMsg->masterguid()));
-    if (LocalPlayer()) {
+    std::shared_ptr<Iplayer> player = AsPlayer(FindNoticed(pMsg->masterguid(), "RebornTimes"));
+    if (std::shared_ptr<Iselfplayer> self = LocalPlayer()) {
         auto& death = Vantrel::Ctrl::DeathCtrl::Instance();
         const auto elapsed = static_cast<float>(engine::SatSub(Vantrel::CTools::GetClientUTCMillisec(), pMsg->sendtimes()));
         death.SetTime(elapsed, static_cast<float>(pMsg->remain_times()) / 1000.0f, pMsg->gold(), pMsg->reborn_time(),
                       true);
-        death.Enter();
+        // Only the local hero's own revival time opens the death window.
+        if (player == self) death.Enter();
     }
     Vantrel::GameData::PlayerPersonData::Instance().SetDeathTime(player, pMsg->remain_times() / 1000);
     EventCenter::Broadcast(EGameEvent::eGameEvent_HeroDeathTime, player);

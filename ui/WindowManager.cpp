@@ -1,5 +1,12 @@
 #include "ui/WindowManager.h"
 
+#include "hud/DeathWindow.h"
+#include "hud/EnemyWindow.h"
+#include "hud/GamePlayWindow.h"
+#include "hud/MiniMapWindow.h"
+#include "hud/SkillDescribleWindow.h"
+#include "hud/SkillWindow.h"
+#include "hud/SoleSoldierWindow.h"
 #include "lobby/heroes/HeroDatumWindow.h"
 #include "lobby/heroes/HeroWindow.h"
 #include "lobby/matching/MatchTipWindows.h"
@@ -52,6 +59,7 @@ WindowManager::WindowManager() {
     Add(EWindowType::EWT_RoomWindow, std::make_unique<RoomWindow>());
     Add(EWindowType::EWT_HeroWindow, std::make_unique<HeroWindow>());
     Add(EWindowType::EWT_SocialWindow, std::make_unique<SocialWindow>());
+    Add(EWindowType::EWT_GamePlayWindow, std::make_unique<GamePlayWindow>());
     Add(EWindowType::EWT_InviteWindow, std::make_unique<InviteWindow>());
     Add(EWindowType::EWT_ChatTaskWindow, std::make_unique<ChatTaskWindow>());
     Add(EWindowType::EWT_InviteAddRoomWindow, std::make_unique<InviteAddRoomWindow>());
@@ -63,13 +71,20 @@ WindowManager::WindowManager() {
     Add(EWindowType::EWT_HomePageWindow, std::make_unique<HomePageWindow>());
     Add(EWindowType::EWT_PresonInfoWindow, std::make_unique<PresonInfoWindow>());
     Add(EWindowType::EWT_ServerMatchInvitationWindow, std::make_unique<ServerMatchInvitationWindow>());
+    Add(EWindowType::EWT_SoleSoldierWindow, std::make_unique<SoleSoldierWindow>());
     Add(EWindowType::EWT_MessageWindow, std::make_unique<MessageWindow>());
+    Add(EWindowType::EWT_MiniMapWindow, std::make_unique<MiniMapWindow>());
     Add(EWindowType::EWT_VIPPrerogativeWindow, std::make_unique<VIPPrerogativeWindow>());
     Add(EWindowType::EWT_DaliyBonusWindow, std::make_unique<DaliyBonusWindow>());
     Add(EWindowType::EWT_SystemNoticeWindow, std::make_unique<SystemNoticeWindow>());
+    Add(EWindowType::EWT_TimeDownWindow, std::make_unique<TimeDownWindow>());
     Add(EWindowType::EWT_HeroDatumWindow, std::make_unique<HeroDatumWindow>());
     Add(EWindowType::EMT_GameSettingWindow, std::make_unique<GameSettingWindow>());
     Add(EWindowType::EMT_ExtraBonusWindow, std::make_unique<ExtraBonusWindow>());
+    Add(EWindowType::EMT_EnemyWindow, std::make_unique<EnemyWindow>());
+    Add(EWindowType::EMT_SkillWindow, std::make_unique<SkillWindow>());
+    Add(EWindowType::EMT_SkillDescribleWindow, std::make_unique<SkillDescribleWindow>());
+    Add(EWindowType::EMT_DeathWindow, std::make_unique<DeathWindow>());
 }
 
 void WindowManager::Add(EWindowType type, std::unique_ptr<BaseWindow> window) {

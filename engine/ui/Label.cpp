@@ -86,39 +86,43 @@ void Label::Process() {
         source = single;
     }
     float w = static_cast<float>(width_), h = static_cast<float>(height_);
-    WrappedText wt;
+    // The lines are wrapped into the label's spare buffer and then swapped in, so that a
+    // label whose text changes every frame keeps reusing the same storage.
+    WrappedText& wt = spare_;
+    wt.lines.clear();
+    wt.width = wt.height = 0;
+    wt.fits = true;
     int size = fontSize_;
     if (text_.empty()) {
         // nothing to print: no lines, no size
     } else switch (overflow_) {
         case Overflow::ResizeFreely:
-            wt = WrapText(source, Style(size), 0, lineLimit);
+            WrapTextInto(source, Style(size), 0, lineLimit, wt);
             break;
         case Overflow::ResizeHeight:
-            wt = WrapText(source, Style(size), w, lineLimit);
+            WrapTextInto(source, Style(size), w, lineLimit, wt);
             break;
         case Overflow::ClampContent: {
             TextStyle st = Style(size);
             int byHeight = SatCast<int>(std::floor((h + st.spacingY + 1e-3f) / LineHeight(st)));
             int limit = lineLimit > 0 ? std::min(lineLimit, byHeight) : byHeight;
             if (limit <= 0) {
-                wt = WrappedText{};
                 wt.fits = text_.empty();
             } else {
-                wt = WrapText(source, st, w, limit);
+                WrapTextInto(source, st, w, limit, wt);
             }
             break;
         }
         case Overflow::ShrinkContent:
             for (; size >= 1; --size) {
-                wt = WrapText(source, Style(size), w, lineLimit);
+                WrapTextInto(source, Style(size), w, lineLimit, wt);
                 if (wt.fits && wt.height <= h + 1e-3f && wt.width <= w + 1e-3f) break;
                 if (size == 1) break;
             }
             break;
     }
     finalFontSize_ = std::max(1, size);
-    lines_ = std::move(wt.lines);
+    lines_.swap(wt.lines);
     printed_ = {wt.width, wt.height};
     fits_ = wt.fits;
     resizing_ = true;

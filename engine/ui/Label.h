@@ -96,6 +96,7 @@ private:
     Vector2 effectDistance_{1, 1};
 
     std::vector<std::string> lines_;
+    WrappedText spare_;  // storage the next wrapping reuses
     Vector2 printed_;
     bool fits_ = true;
     bool resizing_ = false;

@@ -82,6 +82,15 @@ float MeasureLine(std::string_view s, const TextStyle& style) {
 
 WrappedText WrapText(std::string_view s, const TextStyle& style, float maxWidth, int maxLines) {
     WrappedText out;
+    WrapTextInto(s, style, maxWidth, maxLines, out);
+    return out;
+}
+
+void WrapTextInto(std::string_view s, const TextStyle& style, float maxWidth, int maxLines, WrappedText& out) {
+    out.lines.clear();
+    out.width = 0;
+    out.height = 0;
+    out.fits = true;
     auto push = [&](std::string_view line) -> bool {
         while (!line.empty() && line.back() == ' ') line.remove_suffix(1);
         if (maxLines > 0 && static_cast<int>(out.lines.size()) >= maxLines) {
@@ -92,7 +101,9 @@ WrappedText WrapText(std::string_view s, const TextStyle& style, float maxWidth,
         out.width = std::max(out.width, MeasureLine(line, style));
         return true;
     };
-    std::vector<Glyph> glyphs;
+    // The glyphs of a paragraph; kept between calls so that wrapping allocates nothing once
+    // it has seen a paragraph that long.
+    thread_local std::vector<Glyph> glyphs;
     std::size_t paraStart = 0;
     bool stop = false;
     while (!stop) {
@@ -152,7 +163,6 @@ WrappedText WrapText(std::string_view s, const TextStyle& style, float maxWidth,
         paraStart = nl + 1;
     }
     if (!out.lines.empty()) out.height = static_cast<float>(out.lines.size()) * LineHeight(style) - style.spacingY;
-    return out;
 }
 
 std::string StripMarkup(std::string_view s) {

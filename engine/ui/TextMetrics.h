@@ -49,6 +49,9 @@ struct WrappedText {
 
 // Wraps `utf8` at `maxWidth` (0: no wrapping) and keeps at most `maxLines` lines (0: any).
 WrappedText WrapText(std::string_view utf8, const TextStyle& style, float maxWidth, int maxLines);
+// The same into `out`, reusing its storage: no allocation once it has held as many lines
+// (lines of up to 15 bytes keep their text inside the line).
+void WrapTextInto(std::string_view utf8, const TextStyle& style, float maxWidth, int maxLines, WrappedText& out);
 
 // The text without colour and style tags.
 std::string StripMarkup(std::string_view utf8);

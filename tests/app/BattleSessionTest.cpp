@@ -343,7 +343,11 @@ TEST_F(BattleSessionTest, TheClientMirrorsTheBattleAndReturnsToTheRoomWithNothin
     for (EGameEvent id : {EGameEvent::eGameEvent_GameOver, EGameEvent::eGameEvent_IntoLobby,
                           EGameEvent::eGameEvent_LocalPlayerRange, EGameEvent::eGameEvent_Loading,
                           EGameEvent::eGameEvent_AddMiniMap, EGameEvent::eGameEvent_NotifyBuildingDes})
-        EXPECT_EQ(EventCenter::ListenerCount(id), 0u) << Vantrel::EnumName(id);
+    {
+        // The minimap's clock hears the loading and the end of every battle, for the whole run.
+        const bool clock = id == EGameEvent::eGameEvent_Loading || id == EGameEvent::eGameEvent_GameOver;
+        EXPECT_EQ(EventCenter::ListenerCount(id), clock ? 1u : 0u) << Vantrel::EnumName(id);
+    }
     EXPECT_EQ(Vantrel::Skill::BuffManager::Instance().buffDict.Count(), 0u) << "buffs";
     EXPECT_FALSE(players->LocalPlayer) << "local hero";
     EXPECT_EQ(players->AccountDic.Count(), 0u) << "accounts";

@@ -5,6 +5,8 @@
 #include "battle/Entity.h"
 #include "battle/FlyEffect.h"
 #include "engine/Animation.h"
+#include "core/VantrelUI.h"
+#include "engine/ui/UICamera.h"
 #include "hud/ProgressBarInterface.h"
 
 namespace battletest {
@@ -20,6 +22,19 @@ std::string Row(int id, std::initializer_list<std::pair<const char*, std::string
 
 class SkillStageTest : public BattleFixture {
 protected:
+    // The local hero's channel bar is a layout under the UI camera.
+    void SetUp() override {
+        BattleFixture::SetUp();
+        engine::GameObject* root = engine::GameObject::Create("VantrelUI");
+        root->AddComponent<VantrelUI>();
+        engine::GameObject* cam = engine::GameObject::Create("Camera");
+        cam->transform()->SetParent(root->transform(), false);
+        cam->AddComponent<engine::ui::UICamera>();
+        WriteResource("Guis/Play/OccupyProcessbar.prefab",
+                      "<Object name=\"Bar\"><Component type=\"ProgressBarInterface\"/><Object name=\"Postion\">"
+                      "<Object name=\"Foreground\"><Component type=\"Sprite\" spriteType=\"Filled\"/></Object>"
+                      "<Object name=\"load_flash\"/></Object></Object>");
+    }
     void WriteModels() override {
         BattleFixture::WriteModels();
         for (const char* clip : {"free", "walk", "attack1", "attack2", "cast", "blast"})
@@ -53,8 +68,8 @@ TEST_F(SkillStageTest, ASecondCastReplacesTheCastingEffectAndTheLocalHeroShowsIt
     Stage(*hero, 300, FSM::EntitySingFSM::Instance());
     engine::Ref<engine::GameObject> first = hero->singEffect;
     ASSERT_TRUE(first);
-    EXPECT_TRUE(ProgressBarInterface::shown);
-    EXPECT_FLOAT_EQ(ProgressBarInterface::mTotalTime, 1.5f);
+    EXPECT_TRUE(ProgressBarInterface::shown());
+    EXPECT_FLOAT_EQ(ProgressBarInterface::time, 1.5f);
     EXPECT_TRUE(hero->RealEntity->GetAnimation()->IsPlaying("cast"));
     Stage(*hero, 300, FSM::EntitySingFSM::Instance());
     Step();
@@ -63,21 +78,21 @@ TEST_F(SkillStageTest, ASecondCastReplacesTheCastingEffectAndTheLocalHeroShowsIt
     Stage(*hero, 302, FSM::EntityReleaseSkillFSM::Instance());
     Step();
     EXPECT_FALSE(hero->singEffect);
-    EXPECT_FALSE(ProgressBarInterface::shown);
+    EXPECT_FALSE(ProgressBarInterface::shown());
 
     // Without its casting sound a cast keeps its animation and effect, and shows no bar.
     Stage(*hero, 303, FSM::EntitySingFSM::Instance());
     EXPECT_TRUE(hero->RealEntity->GetAnimation()->IsPlaying("cast"));
     EXPECT_TRUE(hero->singEffect);
     EXPECT_FALSE(hero->singSound);
-    EXPECT_FALSE(ProgressBarInterface::shown);
+    EXPECT_FALSE(ProgressBarInterface::shown());
 }
 
 TEST_F(SkillStageTest, ReturningToBaseOnlyShowsTheBarAndNormalAttacksDrawAClip) {
     auto hero = SpawnHero(1, kLocalAccount, kHeroA, EntityCampType::CampTypeA, {}, {1, 0, 0});
-    ProgressBarInterface::shown = false;
+    ProgressBarInterface::hideProgressBar();
     Stage(*hero, 250101, FSM::EntityReleaseSkillFSM::Instance(), {0, 0, -1});
-    EXPECT_TRUE(ProgressBarInterface::shown);
+    EXPECT_TRUE(ProgressBarInterface::shown());
     EXPECT_FALSE(hero->RealEntity->GetAnimation()->IsPlaying("blast"));
     EXPECT_TRUE(Vector3::ApproxEqual(hero->realObject->transform()->forward(), {1, 0, 0}));
 

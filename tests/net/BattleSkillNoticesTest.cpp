@@ -20,7 +20,7 @@ protected:
     void SetUp() override {
         BattleNoticeFixture::SetUp();
         SpawnBattle();
-        ProgressBarInterface::shown = false;
+        ProgressBarInterface::hideProgressBar();
     }
     static bool HasEffect(std::int64_t id) { return EffectManager::m_EffectMap.ContainsKey(id); }
 };
@@ -131,12 +131,12 @@ TEST_F(BattleSkillNoticesTest, HitsAreAnnouncedAtOnceAndChannelsAreNotMadeTwice)
     lead.set_uniqueid(51);
     lead.set_state(0);
     for (int i = 0; i < 2; ++i) {
-        ProgressBarInterface::shown = false;
+        ProgressBarInterface::hideProgressBar();
         DispatchInNextFrame(74, lead);
         Frame();
         Frame();
         EXPECT_TRUE(HasEffect(51));
-        EXPECT_TRUE(ProgressBarInterface::shown) << i;  // started again for the same channel
+        EXPECT_TRUE(ProgressBarInterface::shown()) << i;  // started again for the same channel
         EXPECT_EQ(ProgressBarInterface::barType, ProgressBarInterface::BarType::BarSkill);
     }
     EXPECT_EQ(EffectManager::m_EffectMap.Count(), before + 2);
@@ -145,7 +145,7 @@ TEST_F(BattleSkillNoticesTest, HitsAreAnnouncedAtOnceAndChannelsAreNotMadeTwice)
     Frame();
     Frame();
     EXPECT_FALSE(HasEffect(51));
-    EXPECT_FALSE(ProgressBarInterface::shown);
+    EXPECT_FALSE(ProgressBarInterface::shown());
 }
 
 TEST_F(BattleSkillNoticesTest, BuffsAreKeptUntilRemovedAndTimeOutOnTheClock) {
@@ -191,12 +191,12 @@ TEST_F(BattleSkillNoticesTest, AbsorbResultsForTheLocalHeroAndWhileSpectating) {
     ASSERT_TRUE(self);
     Send("AbsorbBegin { guid: 5001 monsterguid: 7001 }");
     EXPECT_TRUE(self->IsAbsobing);
-    EXPECT_TRUE(ProgressBarInterface::shown);
+    EXPECT_TRUE(ProgressBarInterface::shown());
     EXPECT_EQ(ProgressBarInterface::barType, ProgressBarInterface::BarType::BarAbsorb);
     // A failed absorb only ends the absorbing.
     Send("AbsorbRes { guid: 5001 res: false absorb1: 21001 }");
     EXPECT_FALSE(self->IsAbsobing);
-    EXPECT_FALSE(ProgressBarInterface::shown);
+    EXPECT_FALSE(ProgressBarInterface::shown());
     EXPECT_EQ(self->AbsorbSlot(0), 0);
     EXPECT_FALSE(self->AbsorbProgressEffect);
     EXPECT_EQ(events.Names().size(), 0u);

@@ -1,0 +1,182 @@
+#include "hud/HudProjection.h"
+
+#include <cmath>
+
+#include "engine/Application.h"
+#include "engine/Camera.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+
+namespace Vantrel::Hud {
+
+namespace {
+// What a cached matrix was worked out for.
+struct Key {
+    const void* a = nullptr;
+    const void* b = nullptr;
+    int frame = -1;
+    int width = 0, height = 0;
+    engine::Vector3 posA, posB;
+    engine::Quaternion rotA, rotB;
+    engine::Vector3 scaleA;
+    bool operator==(const Key& o) const {
+        return a == o.a && b == o.b && frame == o.frame && width == o.width && height == o.height && posA == o.posA &&
+               posB == o.posB && rotA == o.rotA && rotB == o.rotB && scaleA == o.scaleA;
+    }
+};
+
+void Stamp(Key& k, const engine::Transform* ta, const engine::Transform* tb) {
+    k.frame = engine::Time::frameCount();
+    k.width = engine::Screen::width();
+    k.height = engine::Screen::height();
+    if (ta) {
+        k.posA = ta->localPosition();
+        k.rotA = ta->localRotation();
+        k.scaleA = ta->localScale();
+    }
+    if (tb) {
+        k.posB = tb->localPosition();
+        k.rotB = tb->localRotation();
+    }
+}
+
+struct Cameras {
+    Key key;
+    engine::Matrix4x4 mainView, mainProjection, uiToWorld;
+    engine::Rect mainRect, uiRect;
+    float uiHalfW = 0, uiHalfH = 0;
+} g_cameras;
+
+struct Parent {
+    Key key;
+    engine::Matrix4x4 worldToLocal;
+} g_parent;
+
+// The whole way from a world point to a parent's space: the main camera's view and
+// projection as one matrix, then, after the perspective divide, one affine map of the
+// normalised screen point (the viewports, the UI camera's plane and the parent). Two
+// parents are kept (the plates' and the numbers'), so that they do not push each other out.
+struct Combined {
+    Key key;
+    const void* parent = nullptr;
+    engine::Vector3 parentPos, parentScale;
+    engine::Quaternion parentRot;
+    engine::Matrix4x4 viewProjection;
+    engine::Vector3 origin, perX, perY;  // local point = origin + ndc.x * perX + ndc.y * perY
+};
+Combined g_combined[2];
+int g_nextSlot = 0;
+
+engine::Vector4 Mul(const engine::Matrix4x4& m, engine::Vector3 p) {
+    const float* a = m.m;
+    return {a[0] * p.x + a[4] * p.y + a[8] * p.z + a[12], a[1] * p.x + a[5] * p.y + a[9] * p.z + a[13],
+            a[2] * p.x + a[6] * p.y + a[10] * p.z + a[14], a[3] * p.x + a[7] * p.y + a[11] * p.z + a[15]};
+}
+void Place(const Combined& c, engine::Vector3 world, engine::Vector3& out) {
+    const engine::Vector4 clip = Mul(c.viewProjection, world);
+    float w = clip.w;
+    if (std::fabs(w) < 1e-12f) w = 1e-12f;
+    const float nx = clip.x / w, ny = clip.y / w;
+    out = c.origin + c.perX * nx + c.perY * ny;
+}
+}  // namespace
+
+bool WorldToUi(const engine::Camera* main, const engine::Camera* ui, engine::Vector3 world, engine::Vector3& out) {
+    if (!main || !ui) return false;
+    Key key;
+    key.a = main;
+    key.b = ui;
+    Stamp(key, main->transform(), ui->transform());
+    Cameras& c = g_cameras;
+    if (!(key == c.key)) {
+        c.key = key;
+        c.mainView = main->worldToCameraMatrix();
+        c.mainProjection = main->projectionMatrix();
+        c.uiToWorld = ui->cameraToWorldMatrix();
+        c.mainRect = main->pixelRect();
+        c.uiRect = ui->pixelRect();
+        // At depth 0 a perspective UI camera collapses onto its own position.
+        c.uiHalfH = ui->orthographic ? ui->orthographicSize : 0;
+        c.uiHalfW = c.uiHalfH * ui->aspect();
+    }
+    // Through the main camera to the screen...
+    const engine::Vector3 view = c.mainView.MultiplyPoint3x4(world);
+    const engine::Vector4 clip = c.mainProjection * engine::Vector4{view.x, view.y, view.z, 1};
+    float w = clip.w;
+    if (std::fabs(w) < 1e-12f) w = 1e-12f;
+    const float sx = c.mainRect.x + (clip.x / w + 1) * 0.5f * c.mainRect.width;
+    const float sy = c.mainRect.y + (clip.y / w + 1) * 0.5f * c.mainRect.height;
+    // ...and back onto the UI camera's plane.
+    const float vx = c.uiRect.width != 0 ? (sx - c.uiRect.x) / c.uiRect.width : 0;
+    const float vy = c.uiRect.height != 0 ? (sy - c.uiRect.y) / c.uiRect.height : 0;
+    out = c.uiToWorld.MultiplyPoint3x4({(vx * 2 - 1) * c.uiHalfW, (vy * 2 - 1) * c.uiHalfH, 0});
+    return true;
+}
+
+engine::Vector3 WorldToLocal(const engine::Transform* parent, engine::Vector3 world) {
+    if (!parent) return world;
+    Key key;
+    key.a = parent;
+    Stamp(key, parent, parent->parent());
+    if (!(key == g_parent.key)) {
+        g_parent.key = key;
+        g_parent.worldToLocal = parent->worldToLocalMatrix();
+    }
+    return g_parent.worldToLocal.MultiplyPoint3x4(world);
+}
+
+bool WorldToUiLocal(const engine::Camera* main, const engine::Camera* ui, const engine::Transform* parent,
+                    engine::Vector3 world, engine::Vector3& out) {
+    if (!main || !ui) return false;
+    // Within one frame the cameras and the parent are taken as they were at the frame's
+    // first placement: most placements of a frame are answered here.
+    static const Combined* last = nullptr;
+    static int lastFrame = -1;
+    const int frame = engine::Time::frameCount();
+    if (last && lastFrame == frame && last->parent == parent && last->key.a == main && last->key.b == ui) {
+        Place(*last, world, out);
+        return true;
+    }
+    Key key;
+    key.a = main;
+    key.b = ui;
+    Stamp(key, main->transform(), ui->transform());
+    // Where the parent is now, through all its ancestors.
+    const engine::Vector3 pPos = parent ? parent->position() : engine::Vector3::zero();
+    const engine::Quaternion pRot = parent ? parent->rotation() : engine::Quaternion::identity();
+    const engine::Vector3 pScale = parent ? parent->lossyScale() : engine::Vector3::one();
+    Combined* c = nullptr;
+    for (Combined& slot : g_combined)
+        if (slot.key == key && slot.parent == parent && slot.parentPos == pPos && slot.parentRot == pRot &&
+            slot.parentScale == pScale)
+            c = &slot;
+    if (!c) {
+        c = &g_combined[g_nextSlot];
+        g_nextSlot = (g_nextSlot + 1) % 2;
+        c->key = key;
+        c->parent = parent;
+        c->parentPos = pPos;
+        c->parentRot = pRot;
+        c->parentScale = pScale;
+        c->viewProjection = main->projectionMatrix() * main->worldToCameraMatrix();
+        const engine::Matrix4x4 uiToWorld = ui->cameraToWorldMatrix();
+        const engine::Matrix4x4 toLocal = parent ? parent->worldToLocalMatrix() : engine::Matrix4x4::identity();
+        const engine::Rect mr = main->pixelRect(), ur = ui->pixelRect();
+        const float halfH = ui->orthographic ? ui->orthographicSize : 0, halfW = halfH * ui->aspect();
+        // Three normalised screen points through the rest of the way fix the affine map.
+        auto through = [&](float nx, float ny) {
+            const float sx = mr.x + (nx + 1) * 0.5f * mr.width, sy = mr.y + (ny + 1) * 0.5f * mr.height;
+            const float vx = ur.width != 0 ? (sx - ur.x) / ur.width : 0, vy = ur.height != 0 ? (sy - ur.y) / ur.height : 0;
+            return toLocal.MultiplyPoint3x4(uiToWorld.MultiplyPoint3x4({(vx * 2 - 1) * halfW, (vy * 2 - 1) * halfH, 0}));
+        };
+        c->origin = through(0, 0);
+        c->perX = through(1, 0) - c->origin;
+        c->perY = through(0, 1) - c->origin;
+    }
+    last = c;
+    lastFrame = frame;
+    Place(*c, world, out);
+    return true;
+}
+
+}  // namespace Vantrel::Hud

@@ -1,0 +1,207 @@
+// The battle HUD's windows and widgets on their own: the project's layouts and tables, a
+// local hero made by hand, the windows shown through their events.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "battle/Iselfplayer.h"
+#include "battle/PlayerManager.h"
+#include "core/EventCenter.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UiDriver.h"
+#include "hud/GamePlayWindow.h"
+#include "hud/HudText.h"
+#include "hud/MiniMapWindow.h"
+#include "hud/UIMoneyEffect.h"
+#include "core/LoadUiResource.h"
+#include "engine/ui/Label.h"
+#include "testkit/GameUiFixture.h"
+#include "testkit/LogCapture.h"
+#include "ui/GameUserModel.h"
+#include "ui/WindowManager.h"
+
+namespace {
+
+using engine::ui::UiDriver;
+using Vantrel::GameEntity::EntityCampType;
+using Vantrel::GameEntity::Iselfplayer;
+using Vantrel::GameEntity::PlayerManager;
+using Vantrel::View::GamePlayWindow;
+
+TEST(HudTextTest, AttackScaledPartsOfSkillTexts) {
+    Vantrel::GameEntity::Ientity hero(1, EntityCampType::CampTypeA);
+    hero.MagAtk = 200;
+    hero.PhyAtk = 50;
+    const struct {
+        const char* text;
+        const char* shown;
+    } cases[] = {
+        {"Deals [mag,0.5] damage.", "Deals [00FF00]+100[-] damage."},
+        {"Heals [mag,-0.5].", "Heals [00FF00]-100[-]."},
+        {"Hits [phy,1.5] and [phy,0].", "Hits [00FF00]+75[-] and [00FF00]+0[-]."},
+        {"A plain [mag] part and [x,2].", "A plain [mag] part and [x,2]."},
+        {"Nothing to scale [1,2].", "Nothing to scale [1,2]."},
+        {"Unclosed [mag,1", "Unclosed [mag,1"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Vantrel::Hud::DestribeWithAttribue(c.text, hero), c.shown) << c.text;
+}
+
+TEST(HudTextTest, ServerNumbersBecomeWholeNumbersInsideIntsRange) {
+    std::string s;
+    Vantrel::Hud::FormatRatio(s, 599.9f, 600);
+    EXPECT_EQ(s, "599/600");
+    Vantrel::Hud::FormatRatio(s, 3e30f, -3e30f);
+    EXPECT_EQ(s, "2147483647/-2147483648");
+    EXPECT_EQ(Vantrel::Hud::WholeNumber(std::nan("")), 0);
+}
+
+TEST(HudPingTest, GreenBelow150YellowBelow300RedAbove) {
+    using P = GamePlayWindow::PingEnum;
+    const struct {
+        float ms;
+        P tag;
+    } cases[] = {{0, P::GreenTag}, {149.9f, P::GreenTag}, {150, P::YellowTag}, {299, P::YellowTag}, {300, P::RedTag}, {-5, P::YellowTag}};
+    for (const auto& c : cases) EXPECT_EQ(GamePlayWindow::PingTag(c.ms), c.tag) << c.ms;
+}
+
+class HudWindowsTest : public testkit::GameUiFixture {
+protected:
+    void SetUp() override {
+        GameUiFixture::SetUp();
+        UseProjectResources();
+        engine::Resources::AddOverlay(resources_.str());
+        players_ = std::make_unique<PlayerManager>();
+        Vantrel::Model::GameUserModel::Instance().GameMapID = 1001;
+    }
+    void TearDown() override {
+        if (PlayerManager::Instance) PlayerManager::Instance->LocalPlayer.reset();
+        Vantrel::View::WindowManager::Instance().ChangeScenseToLogin(EScenesType::EST_Play);
+        players_.reset();
+        PlayerManager::Instance = nullptr;
+        Vantrel::Model::GameUserModel::Instance().GameMapID = 0;
+        engine::Resources::ClearOverlays();
+        GameUiFixture::TearDown();
+    }
+    // The battle windows initialised and shown, with a local hero of `heroType`.
+    void EnterBattle(std::int32_t heroType) {
+        auto hero = std::make_shared<Iselfplayer>(1, EntityCampType::CampTypeA);
+        hero->ObjTypeID = static_cast<std::uint32_t>(heroType);
+        hero->NpcGUIDType = heroType;
+        hero->EntityCamp = EntityCampType::CampTypeA;
+        hero->InitSkillDic(hero->SkillIdDic);
+        PlayerManager::Instance->LocalPlayer = hero;
+        Vantrel::View::WindowManager::Instance().ChangeScenseToPlay(EScenesType::EST_Login);
+        // The hero is there before the HUD: the bar takes its skills when it is shown.
+        EventCenter::Broadcast(EGameEvent::eGameEvent_GamePlayEnter);
+        Step();
+    }
+    static std::string Icon(const std::string& path) {
+        engine::GameObject* go = UiDriver::Find(path);
+        auto* s = go ? go->GetComponent<engine::ui::Sprite>() : nullptr;
+        return s ? s->spriteName() : "<none>";
+    }
+    std::unique_ptr<PlayerManager> players_;
+};
+
+TEST_F(HudWindowsTest, ASkillWithoutATableRowShowsAnEmptyButtonThatATapSurvives) {
+    // A hero whose second skill has no row in the skill table.
+    WriteResource("Config/HeroCfg.xml",
+                  "<herocfg><info un32ID=\"Mage\"><szNOStr>10002</szNOStr><XuetiaoHeight>3</XuetiaoHeight>"
+                  "<un32SkillType1>100201</un32SkillType1><un32SkillType2>999999</un32SkillType2>"
+                  "<un32SkillType3>100203</un32SkillType3><un32SkillType4>100204</un32SkillType4>"
+                  "<un32SkillTypeP>100210</un32SkillTypeP></info></herocfg>");
+    testkit::LogCapture log;
+    EnterBattle(10002);
+    ASSERT_TRUE(UiDriver::IsShown("SkillWindow(Clone)"));
+    EXPECT_EQ(Icon("SkillWindow(Clone)/Adjust/Button_0/CutBar_0"), "Mage_attack");
+    EXPECT_EQ(Icon("SkillWindow(Clone)/Adjust/Button_1/CutBar_1"), "");
+    EXPECT_EQ(log.Count("no skill row 999999"), 1);
+    EXPECT_TRUE(UiDriver::Click("SkillWindow(Clone)/Adjust/Button_1").ok);
+    Step();
+    EXPECT_TRUE(UiDriver::IsShown("SkillWindow(Clone)/Adjust/Button_1"));
+}
+
+TEST_F(HudWindowsTest, TheMinimapHoldsIconsInsideTheMapAndTurnsForTheOtherSide) {
+    EnterBattle(10002);
+    auto* map = Vantrel::View::WindowManager::Instance().GetWindow<Vantrel::View::MiniMapWindow>(EWindowType::EWT_MiniMapWindow);
+    ASSERT_TRUE(map && map->IsVisible());
+    // Map 1001's picture spans 160 x 160 world units from the origin.
+    const struct {
+        engine::Vector3 world;
+        engine::Vector3 icon;
+    } cases[] = {{{20, 60, 30}, {20, 30, 0}},      {{-50, 60, 30}, {0, 30, 0}},     {{500, 60, 900}, {160, 160, 0}},
+                 {{80, 60, -1e30f}, {80, 0, 0}}, {{std::nanf(""), 0, 10}, {0, 10, 0}}};
+    for (const auto& c : cases) {
+        const engine::Vector3 at = Vantrel::View::MiniMapWindow::MapPoint(c.world);
+        EXPECT_FLOAT_EQ(at.x, c.icon.x) << c.world.x;
+        EXPECT_FLOAT_EQ(at.y, c.icon.y) << c.world.z;
+    }
+    // Camp B sees the map turned half round.
+    PlayerManager::Instance->LocalPlayer->EntityCamp = EntityCampType::CampTypeB;
+    map->mInited = false;
+    EventCenter::Broadcast(EGameEvent::eGameEvent_InitMiniMap);
+    EXPECT_NEAR(map->mMapPanel->localEulerAngles().z, 180, 0.01f);
+    EXPECT_FLOAT_EQ(map->mMapPanel->localPosition().x, -130);
+}
+
+TEST(MoneyEffectTest, DigitsUnitsFirst) {
+    const struct {
+        int n;
+        std::vector<int> digits;
+    } cases[] = {{0, {0}}, {7, {7}}, {1234, {4, 3, 2, 1}}, {-305, {-5, 0, -3}}, {2147483647, {7, 4, 6, 3, 8, 4, 7, 4, 1, 2}}};
+    for (const auto& c : cases) EXPECT_EQ(MoneyEffectClass::DivideIntNumber(c.n), c.digits) << c.n;
+}
+
+class MoneyEffectRollTest : public testkit::GameUiFixture {};
+
+TEST_F(MoneyEffectRollTest, EachPlaceRollsUpToItsGoalUnitsFirstADigitEachFifthOfASecond) {
+    std::string places;
+    for (int p = 1; p <= 6; ++p)
+        places += "<Object name=\"Panel" + std::to_string(p) + "\"><Object name=\"Label1\"><Component type=\"Label\" height=\"30\"/>"
+                  "</Object><Object name=\"Label2\" position=\"0,-30,0\"><Component type=\"Label\" height=\"30\"/></Object></Object>";
+    std::string counters;
+    for (int i = 1; i <= 6; ++i)
+        counters += "<Object name=\"Gold" + std::to_string(i) + "\">" + places + "<Object name=\"Gold\"/></Object>";
+    WriteResource("Guis/Gold.prefab", "<Object name=\"Gold\" layer=\"5\"><Component type=\"UIMoneyEffect\"/><Object name=\"TeamBackground\">"
+                                      "<Object name=\"TeamPlateBlue\"><Object name=\"GoldPanel\">" + counters + "</Object></Object>"
+                                      "<Object name=\"TeamPlateRed\"><Object name=\"GoldPanel\">" + counters + "</Object></Object>"
+                                      "</Object></Object>");
+    ASSERT_TRUE(LoadUiResource::AddChildObject(UiCamera(), "Guis/Gold"));
+    UIMoneyEffect* gold = UIMoneyEffect::Instance.get();
+    ASSERT_TRUE(gold);
+    MoneyEffectClass& counter = gold->playerMoneyList[2];
+    ASSERT_TRUE(counter.labelUpList[0]);
+    gold->InitShowMoneyEffect(2, 1995, 2003);
+    EXPECT_EQ(counter.labelUpList[3]->text() + counter.labelUpList[2]->text() + counter.labelUpList[1]->text() +
+                  counter.labelUpList[0]->text(),
+              "1995");
+    gold->BeginShowMoneyEffect(2);
+    // The units roll 5 -> 3 in eight steps (1.6 s), then the tens, hundreds and thousands one
+    // step each: 2.2 s in all.
+    StepFor(1.5, 0.01);
+    EXPECT_EQ(counter.moveIndex, 0);
+    StepFor(0.2, 0.01);
+    EXPECT_EQ(counter.moveIndex, 1);
+    StepFor(0.45, 0.01);
+    EXPECT_FALSE(counter.isMoveEnd);
+    StepFor(0.15, 0.01);
+    EXPECT_TRUE(counter.isMoveEnd);
+    // What each place shows now: the label that arrived last.
+    auto shown = [&](int place) {
+        const auto i = static_cast<std::size_t>(place);
+        engine::ui::Label* a = counter.labelUpList[i].get();
+        engine::ui::Label* b = counter.labelDownList[i].get();
+        return std::fabs(a->transform()->localPosition().y) < 1e-3f ? a->text() : b->text();
+    };
+    EXPECT_EQ(shown(3) + shown(2) + shown(1) + shown(0), "2003");
+    // A goal of 0 does not start.
+    gold->InitShowMoneyEffect(3, 40, 0);
+    gold->BeginShowMoneyEffect(3);
+    EXPECT_TRUE(gold->playerMoneyList[3].isMoveEnd);
+}
+
+}  // namespace
