@@ -67,7 +67,7 @@ public:
 class SteadyFrameTest : public testkit::EngineFixture {};
 
 TEST_F(SteadyFrameTest, RoutinesAndShowingObjectsAllocateNothingOnceWarm) {
-    if (!testkit::AllocationCounter::Available()) GTEST_SKIP() << "allocation hooks need a sanitizer build";
+    if (!testkit::AllocationCounter::Available()) GTEST_SKIP() << "no allocation counting in this build";
     GameObject* host = GameObject::Create("Host");
     auto* churn = host->AddComponent<Churn>();
     churn->tree = GameObject::Create("Tree");
@@ -91,7 +91,7 @@ TEST_F(SteadyFrameTest, RoutinesAndShowingObjectsAllocateNothingOnceWarm) {
 }
 
 TEST_F(SteadyFrameTest, AFrameOfTheWorldAllocatesNothing) {
-    if (!testkit::AllocationCounter::Available()) GTEST_SKIP() << "allocation hooks need a sanitizer build";
+    if (!testkit::AllocationCounter::Available()) GTEST_SKIP() << "no allocation counting in this build";
     MessageHandlers::Add("OnStep", &Stepper::OnStep);
     GameObject* ground = GameObject::Create("Ground");
     ground->transform()->setPosition({0, -0.5f, 0});
