@@ -25,7 +25,8 @@ public:
     GameObject& operator=(const GameObject&) = delete;
 
     const std::string& name() const { return name_; }
-    void setName(std::string n) { name_ = std::move(n); }
+    // Copied into the name's own memory, so renaming a reused object allocates nothing.
+    void setName(std::string_view n) { name_.assign(n.data(), n.size()); }
     const std::string& tag() const { return tag_; }
     void setTag(std::string t) { tag_ = std::move(t); }
     bool CompareTag(std::string_view t) const { return tag_ == t; }
