@@ -361,10 +361,26 @@ void Runtime::DestroyComponentNow(Component* c) {
 void Runtime::ProcessDestroyQueue() {
     if (destroyQueue_.empty()) return;
     double now = Time::timeAsDouble();
+    // The due ones leave the queue, the others keep their order; the batch's memory is kept
+    // for the next frame.
     std::vector<Pending> due;
-    std::vector<Pending> later;
-    for (auto& p : destroyQueue_) (p.at <= now ? due : later).push_back(std::move(p));
-    destroyQueue_ = std::move(later);
+    due.swap(dueBatch_);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < destroyQueue_.size(); ++i) {
+        if (destroyQueue_[i].at <= now)
+            due.push_back(std::move(destroyQueue_[i]));
+        else if (kept++ != i)
+            destroyQueue_[kept - 1] = std::move(destroyQueue_[i]);
+    }
+    destroyQueue_.erase(destroyQueue_.begin() + static_cast<std::ptrdiff_t>(kept), destroyQueue_.end());
+    struct KeepBatch {
+        std::vector<Pending>& batch;
+        std::vector<Pending>& spare;
+        ~KeepBatch() {
+            batch.clear();
+            spare.swap(batch);
+        }
+    } keep{due, dueBatch_};
     for (auto& p : due) {
         Object* obj = p.target.get();
         if (!obj) continue;
@@ -377,12 +393,16 @@ void Runtime::ProcessDestroyQueue() {
 }
 
 void Runtime::FreeGraveyard() {
-    // Objects may hold the last owner of other graveyard entries; free in a loop.
+    // Objects may hold the last owner of other graveyard entries; free in a loop. What they
+    // bury meanwhile goes to the spare list; the lists' memory is kept from frame to frame.
     while (!graveyard_.empty()) {
-        auto dead = std::move(graveyard_);
-        graveyard_.clear();
+        std::vector<std::unique_ptr<Object>> dead;
+        dead.swap(graveyard_);
+        graveyard_.swap(graveyardSpare_);
         dead.clear();
+        graveyardSpare_.swap(dead);
     }
+    if (graveyardSpare_.capacity() > graveyard_.capacity()) graveyard_.swap(graveyardSpare_);
 }
 
 void Runtime::CompactLists() {

@@ -178,7 +178,9 @@ private:
         double at;
     };
     std::vector<Pending> destroyQueue_;
+    std::vector<Pending> dueBatch_;  // spare memory for the next batch of due destructions
     std::vector<std::unique_ptr<Object>> graveyard_;
+    std::vector<std::unique_ptr<Object>> graveyardSpare_;
     std::vector<std::shared_ptr<AsyncOperation>> asyncOps_;
     std::vector<std::pair<int, std::function<void(const std::string&)>>> sceneListeners_;
     std::vector<std::pair<int, std::function<void()>>> frameHooks_;

@@ -141,4 +141,24 @@ TEST_F(SteadyFrameTest, AFrameOfTheWorldAllocatesNothing) {
     EXPECT_NEAR(hero->transform()->position().z, 2.5f - 0.5f, 1e-3f);
 }
 
+TEST_F(SteadyFrameTest, DestructionsAtTheirMomentAndThoseWaitingForItAllocateNothing) {
+    if (!testkit::AllocationCounter::Available()) GTEST_SKIP() << "no allocation counting in this build";
+    // The first destruction makes the memory the later ones reuse.
+    GameObject* warm = GameObject::Create("Warm");
+    warm->AddComponent<Counted>();
+    Destroy(warm);
+    GameObject* soon = GameObject::Create("Soon");
+    GameObject* later = GameObject::Create("Later");
+    soon->AddComponent<Counted>();
+    Ref<GameObject> rsoon(soon), rlater(later);
+    Destroy(soon, 0.5f);
+    Destroy(later, 10);
+    StepFrames(2);
+    testkit::AllocationCounter count;
+    for (int i = 0; i < 20; ++i) Step(0.1);
+    EXPECT_EQ(count.Count(), 0u);
+    EXPECT_FALSE(rsoon);
+    EXPECT_TRUE(rlater);
+}
+
 }  // namespace
