@@ -23,13 +23,4 @@ void UIGuideCtrl::GuideRespStep(const GSToGC::GuideCSStepInfo& pMsg) {
     steps.assign(pMsg.taskid().begin(), pMsg.taskid().end());
 }
 
-void UIGuideCtrl::AddUiGuideEventBtn(engine::GameObject* obj) {
-    if (!obj) return;
-    auto& list = Model::UIGuideModel::Instance().UiGuideButtonGameObjectList;
-    for (const auto& known : list)
-        if (known.get() == obj) return;
-    list.emplace_back(obj);
-    EventCenter::Broadcast<engine::GameObject*>(EGameEvent::eGameEvent_UIGuideEvent, obj);
-}
-
 }  // namespace Vantrel::Ctrl
