@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/ClientApp.h"
+#include "app/UiScript.h"
 #include "battle/BuffManager.h"
 #include "battle/EffectManager.h"
 #include "battle/EntityManager.h"
@@ -139,6 +140,21 @@ protected:
         auto r = UiDriver::Click(path);
         ASSERT_TRUE(r.ok) << path << ": " << r.error;
         ASSERT_TRUE(WaitFor([&] { return server->LogCount(request) > before; })) << request;
+    }
+    // The player's finger on a unit's model, through the platform's input as a script taps.
+    void TapUnit(std::uint64_t id) {
+        auto unit = Entity(id);
+        ASSERT_TRUE(unit && unit->realObject) << "no model of " << id;
+        std::string error;
+        auto script = vantrel_app::UiScript::Parse("tap " + UiDriver::PathOf(unit->realObject.get()) + "\n", error);
+        ASSERT_TRUE(script.has_value()) << error;
+        for (int frames = 0; !script->Finished(); ++frames) {
+            ASSERT_LT(frames, 100) << "the tap does not end";
+            ASSERT_NO_FATAL_FAILURE(Frame(0.02));
+            script->Step();
+        }
+        ASSERT_FALSE(script->Failed()) << script->Error();
+        ASSERT_NO_FATAL_FAILURE(Frame(0.02));  // the lift is taken by the next frame
     }
     // The last request line of that kind the server received ("GCToSS.UseSkill {skillid: 1}").
     std::string LastRequest(const std::string& request) const {
