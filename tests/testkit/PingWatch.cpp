@@ -7,12 +7,19 @@
 namespace testkit {
 
 PingWatch::PingWatch()
-    : onAnswer_(this, [this](const Vantrel::CEvent&) { ++answered_; }), onLost_(this, &PingWatch::OnLost) {
+    : onAnswer_(this, [this](const Vantrel::CEvent&) { OnAnswer(); }), onLost_(this, &PingWatch::OnLost) {
     Vantrel::Network::NetworkManager::Instance().onMessageSent = [this](std::int32_t id) {
-        if (id == GCToSS::eMsgToGSToSSFromGC_AskPingSS) ++sent_;
+        if (id != GCToSS::eMsgToGSToSSFromGC_AskPingSS) return;
+        ++sent_;
+        ++unanswered_;
     };
     EventCenter::AddListener(EGameEvent::eGameEvent_SSPingInfo, onAnswer_);
     EventCenter::AddListener(EGameEvent::eGameEvent_ConnectServerFail, onLost_);
+}
+
+void PingWatch::OnAnswer() {
+    ++answered_;
+    if (unanswered_ > 0) --unanswered_;
 }
 
 PingWatch::~PingWatch() {
