@@ -60,7 +60,9 @@ TEST(DemoSessionTest, ThePlayersScriptPlaysTheWholeSessionToItsEnd) {
         EXPECT_NE(printed.find(seen), std::string::npos) << seen << "\n" << printed;
     // No error but the account link's: no account server runs here.
     for (const std::string& line : Lines(printed))
-        if (line.rfind("[error]", 0) == 0) EXPECT_NE(line.find("[ERROR] : CONNECTION ERROR"), std::string::npos) << line;
+        if (line.rfind("[error]", 0) == 0) {
+            EXPECT_NE(line.find("[ERROR] : CONNECTION ERROR"), std::string::npos) << line;
+        }
 
     // Every step reached the gate as the player's clicks, drags and taps made it.
     for (const char* request :
