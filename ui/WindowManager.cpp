@@ -1,5 +1,16 @@
 #include "ui/WindowManager.h"
 
+#include "lobby/market/HeroTimeLimitWindow.h"
+#include "lobby/market/MarketHeroInfoWindow.h"
+#include "lobby/market/MarketHeroListWindow.h"
+#include "lobby/market/MarketRuneInfoWindow.h"
+#include "lobby/market/MarketRuneListWindow.h"
+#include "lobby/market/MarketWindow.h"
+#include "lobby/market/RuneBuyWindow.h"
+#include "lobby/runes/PurchaseSuccessWindow.h"
+#include "lobby/runes/RuneCombineWindow.h"
+#include "lobby/runes/RuneEquipWindow.h"
+#include "lobby/runes/RuneRefreshWindow.h"
 #include "ui/DaliyBonusWindow.h"
 #include "ui/ExtraBonusWindow.h"
 #include "ui/GameSettingWindow.h"
@@ -36,14 +47,25 @@ WindowManager::WindowManager() {
     Add(EWindowType::EWT_LoginWindow, std::make_unique<LoginWindow>());
     Add(EWindowType::EWT_UserWindow, std::make_unique<UserInfoWindow>());
     Add(EWindowType::EWT_LobbyWindow, std::make_unique<LobbyWindow>());
+    Add(EWindowType::EWT_MarketWindow, std::make_unique<MarketWindow>());
+    Add(EWindowType::EWT_MarketHeroListWindow, std::make_unique<MarketHeroListWindow>());
+    Add(EWindowType::EWT_MarketHeroInfoWindow, std::make_unique<MarketHeroInfoWindow>());
+    Add(EWindowType::EWT_MarketRuneListWindow, std::make_unique<MarketRuneListWindow>());
+    Add(EWindowType::EWT_MarketRuneInfoWindow, std::make_unique<MarketRuneInfoWindow>());
     Add(EWindowType::EWT_HomePageWindow, std::make_unique<HomePageWindow>());
     Add(EWindowType::EWT_PresonInfoWindow, std::make_unique<PresonInfoWindow>());
     Add(EWindowType::EWT_MessageWindow, std::make_unique<MessageWindow>());
     Add(EWindowType::EWT_VIPPrerogativeWindow, std::make_unique<VIPPrerogativeWindow>());
+    Add(EWindowType::EWT_RuneEquipWindow, std::make_unique<RuneEquipWindow>());
     Add(EWindowType::EWT_DaliyBonusWindow, std::make_unique<DaliyBonusWindow>());
     Add(EWindowType::EWT_SystemNoticeWindow, std::make_unique<SystemNoticeWindow>());
+    Add(EWindowType::EWT_RuneCombineWindow, std::make_unique<RuneCombineWindow>());
+    Add(EWindowType::EWT_RuneRefreshWindow, std::make_unique<RuneRefreshWindow>());
+    Add(EWindowType::EMT_PurchaseSuccessWindow, std::make_unique<PurchaseSuccessWindow>());
     Add(EWindowType::EMT_GameSettingWindow, std::make_unique<GameSettingWindow>());
     Add(EWindowType::EMT_ExtraBonusWindow, std::make_unique<ExtraBonusWindow>());
+    Add(EWindowType::EMT_HeroTimeLimitWindow, std::make_unique<HeroTimeLimitWindow>());
+    Add(EWindowType::EMT_RuneBuyWindow, std::make_unique<RuneBuyWindow>());
 }
 
 void WindowManager::Add(EWindowType type, std::unique_ptr<BaseWindow> window) {
