@@ -53,6 +53,11 @@ void HeroTimeLimitWindow::OnRemoveListener() {
     EventCenter::RemoveListener(EGameEvent::eGameEvent_PlayChildTaskFinish, GuideCb(this, &HeroTimeLimitWindow::OnGuideStepFinish));
 }
 
+void HeroTimeLimitWindow::InitWidget() {
+    mTimes.clear();
+    HeroCardPage::InitWidget();
+}
+
 void HeroTimeLimitWindow::RealseWidget() {
     HeroCardPage::RealseWidget();
     mTimes.clear();
@@ -94,7 +99,9 @@ void HeroTimeLimitWindow::FillCard(HeroCard& card, int goodsId) {
     if (card.mSpriteIcon) card.mSpriteIcon->setSpriteName(row->DefaultIcon);
     if (card.mName) card.mName->setText(row->Name);
     auto& owned = Model::GameUserModel::Instance().OwnedHeroInfoDict;
-    const bool isOwn = owned.ContainsKey(goodsId) || owned.ContainsKey(card.mGoodsId);
+    // The goods the card lists counts too: a time-limited hero just bought shows as owned at
+    // once, not only from the next kind chosen.
+    const bool isOwn = owned.ContainsKey(goodsId) || owned.ContainsKey(card.mGoodsId) || owned.ContainsKey(card.mGoodsIdChild);
     W::SetShown(card.IsOwn.get(), isOwn);
 
     const HeroBuyConfigInfo* offer =

@@ -19,6 +19,7 @@ public:
     void Realse() override;
     void OnAddListener() override;
     void OnRemoveListener() override;
+    void InitWidget() override;
     void RealseWidget() override;
     void Update(float deltaTime) override;
 
