@@ -49,8 +49,10 @@ void OnButton(engine::GameObject* go, const GuiBase::HandleOnPress& handler) {
 
 void SetButtonEnabled(engine::GameObject* go, bool on) {
     if (!go) return;
-    if (auto* b = go->GetComponent<engine::ui::Button>()) b->setIsEnabled(on);
-    else if (auto* box = go->GetComponent<engine::BoxCollider>()) box->setEnabled(on);
+    if (auto* b = go->GetComponent<engine::ui::Button>())
+        b->setIsEnabled(on);
+    else if (auto* box = go->GetComponent<engine::BoxCollider>())
+        box->setEnabled(on);
 }
 
 void Relayout(engine::ui::Grid* grid, engine::ui::ScrollView* scroll) {

@@ -65,12 +65,14 @@ void HeroCardPage::MakeMissingCards() {
         go->setName(std::to_string(mCardList.size() + 1));
         HeroCard card;
         card.mRoot = go;
-        card.mSpriteIcon = W::Find(go, "Portrait") ? W::Find(go, "Portrait")->GetComponent<engine::ui::Sprite>() : nullptr;
+        card.mSpriteIcon =
+            W::Find(go, "Portrait") ? W::Find(go, "Portrait")->GetComponent<engine::ui::Sprite>() : nullptr;
         card.mGold_Common = W::Find(go, "Cost/Gold1");
         card.mDiamond_Common = W::Find(go, "Cost/Crystal1");
         card.mGold_DisCount = W::Find(go, "Cost/Gold2");
         card.mDiamond_DisCount = W::Find(go, "Cost/Crystal2");
-        if (engine::GameObject* name = W::Find(go, "NamePlate/Name")) card.mName = name->GetComponent<engine::ui::Label>();
+        if (engine::GameObject* name = W::Find(go, "NamePlate/Name"))
+            card.mName = name->GetComponent<engine::ui::Label>();
         card.mGoldLine = W::Find(go, "Cost/Gold/Line");
         card.mCrystalLine = W::Find(go, "Cost/Crystal/Line");
         card.IsOwn = W::Find(go, "IsOwn");
@@ -88,8 +90,10 @@ void HeroCardPage::OnEnable() {
     // was made get their cards now.
     MakeMissingCards();
     engine::ui::Toggle* all = mKindToggles[0].get();
-    if (all && !all->value()) all->setValue(true);  // its handler shows the list
-    else ShowList(HeroType::AllHero);
+    if (all && !all->value())
+        all->setValue(true);  // its handler shows the list
+    else
+        ShowList(HeroType::AllHero);
 }
 
 void HeroCardPage::ShowList(HeroType kind) {

@@ -35,22 +35,27 @@ void HeroTimeLimitWindow::Init() {
 }
 
 void HeroTimeLimitWindow::Realse() {
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_HeroTimeLimitEnter, Callback<>(this, &HeroTimeLimitWindow::Show));
+    EventCenter::RemoveListener(EGameEvent::eGameEvent_HeroTimeLimitEnter,
+                                Callback<>(this, &HeroTimeLimitWindow::Show));
     EventCenter::RemoveListener(EGameEvent::eGameEvent_HeroTimeLimitExit, Callback<>(this, &HeroTimeLimitWindow::Hide));
     EventCenter::RemoveListener(EGameEvent::eGameEvent_MarketExit, Callback<>(this, &HeroTimeLimitWindow::Hide));
     EventCenter::RemoveListener(EGameEvent::eGameEvent_LobbyExit, Callback<>(this, &HeroTimeLimitWindow::Hide));
 }
 
 void HeroTimeLimitWindow::OnAddListener() {
-    EventCenter::AddListener(EGameEvent::eGameEvent_RefreshTimeLimitHero, Callback<int>(this, &HeroTimeLimitWindow::OnRefreshTimeLimitHero));
+    EventCenter::AddListener(EGameEvent::eGameEvent_RefreshTimeLimitHero,
+                             Callback<int>(this, &HeroTimeLimitWindow::OnRefreshTimeLimitHero));
     EventCenter::AddListener(EGameEvent::eGameEvent_SdkLogOff, Callback<>(this, &HeroTimeLimitWindow::OnSdkLogOff));
-    EventCenter::AddListener(EGameEvent::eGameEvent_PlayChildTaskFinish, GuideCb(this, &HeroTimeLimitWindow::OnGuideStepFinish));
+    EventCenter::AddListener(EGameEvent::eGameEvent_PlayChildTaskFinish,
+                             GuideCb(this, &HeroTimeLimitWindow::OnGuideStepFinish));
 }
 
 void HeroTimeLimitWindow::OnRemoveListener() {
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_RefreshTimeLimitHero, Callback<int>(this, &HeroTimeLimitWindow::OnRefreshTimeLimitHero));
+    EventCenter::RemoveListener(EGameEvent::eGameEvent_RefreshTimeLimitHero,
+                                Callback<int>(this, &HeroTimeLimitWindow::OnRefreshTimeLimitHero));
     EventCenter::RemoveListener(EGameEvent::eGameEvent_SdkLogOff, Callback<>(this, &HeroTimeLimitWindow::OnSdkLogOff));
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_PlayChildTaskFinish, GuideCb(this, &HeroTimeLimitWindow::OnGuideStepFinish));
+    EventCenter::RemoveListener(EGameEvent::eGameEvent_PlayChildTaskFinish,
+                                GuideCb(this, &HeroTimeLimitWindow::OnGuideStepFinish));
 }
 
 void HeroTimeLimitWindow::InitWidget() {
@@ -86,8 +91,10 @@ std::string HeroTimeLimitWindow::FormatSpan(std::int64_t seconds) {
     const int h = static_cast<int>(seconds / 3600 % 24), m = static_cast<int>(seconds / 60 % 60),
               s = static_cast<int>(seconds % 60);
     char buf[48];
-    if (days > 0) std::snprintf(buf, sizeof buf, "%lldd %02d:%02d:%02d", static_cast<long long>(days), h, m, s);
-    else std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", h, m, s);
+    if (days > 0)
+        std::snprintf(buf, sizeof buf, "%lldd %02d:%02d:%02d", static_cast<long long>(days), h, m, s);
+    else
+        std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", h, m, s);
     return buf;
 }
 
@@ -101,7 +108,8 @@ void HeroTimeLimitWindow::FillCard(HeroCard& card, int goodsId) {
     auto& owned = Model::GameUserModel::Instance().OwnedHeroInfoDict;
     // The goods the card lists counts too: a time-limited hero just bought shows as owned at
     // once, not only from the next kind chosen.
-    const bool isOwn = owned.ContainsKey(goodsId) || owned.ContainsKey(card.mGoodsId) || owned.ContainsKey(card.mGoodsIdChild);
+    const bool isOwn =
+        owned.ContainsKey(goodsId) || owned.ContainsKey(card.mGoodsId) || owned.ContainsKey(card.mGoodsIdChild);
     W::SetShown(card.IsOwn.get(), isOwn);
 
     const HeroBuyConfigInfo* offer =

@@ -42,8 +42,10 @@ void MarketHeroInfoWindow::Init() {
 }
 
 void MarketHeroInfoWindow::Realse() {
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_MarketHeroInfoEnter, Callback<>(this, &MarketHeroInfoWindow::Show));
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_MarketHeroInfoExit, Callback<>(this, &MarketHeroInfoWindow::Hide));
+    EventCenter::RemoveListener(EGameEvent::eGameEvent_MarketHeroInfoEnter,
+                                Callback<>(this, &MarketHeroInfoWindow::Show));
+    EventCenter::RemoveListener(EGameEvent::eGameEvent_MarketHeroInfoExit,
+                                Callback<>(this, &MarketHeroInfoWindow::Hide));
     EventCenter::RemoveListener(EGameEvent::eGameEvent_LobbyExit, Callback<>(this, &MarketHeroInfoWindow::Hide));
 }
 
@@ -71,13 +73,16 @@ void MarketHeroInfoWindow::RealseWidget() {
 }
 
 void MarketHeroInfoWindow::OnAddListener() {
-    EventCenter::AddListener(EGameEvent::eGameEvent_RefreshGoodHero, Callback<int>(this, &MarketHeroInfoWindow::OnRefreshGoodHero));
+    EventCenter::AddListener(EGameEvent::eGameEvent_RefreshGoodHero,
+                             Callback<int>(this, &MarketHeroInfoWindow::OnRefreshGoodHero));
     EventCenter::AddListener(EGameEvent::eGameEent_ChangeMoney, Callback<>(this, &MarketHeroInfoWindow::OnChangeMoney));
 }
 
 void MarketHeroInfoWindow::OnRemoveListener() {
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_RefreshGoodHero, Callback<int>(this, &MarketHeroInfoWindow::OnRefreshGoodHero));
-    EventCenter::RemoveListener(EGameEvent::eGameEent_ChangeMoney, Callback<>(this, &MarketHeroInfoWindow::OnChangeMoney));
+    EventCenter::RemoveListener(EGameEvent::eGameEvent_RefreshGoodHero,
+                                Callback<int>(this, &MarketHeroInfoWindow::OnRefreshGoodHero));
+    EventCenter::RemoveListener(EGameEvent::eGameEent_ChangeMoney,
+                                Callback<>(this, &MarketHeroInfoWindow::OnChangeMoney));
 }
 
 void MarketHeroInfoWindow::OnEnable() {
@@ -107,7 +112,8 @@ void MarketHeroInfoWindow::OnSkillsChange() {
 }
 
 void MarketHeroInfoWindow::OnStoryChange() {
-    if (mStory && mStory->value() && mHeroInfo) W::SetText(Child("Interface/Story/Label"), mHeroInfo->HeroSelectDesSkill);
+    if (mStory && mStory->value() && mHeroInfo)
+        W::SetText(Child("Interface/Story/Label"), mHeroInfo->HeroSelectDesSkill);
 }
 
 void MarketHeroInfoWindow::OnTutorialChange() {
@@ -129,7 +135,8 @@ void MarketHeroInfoWindow::SetShow(int goodsId, bool enabled) {
         label(mCrystalBtn, info->RLDiamondPrice);
         W::SetShown(mGoldBtn.get(), info->RLGoldPrice != 0);
         label(mGoldBtn, info->RLGoldPrice);
-        if (engine::GameObject* gold = mGoldBtn.get()) gold->transform()->setLocalPosition({kSingleGoldX, kSingleGoldY, 0});
+        if (engine::GameObject* gold = mGoldBtn.get())
+            gold->transform()->setLocalPosition({kSingleGoldX, kSingleGoldY, 0});
         return;
     }
     const HeroBuyConfigInfo* row = ConfigReader::GetHeroBuyInfo(goodsId);
@@ -166,7 +173,8 @@ void MarketHeroInfoWindow::Buy(ConsumeType type) {
     if (info && !Owned(goods)) {
         // Money and price compare as unsigned 64-bit numbers.
         const std::uint64_t money = gold ? user.mGameUserGold : user.mGameUserDmd;
-        const auto price = static_cast<std::uint64_t>(static_cast<std::int64_t>(gold ? info->RLGoldPrice : info->RLDiamondPrice));
+        const auto price =
+            static_cast<std::uint64_t>(static_cast<std::int64_t>(gold ? info->RLGoldPrice : info->RLDiamondPrice));
         if (money < price) {
             MsgInfoManager::Instance().ShowMsg(gold ? kLackGold : kLackDiamond);
             return;

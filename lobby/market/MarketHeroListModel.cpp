@@ -11,8 +11,10 @@ namespace {
 
 void TakePrices(MarketGoodsInfo& info, const std::vector<MarketGoodsInfo::Consume>& prices) {
     for (const auto& c : prices) {
-        if (c.consumetype() == static_cast<int>(GameDefine::ConsumeType::TypeGold)) info.RLGoldPrice = c.price();
-        else if (c.consumetype() == static_cast<int>(GameDefine::ConsumeType::TypeDiamond)) info.RLDiamondPrice = c.price();
+        if (c.consumetype() == static_cast<int>(GameDefine::ConsumeType::TypeGold))
+            info.RLGoldPrice = c.price();
+        else if (c.consumetype() == static_cast<int>(GameDefine::ConsumeType::TypeDiamond))
+            info.RLDiamondPrice = c.price();
     }
 }
 

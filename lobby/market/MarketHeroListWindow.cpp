@@ -34,22 +34,28 @@ void MarketHeroListWindow::Init() {
 }
 
 void MarketHeroListWindow::Realse() {
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_MarketHeroListEnter, Callback<>(this, &MarketHeroListWindow::Show));
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_MarketHeroListExit, Callback<>(this, &MarketHeroListWindow::Hide));
+    EventCenter::RemoveListener(EGameEvent::eGameEvent_MarketHeroListEnter,
+                                Callback<>(this, &MarketHeroListWindow::Show));
+    EventCenter::RemoveListener(EGameEvent::eGameEvent_MarketHeroListExit,
+                                Callback<>(this, &MarketHeroListWindow::Hide));
     EventCenter::RemoveListener(EGameEvent::eGameEvent_MarketExit, Callback<>(this, &MarketHeroListWindow::Hide));
     EventCenter::RemoveListener(EGameEvent::eGameEvent_LobbyExit, Callback<>(this, &MarketHeroListWindow::Hide));
 }
 
 void MarketHeroListWindow::OnAddListener() {
-    EventCenter::AddListener(EGameEvent::eGameEvent_RefreshGoodHero, Callback<int>(this, &MarketHeroListWindow::OnRefreshGoodHero));
+    EventCenter::AddListener(EGameEvent::eGameEvent_RefreshGoodHero,
+                             Callback<int>(this, &MarketHeroListWindow::OnRefreshGoodHero));
     EventCenter::AddListener(EGameEvent::eGameEvent_SdkLogOff, Callback<>(this, &MarketHeroListWindow::OnSdkLogOff));
-    EventCenter::AddListener(EGameEvent::eGameEvent_PlayChildTaskFinish, GuideCb(this, &MarketHeroListWindow::OnGuideStepFinish));
+    EventCenter::AddListener(EGameEvent::eGameEvent_PlayChildTaskFinish,
+                             GuideCb(this, &MarketHeroListWindow::OnGuideStepFinish));
 }
 
 void MarketHeroListWindow::OnRemoveListener() {
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_RefreshGoodHero, Callback<int>(this, &MarketHeroListWindow::OnRefreshGoodHero));
+    EventCenter::RemoveListener(EGameEvent::eGameEvent_RefreshGoodHero,
+                                Callback<int>(this, &MarketHeroListWindow::OnRefreshGoodHero));
     EventCenter::RemoveListener(EGameEvent::eGameEvent_SdkLogOff, Callback<>(this, &MarketHeroListWindow::OnSdkLogOff));
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_PlayChildTaskFinish, GuideCb(this, &MarketHeroListWindow::OnGuideStepFinish));
+    EventCenter::RemoveListener(EGameEvent::eGameEvent_PlayChildTaskFinish,
+                                GuideCb(this, &MarketHeroListWindow::OnGuideStepFinish));
 }
 
 std::vector<int> MarketHeroListWindow::ListFor(HeroType kind) const {
@@ -74,12 +80,20 @@ void MarketHeroListWindow::ReFreshCardTag(HeroCard& card) {
     if (!info) return;
     int shown = -1;
     switch (info->ConfigType) {
-        case GSToGC::GoodsCfgInfo::CfgType_Discount: shown = 0; break;
-        case GSToGC::GoodsCfgInfo::CfgType_hot: shown = 1; break;
-        case GSToGC::GoodsCfgInfo::CfgType_New: shown = 2; break;
-        default: break;
+        case GSToGC::GoodsCfgInfo::CfgType_Discount:
+            shown = 0;
+            break;
+        case GSToGC::GoodsCfgInfo::CfgType_hot:
+            shown = 1;
+            break;
+        case GSToGC::GoodsCfgInfo::CfgType_New:
+            shown = 2;
+            break;
+        default:
+            break;
     }
-    for (std::size_t i = 0; i < card.TagList.size(); ++i) W::SetShown(card.TagList[i].get(), static_cast<int>(i) == shown);
+    for (std::size_t i = 0; i < card.TagList.size(); ++i)
+        W::SetShown(card.TagList[i].get(), static_cast<int>(i) == shown);
 }
 
 void MarketHeroListWindow::RefreshCardPrice(HeroCard& card) {

@@ -14,13 +14,16 @@ MarketRuneInfoWindow::MarketRuneInfoWindow() {
 }
 
 void MarketRuneInfoWindow::Init() {
-    EventCenter::AddListener(EGameEvent::eGameEvent_MarketRuneInfoEnter, Callback<engine::GameObject*>(this, &MarketRuneInfoWindow::OnEnter));
+    EventCenter::AddListener(EGameEvent::eGameEvent_MarketRuneInfoEnter,
+                             Callback<engine::GameObject*>(this, &MarketRuneInfoWindow::OnEnter));
     EventCenter::AddListener(EGameEvent::eGameEvent_MarketRuneInfoExit, Callback<>(this, &MarketRuneInfoWindow::Hide));
 }
 
 void MarketRuneInfoWindow::Realse() {
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_MarketRuneInfoEnter, Callback<engine::GameObject*>(this, &MarketRuneInfoWindow::OnEnter));
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_MarketRuneInfoExit, Callback<>(this, &MarketRuneInfoWindow::Hide));
+    EventCenter::RemoveListener(EGameEvent::eGameEvent_MarketRuneInfoEnter,
+                                Callback<engine::GameObject*>(this, &MarketRuneInfoWindow::OnEnter));
+    EventCenter::RemoveListener(EGameEvent::eGameEvent_MarketRuneInfoExit,
+                                Callback<>(this, &MarketRuneInfoWindow::Hide));
 }
 
 void MarketRuneInfoWindow::InitWidget() {

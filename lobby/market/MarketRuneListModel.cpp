@@ -13,8 +13,10 @@ void MarketRuneListModel::AddRuneCfgListInfo(const GSToGC::GoodsCfgInfo& cfgInfo
     GameDefine::RuneGoodsInfo info;
     info.mGoodsId = cfgInfo.goodid();
     for (const auto& c : cfgInfo.consume()) {
-        if (c.consumetype() == static_cast<int>(GameDefine::ConsumeType::TypeDiamond)) info.RLDiamondPrice = c.price();
-        else info.RLGoldPrice = c.price();
+        if (c.consumetype() == static_cast<int>(GameDefine::ConsumeType::TypeDiamond))
+            info.RLDiamondPrice = c.price();
+        else
+            info.RLGoldPrice = c.price();
     }
     RunecfgListDict.Add(info.mGoodsId, info);
 }
@@ -33,7 +35,7 @@ void MarketRuneListModel::UpdateBuyedRuneInfo(std::uint32_t commidityId, int num
         buyedRuneInfoDict.Remove(commidityId);
     }
     EventCenter::Broadcast<std::uint32_t, int, std::int64_t>(EGameEvent::eGameEvent_RuneBagUpdate, commidityId, num,
-                                                              gottime);
+                                                             gottime);
 }
 
 void MarketRuneListModel::Clear() {

@@ -32,9 +32,12 @@ void MarketRuneListWindow::Init() {
 }
 
 void MarketRuneListWindow::Realse() {
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_MarketRuneListEnter, Callback<>(this, &MarketRuneListWindow::Show));
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_MarketRuneListExit, Callback<>(this, &MarketRuneListWindow::Hide));
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_MarketExit, Callback<>(this, &MarketRuneListWindow::OnMarketExit));
+    EventCenter::RemoveListener(EGameEvent::eGameEvent_MarketRuneListEnter,
+                                Callback<>(this, &MarketRuneListWindow::Show));
+    EventCenter::RemoveListener(EGameEvent::eGameEvent_MarketRuneListExit,
+                                Callback<>(this, &MarketRuneListWindow::Hide));
+    EventCenter::RemoveListener(EGameEvent::eGameEvent_MarketExit,
+                                Callback<>(this, &MarketRuneListWindow::OnMarketExit));
     mCards.clear();
 }
 
@@ -94,7 +97,8 @@ void MarketRuneListWindow::LoadRunes(int level) {
 
 void MarketRuneListWindow::LoadOneRune(int goodsId, const RuneConfigInfo& cfg) {
     if (!mGrid) return;
-    engine::GameObject* card = LoadUiResource::AddChildObject(mGrid->transform(), GameConstDefine::LoadGameMarketRuneTag);
+    engine::GameObject* card =
+        LoadUiResource::AddChildObject(mGrid->transform(), GameConstDefine::LoadGameMarketRuneTag);
     if (!card) return;
     W::OnClick(card, [](engine::GameObject* go) { Ctrl::MarketRuneInfoCtrl::Instance().Enter(go); });
     card->setName(std::to_string(goodsId));

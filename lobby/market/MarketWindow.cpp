@@ -61,20 +61,26 @@ void MarketWindow::OnEnable() {
 
 void MarketWindow::OnHeroChange() {
     if (!mHero) return;
-    if (mHero->value()) Ctrl::MarketHeroListCtrl::Instance().Enter();
-    else Ctrl::MarketHeroListCtrl::Instance().Exit();
+    if (mHero->value())
+        Ctrl::MarketHeroListCtrl::Instance().Enter();
+    else
+        Ctrl::MarketHeroListCtrl::Instance().Exit();
 }
 
 void MarketWindow::OnRuneChange() {
     if (!mRune) return;
-    if (mRune->value()) Ctrl::MarketRuneListCtrl::Instance().Enter();
-    else Ctrl::MarketRuneListCtrl::Instance().Exit();
+    if (mRune->value())
+        Ctrl::MarketRuneListCtrl::Instance().Enter();
+    else
+        Ctrl::MarketRuneListCtrl::Instance().Exit();
 }
 
 void MarketWindow::OnTimeLimitHeroChange() {
     if (!mTimeLimitHero) return;
-    if (mTimeLimitHero->value()) Ctrl::HeroTimeLimitCtrl::Instance().Enter();
-    else Ctrl::HeroTimeLimitCtrl::Instance().Exit();
+    if (mTimeLimitHero->value())
+        Ctrl::HeroTimeLimitCtrl::Instance().Enter();
+    else
+        Ctrl::HeroTimeLimitCtrl::Instance().Exit();
 }
 
 }  // namespace Vantrel::View

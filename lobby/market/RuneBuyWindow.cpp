@@ -31,13 +31,15 @@ RuneBuyWindow::RuneBuyWindow() {
 }
 
 void RuneBuyWindow::Init() {
-    EventCenter::AddListener(EGameEvent::eGameEvent_RuneBuyWindowEnter, Callback<engine::GameObject*>(this, &RuneBuyWindow::OnEnter));
+    EventCenter::AddListener(EGameEvent::eGameEvent_RuneBuyWindowEnter,
+                             Callback<engine::GameObject*>(this, &RuneBuyWindow::OnEnter));
     EventCenter::AddListener(EGameEvent::eGameEvent_RuneBuyWindowExit, Callback<>(this, &RuneBuyWindow::Hide));
     EventCenter::AddListener(EGameEvent::eGameEvent_HomePageExit, Callback<>(this, &RuneBuyWindow::OnHomePageExit));
 }
 
 void RuneBuyWindow::Realse() {
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_RuneBuyWindowEnter, Callback<engine::GameObject*>(this, &RuneBuyWindow::OnEnter));
+    EventCenter::RemoveListener(EGameEvent::eGameEvent_RuneBuyWindowEnter,
+                                Callback<engine::GameObject*>(this, &RuneBuyWindow::OnEnter));
     EventCenter::RemoveListener(EGameEvent::eGameEvent_RuneBuyWindowExit, Callback<>(this, &RuneBuyWindow::Hide));
     EventCenter::RemoveListener(EGameEvent::eGameEvent_HomePageExit, Callback<>(this, &RuneBuyWindow::OnHomePageExit));
 }
@@ -87,8 +89,10 @@ void RuneBuyWindow::OnEnable() {
     // else the one that is. The toggle's change report sets the total.
     const bool useDiamond = diamond && (m_BuyType == BuyType::buyDiamond || !gold);
     engine::ui::Toggle* on = useDiamond ? mCrystal.get() : gold ? mGold.get() : nullptr;
-    if (on && !on->value()) on->setValue(true);
-    else if (on) OnCurrencyChange(on);
+    if (on && !on->value())
+        on->setValue(true);
+    else if (on)
+        OnCurrencyChange(on);
     UpdateStatus();
 }
 
@@ -116,8 +120,7 @@ void RuneBuyWindow::CalculateConsume() {
 void RuneBuyWindow::UpdateStatus() {
     const RuneConfigInfo* cfg = ConfigReader::GetRuneFromID(m_RuneID);
     if (!cfg) return;
-    W::SetText(Child("StatusLabel"),
-               RuneConfig::ModifyDes(cfg->effectVal * m_CurNum, cfg->effectPer * m_CurNum, *cfg));
+    W::SetText(Child("StatusLabel"), RuneConfig::ModifyDes(cfg->effectVal * m_CurNum, cfg->effectPer * m_CurNum, *cfg));
 }
 
 void RuneBuyWindow::CountChanged() {
@@ -147,12 +150,13 @@ void RuneBuyWindow::OnBuy(int, bool) {
     // The whole balance counts: a balance beyond 2^31 is not read as a small or negative one.
     const std::uint64_t money = diamond ? user.mGameUserDmd : user.mGameUserGold;
     if (unit <= 0) {
-        engine::Log::Warning("rune " + std::to_string(m_RuneID) + " is not sold for " + (diamond ? "diamonds" : "gold"));
+        engine::Log::Warning("rune " + std::to_string(m_RuneID) + " is not sold for " +
+                             (diamond ? "diamonds" : "gold"));
     } else if (total < 0 || money < static_cast<std::uint64_t>(total)) {
         MsgInfoManager::Instance().ShowMsg(diamond ? kLackDiamond : GameConstDefine::LackGoldErrorCode);
     } else {
-        Ctrl::MarketRuneInfoCtrl::Instance().BuyRune(engine::SatNarrow<int>(m_RuneID),
-                                                     diamond ? ConsumeType::TypeDiamond : ConsumeType::TypeGold, m_CurNum);
+        Ctrl::MarketRuneInfoCtrl::Instance().BuyRune(
+            engine::SatNarrow<int>(m_RuneID), diamond ? ConsumeType::TypeDiamond : ConsumeType::TypeGold, m_CurNum);
     }
     Hide();
 }

@@ -20,7 +20,7 @@ void GoodsModel::AddOrChangeRuneBaptze(
             m_RuneBaptze.Remove(id);
         }
         EventCenter::Broadcast<std::uint32_t, int, std::int64_t>(EGameEvent::eGameEvent_RuneRefreshCardUpdate,
-                                                                  item.item_id(), num, item.expired_time());
+                                                                 item.item_id(), num, item.expired_time());
     }
 }
 

@@ -39,23 +39,31 @@ PurchaseSuccessWindow::PurchaseSuccessWindow() {
 }
 
 void PurchaseSuccessWindow::Init() {
-    EventCenter::AddListener(EGameEvent::eGameEvent_PurchaseSuccessWindowEnter, Callback<>(this, &PurchaseSuccessWindow::Show));
-    EventCenter::AddListener(EGameEvent::eGameEvent_PurchaseSuccessWindowExit, Callback<>(this, &PurchaseSuccessWindow::Hide));
-    EventCenter::AddListener(EGameEvent::eGameEvent_HomePageExit, Callback<>(this, &PurchaseSuccessWindow::OnHomePageExit));
+    EventCenter::AddListener(EGameEvent::eGameEvent_PurchaseSuccessWindowEnter,
+                             Callback<>(this, &PurchaseSuccessWindow::Show));
+    EventCenter::AddListener(EGameEvent::eGameEvent_PurchaseSuccessWindowExit,
+                             Callback<>(this, &PurchaseSuccessWindow::Hide));
+    EventCenter::AddListener(EGameEvent::eGameEvent_HomePageExit,
+                             Callback<>(this, &PurchaseSuccessWindow::OnHomePageExit));
 }
 
 void PurchaseSuccessWindow::Realse() {
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_PurchaseSuccessWindowEnter, Callback<>(this, &PurchaseSuccessWindow::Show));
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_PurchaseSuccessWindowExit, Callback<>(this, &PurchaseSuccessWindow::Hide));
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_HomePageExit, Callback<>(this, &PurchaseSuccessWindow::OnHomePageExit));
+    EventCenter::RemoveListener(EGameEvent::eGameEvent_PurchaseSuccessWindowEnter,
+                                Callback<>(this, &PurchaseSuccessWindow::Show));
+    EventCenter::RemoveListener(EGameEvent::eGameEvent_PurchaseSuccessWindowExit,
+                                Callback<>(this, &PurchaseSuccessWindow::Hide));
+    EventCenter::RemoveListener(EGameEvent::eGameEvent_HomePageExit,
+                                Callback<>(this, &PurchaseSuccessWindow::OnHomePageExit));
 }
 
 void PurchaseSuccessWindow::OnAddListener() {
-    EventCenter::AddListener(EGameEvent::eGameEvent_PurchaseRuneSuccessWin, ContentCb(this, &PurchaseSuccessWindow::UpdatePurchase));
+    EventCenter::AddListener(EGameEvent::eGameEvent_PurchaseRuneSuccessWin,
+                             ContentCb(this, &PurchaseSuccessWindow::UpdatePurchase));
 }
 
 void PurchaseSuccessWindow::OnRemoveListener() {
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_PurchaseRuneSuccessWin, ContentCb(this, &PurchaseSuccessWindow::UpdatePurchase));
+    EventCenter::RemoveListener(EGameEvent::eGameEvent_PurchaseRuneSuccessWin,
+                                ContentCb(this, &PurchaseSuccessWindow::UpdatePurchase));
 }
 
 void PurchaseSuccessWindow::InitWidget() {
@@ -64,9 +72,11 @@ void PurchaseSuccessWindow::InitWidget() {
         OneUIData d;
         d.ChildRoot = Child(p.path);
         engine::GameObject* root = d.ChildRoot.get();
-        if (engine::GameObject* name = W::Find(root, "NameLabel")) d.NameLabel = name->GetComponent<engine::ui::Label>();
+        if (engine::GameObject* name = W::Find(root, "NameLabel"))
+            d.NameLabel = name->GetComponent<engine::ui::Label>();
         if (p.count)
-            if (engine::GameObject* num = W::Find(root, "NumLabel")) d.NumLabel = num->GetComponent<engine::ui::Label>();
+            if (engine::GameObject* num = W::Find(root, "NumLabel"))
+                d.NumLabel = num->GetComponent<engine::ui::Label>();
         if (p.icon && root) d.IconSprite = root->GetComponent<engine::ui::Sprite>();
         mChildren.Set(p.kind, d);
     }

@@ -43,9 +43,12 @@ void RuneCombineWindow::Init() {
 }
 
 void RuneCombineWindow::Realse() {
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_RuneCombineWindowEnter, Callback<>(this, &RuneCombineWindow::Show));
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_RuneCombineWindowExit, Callback<>(this, &RuneCombineWindow::Hide));
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_HomePageExit, Callback<>(this, &RuneCombineWindow::OnHomePageExit));
+    EventCenter::RemoveListener(EGameEvent::eGameEvent_RuneCombineWindowEnter,
+                                Callback<>(this, &RuneCombineWindow::Show));
+    EventCenter::RemoveListener(EGameEvent::eGameEvent_RuneCombineWindowExit,
+                                Callback<>(this, &RuneCombineWindow::Hide));
+    EventCenter::RemoveListener(EGameEvent::eGameEvent_HomePageExit,
+                                Callback<>(this, &RuneCombineWindow::OnHomePageExit));
 }
 
 void RuneCombineWindow::OnAddListener() {
@@ -82,8 +85,9 @@ void RuneCombineWindow::InitWidget() {
     m_EffectParent = Child("Background/Texture5");
     m_CostGO = Child("Cost");
     m_CostLabel = Child("Cost/CostLabel");
-    mBag.Bind(mRoot.gameObject(), {"All", "Grade"}, [this](std::uint32_t id) { return ShownCount(id); },
-              [this](engine::GameObject* item) { OnRuneItemClick(item); });
+    mBag.Bind(
+        mRoot.gameObject(), {"All", "Grade"}, [this](std::uint32_t id) { return ShownCount(id); },
+        [this](engine::GameObject* item) { OnRuneItemClick(item); });
     IsCanCombine(false);
     // A bag entry the rune table lacks is left out; the entries after it are still listed.
     mBag.ListBag();
@@ -121,8 +125,10 @@ int RuneCombineWindow::updateRuneOnTempSlotDic(std::uint32_t runeid, int delta) 
     if (delta < 0) IsCanCombine(false);
     const int* stored = runeOnTempSlotDic.Find(runeid);
     const int now = stored ? engine::SatAdd(*stored, delta) : delta;
-    if (now == 0) runeOnTempSlotDic.Remove(runeid);
-    else runeOnTempSlotDic.Set(runeid, now);
+    if (now == 0)
+        runeOnTempSlotDic.Remove(runeid);
+    else
+        runeOnTempSlotDic.Set(runeid, now);
     return now;
 }
 
@@ -278,11 +284,13 @@ void RuneCombineWindow::Update(float) {
             m_RuneComposeState = RuneComposeState::stepNone;
             EventCenter::Broadcast(EGameEvent::eGameEvent_PurchaseSuccessWindowEnter);
             EventCenter::Broadcast<EPurchaseType, std::string, std::string, int>(
-                EGameEvent::eGameEvent_PurchaseRuneSuccessWin, EPurchaseType::EPT_Rune, cfg ? cfg->RuneName : std::string(),
-                cfg ? cfg->Icon : std::string(), 1);
+                EGameEvent::eGameEvent_PurchaseRuneSuccessWin, EPurchaseType::EPT_Rune,
+                cfg ? cfg->RuneName : std::string(), cfg ? cfg->Icon : std::string(), 1);
             break;
         }
-        default: m_RuneComposeState = RuneComposeState::stepNone; break;
+        default:
+            m_RuneComposeState = RuneComposeState::stepNone;
+            break;
     }
 }
 

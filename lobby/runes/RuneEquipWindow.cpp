@@ -55,18 +55,21 @@ void RuneEquipWindow::Init() {
 void RuneEquipWindow::Realse() {
     EventCenter::RemoveListener(EGameEvent::eGameEvent_RuneEquipWindowEnter, Callback<>(this, &RuneEquipWindow::Show));
     EventCenter::RemoveListener(EGameEvent::eGameEvent_RuneEquipWindowExit, Callback<>(this, &RuneEquipWindow::Hide));
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_HomePageExit, Callback<>(this, &RuneEquipWindow::OnHomePageExit));
+    EventCenter::RemoveListener(EGameEvent::eGameEvent_HomePageExit,
+                                Callback<>(this, &RuneEquipWindow::OnHomePageExit));
 }
 
 void RuneEquipWindow::OnAddListener() {
-    EventCenter::AddListener(EGameEvent::eGameEvent_RuneQuipUpdate, SlotCb(this, &RuneEquipWindow::RefeshEquipRuneInfo));
+    EventCenter::AddListener(EGameEvent::eGameEvent_RuneQuipUpdate,
+                             SlotCb(this, &RuneEquipWindow::RefeshEquipRuneInfo));
     EventCenter::AddListener(EGameEvent::eGameEvent_RuneQuipUnload, UnloadCb(this, &RuneEquipWindow::UnloadRune));
     EventCenter::AddListener(EGameEvent::eGameEvent_RuneBagUpdate, BagCb(this, &RuneEquipWindow::RefeshRuneBagInfo));
     EventCenter::AddListener(EGameEvent::eGameEvent_LobbyExit, Callback<>(this, &RuneEquipWindow::Hide));
 }
 
 void RuneEquipWindow::OnRemoveListener() {
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_RuneQuipUpdate, SlotCb(this, &RuneEquipWindow::RefeshEquipRuneInfo));
+    EventCenter::RemoveListener(EGameEvent::eGameEvent_RuneQuipUpdate,
+                                SlotCb(this, &RuneEquipWindow::RefeshEquipRuneInfo));
     EventCenter::RemoveListener(EGameEvent::eGameEvent_RuneQuipUnload, UnloadCb(this, &RuneEquipWindow::UnloadRune));
     EventCenter::RemoveListener(EGameEvent::eGameEvent_RuneBagUpdate, BagCb(this, &RuneEquipWindow::RefeshRuneBagInfo));
     EventCenter::RemoveListener(EGameEvent::eGameEvent_LobbyExit, Callback<>(this, &RuneEquipWindow::Hide));
@@ -76,11 +79,13 @@ void RuneEquipWindow::InitWidget() {
     mUserLevel = Model::GameUserModel::Instance().UserLevel;
     W::OnButton(Child("CloseBtn"), GuiBase::HandleOnPress([this](int, bool) { Hide(); }));
     W::OnButton(Child("PagesList/Grid/RunePages"), GuiBase::HandleOnPress([](int, bool) {}));
-    W::OnButton(Child("PagesList/AddButton"), GuiBase::HandleOnPress([](int, bool) { MsgInfoManager::Instance().ShowMsg(kNotYet); }));
-    W::OnButton(Child("CombineBtn"), GuiBase::HandleOnPress([](int, bool) { Ctrl::RuneCombineCtrl::Instance().Enter(); }));
+    W::OnButton(Child("PagesList/AddButton"),
+                GuiBase::HandleOnPress([](int, bool) { MsgInfoManager::Instance().ShowMsg(kNotYet); }));
+    W::OnButton(Child("CombineBtn"),
+                GuiBase::HandleOnPress([](int, bool) { Ctrl::RuneCombineCtrl::Instance().Enter(); }));
     W::OnButton(Child("WashBtn"), GuiBase::HandleOnPress([](int, bool) {
-        EventCenter::Broadcast(EGameEvent::eGameEvent_RuneRefeshWindowEnter);
-    }));
+                    EventCenter::Broadcast(EGameEvent::eGameEvent_RuneRefeshWindowEnter);
+                }));
     m_StatusLabel = Child("InfoWindow/Staus");
     W::SetText(m_StatusLabel.get(), "");
     mBag.Bind(mRoot.gameObject(), {"All", "Grade"}, nullptr,
@@ -174,7 +179,8 @@ void RuneEquipWindow::OnRuneItemClick(engine::GameObject* item) {
             return;
         }
     }
-    MsgInfoManager::Instance().ShowMsg(mUserLevel / GameConstDefine::MaxUnlockOfOneLevel >= kSlots ? kAllFull : kLocked);
+    MsgInfoManager::Instance().ShowMsg(mUserLevel / GameConstDefine::MaxUnlockOfOneLevel >= kSlots ? kAllFull
+                                                                                                   : kLocked);
 }
 
 void RuneEquipWindow::OnSlotClick(int index) {

@@ -41,13 +41,20 @@ bool IsCard(std::uint32_t id) {
 
 int RuneRefreshWindow::GetGoldConsume(int level) {
     switch (level) {
-        case 1: return 3;
-        case 2: return 10;
-        case 3: return 30;
-        case 4: return 70;
-        case 5: return 200;
-        case 6: return 480;
-        default: return 0;
+        case 1:
+            return 3;
+        case 2:
+            return 10;
+        case 3:
+            return 30;
+        case 4:
+            return 70;
+        case 5:
+            return 200;
+        case 6:
+            return 480;
+        default:
+            return 0;
     }
 }
 
@@ -64,20 +71,25 @@ void RuneRefreshWindow::Init() {
 }
 
 void RuneRefreshWindow::Realse() {
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_RuneRefeshWindowEnter, Callback<>(this, &RuneRefreshWindow::Show));
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_RuneRefeshWindowExit, Callback<>(this, &RuneRefreshWindow::Hide));
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_HomePageExit, Callback<>(this, &RuneRefreshWindow::OnHomePageExit));
+    EventCenter::RemoveListener(EGameEvent::eGameEvent_RuneRefeshWindowEnter,
+                                Callback<>(this, &RuneRefreshWindow::Show));
+    EventCenter::RemoveListener(EGameEvent::eGameEvent_RuneRefeshWindowExit,
+                                Callback<>(this, &RuneRefreshWindow::Hide));
+    EventCenter::RemoveListener(EGameEvent::eGameEvent_HomePageExit,
+                                Callback<>(this, &RuneRefreshWindow::OnHomePageExit));
 }
 
 void RuneRefreshWindow::OnAddListener() {
     EventCenter::AddListener(EGameEvent::eGameEvent_RuneBagUpdate, BagCb(this, &RuneRefreshWindow::OnBagUpdate));
-    EventCenter::AddListener(EGameEvent::eGameEvent_RuneRefreshCardUpdate, BagCb(this, &RuneRefreshWindow::OnCardUpdate));
+    EventCenter::AddListener(EGameEvent::eGameEvent_RuneRefreshCardUpdate,
+                             BagCb(this, &RuneRefreshWindow::OnCardUpdate));
     EventCenter::AddListener(EGameEvent::eGameEvent_LobbyExit, Callback<>(this, &RuneRefreshWindow::Hide));
 }
 
 void RuneRefreshWindow::OnRemoveListener() {
     EventCenter::RemoveListener(EGameEvent::eGameEvent_RuneBagUpdate, BagCb(this, &RuneRefreshWindow::OnBagUpdate));
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_RuneRefreshCardUpdate, BagCb(this, &RuneRefreshWindow::OnCardUpdate));
+    EventCenter::RemoveListener(EGameEvent::eGameEvent_RuneRefreshCardUpdate,
+                                BagCb(this, &RuneRefreshWindow::OnCardUpdate));
     EventCenter::RemoveListener(EGameEvent::eGameEvent_LobbyExit, Callback<>(this, &RuneRefreshWindow::Hide));
 }
 
@@ -115,8 +127,9 @@ void RuneRefreshWindow::InitWidget() {
     m_BackGroundGO = Child("Background");
     m_RefreshScroll = ChildComponent<engine::ui::ScrollView>("ScrollPackage/List");
     m_RefreshGrid = ChildComponent<engine::ui::Grid>("ScrollPackage/List/Grid");
-    mBag.Bind(mRoot.gameObject(), {"全部", "等级"}, [this](std::uint32_t id) { return ShownCount(id); },
-              [this](engine::GameObject* item) { OnRuneItemClick(item); });
+    mBag.Bind(
+        mRoot.gameObject(), {"全部", "等级"}, [this](std::uint32_t id) { return ShownCount(id); },
+        [this](engine::GameObject* item) { OnRuneItemClick(item); });
     mBag.ListBag();
     for (const auto& [id, card] : Model::GoodsModel::Instance().m_RuneBaptze)
         if (id >= RuneWashCfgBegin && id <= RuneWashCfgEnd && card.mNum > 0)
@@ -175,8 +188,10 @@ void RuneRefreshWindow::RelayoutCards() { W::Relayout(m_RefreshGrid.get(), m_Ref
 
 void RuneRefreshWindow::TakeRune(std::uint32_t runeid) {
     const int bag = Model::MarketRuneListModel::Instance().BagCount(runeid);
-    if (bag <= 1) mBag.RemoveItem(runeid);
-    else W::SetText(mBag.Item(runeid), "NumLabel", std::to_string(bag - 1));
+    if (bag <= 1)
+        mBag.RemoveItem(runeid);
+    else
+        W::SetText(mBag.Item(runeid), "NumLabel", std::to_string(bag - 1));
 }
 
 void RuneRefreshWindow::TakeCard(std::uint32_t itemId) {
@@ -349,8 +364,10 @@ void RuneRefreshWindow::OnCardUpdate(std::uint32_t itemId, int num, std::int64_t
         if (auto* slot = m_Slot_SpriteArray[GameConstDefine::RefreshRuneCardIndex].get()) slot->setSpriteName("");
         AudioManager::Instance().PlatUnloadRuneAudio();
     }
-    if (num <= 0) RemoveCard(itemId);
-    else LoadOneCard(itemId, num);
+    if (num <= 0)
+        RemoveCard(itemId);
+    else
+        LoadOneCard(itemId, num);
     RelayoutCards();
     m_RefreshCardSlotInfo.reset();
 }

@@ -111,8 +111,8 @@ protected:
     // The card's name and which of its objects show, as one line.
     std::string Card(const std::string& card) const {
         std::string s = Text(card + "NamePlate/Name");
-        for (const char* part : {"IsOwn", "Discount", "Hot", "New", "Cost/Gold1", "Cost/Crystal1", "Cost/Gold2",
-                                 "Cost/Crystal2"})
+        for (const char* part :
+             {"IsOwn", "Discount", "Hot", "New", "Cost/Gold1", "Cost/Crystal1", "Cost/Gold2", "Cost/Crystal2"})
             if (Active(card + part)) s += std::string(" ") + part;
         return s;
     }
@@ -149,8 +149,11 @@ TEST_F(MarketTest, TheGoodsNoticeFillsTheHeroPageWhoseCardsShowPricesTagsAndFilt
     struct Case {
         const char* tab;
         std::vector<std::string> shown;
-    } cases[] = {{"Spell", {"Lyra"}},        {"Damage", {"Kael"}}, {"Support", {"Borin"}},
-                 {"Tank", {"Borin"}},        {"All", {"Kael", "Lyra", "Borin"}}};
+    } cases[] = {{"Spell", {"Lyra"}},
+                 {"Damage", {"Kael"}},
+                 {"Support", {"Borin"}},
+                 {"Tank", {"Borin"}},
+                 {"All", {"Kael", "Lyra", "Borin"}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tab);
         ASSERT_NO_FATAL_FAILURE(Tab(kHeroes + "SelectKind/" + c.tab));
@@ -168,8 +171,8 @@ TEST_F(MarketTest, TheGoodsNoticeFillsTheHeroPageWhoseCardsShowPricesTagsAndFilt
         if (b) names.push_back(b->name());
     for (const auto& [id, row] : ConfigReader::GuideTaskXmlInfoDict()) {
         if (row.ModelID != 1002) continue;
-        EXPECT_NE(std::find(names.begin(), names.end(), row.BtnName), names.end()) << "guide step " << id << " "
-                                                                                    << row.BtnName;
+        EXPECT_NE(std::find(names.begin(), names.end(), row.BtnName), names.end())
+            << "guide step " << id << " " << row.BtnName;
     }
 }
 
@@ -288,7 +291,8 @@ TEST_F(MarketTest, RunesForSaleFilterByLevelAndTheDialogOffersOnlyTheirCurrencie
     std::vector<std::string> cards;
     for (auto* t : UiDriver::Find(kRunes + "RuneScrollView/OptionItems")->transform()->children())
         cards.push_back(t->gameObject()->name() + " " + Text(kRuneCards + t->gameObject()->name() + "/NameLabel"));
-    EXPECT_EQ(cards, (std::vector<std::string>{"120001 Might I", "120004 Insight I", "120002 Might II", "120013 Might IV"}));
+    EXPECT_EQ(cards,
+              (std::vector<std::string>{"120001 Might I", "120004 Insight I", "120002 Might II", "120013 Might IV"}));
     EXPECT_EQ(Text(kRuneCards + "120001/Cost/Gold/LabelMoney"), "300");
     EXPECT_FALSE(Active(kRuneCards + "120004/Cost/Gold"));
     EXPECT_EQ(Text(kRuneCards + "120004/Cost/Crystal/LabelMoney"), "20");

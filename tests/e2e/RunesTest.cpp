@@ -167,7 +167,8 @@ TEST_F(RunesTest, TheRunePageEquipsAndTakesOffThroughTheServerWithinTheUnlockedS
     // At level 30 with every slot filled the page is full.
     ASSERT_NO_FATAL_FAILURE(Click(kPage + "CloseBtn"));
     std::string full = "send NotifyRunesList {";
-    for (int i = 0; i < 10; ++i) full += " runes_slot_info { slotpos: " + std::to_string(i) + " runeid: 120006 page: 0 }";
+    for (int i = 0; i < 10; ++i)
+        full += " runes_slot_info { slotpos: " + std::to_string(i) + " runeid: 120006 page: 0 }";
     ASSERT_NO_FATAL_FAILURE(Inject(full + " }"));
     ASSERT_NO_FATAL_FAILURE(Inject("send NotifyUserLvInfo { curlv: 30 curexp: 0 }"));
     ASSERT_TRUE(WaitFor([] { return GameUserModel::Instance().UserLevel == 30; }));
@@ -258,9 +259,9 @@ TEST_F(RunesTest, ARuneRefreshesWithACardThatPaysOrForGoldByItsLevel) {
         "send NotifyRunesList { runesbaginfo { runeid: 120003 num: 2 } runesbaginfo { runeid: 120013 num: 1 } "
         "runesbaginfo { runeid: 120002 num: 1 } }",
         3));
-    ASSERT_NO_FATAL_FAILURE(Inject(
-        "send NotifyOtherItemInfo { item { item_id: 130007 item_num: 1 } item { item_id: 130006 item_num: 2 } "
-        "item { item_id: 130001 item_num: 1 } }"));
+    ASSERT_NO_FATAL_FAILURE(
+        Inject("send NotifyOtherItemInfo { item { item_id: 130007 item_num: 1 } item { item_id: 130006 item_num: 2 } "
+               "item { item_id: 130001 item_num: 1 } }"));
     ASSERT_TRUE(WaitFor([] { return Vantrel::Model::GoodsModel::Instance().m_RuneBaptze.Count() == 3; }));
     ASSERT_NO_FATAL_FAILURE(OpenRunePage());
     ASSERT_NO_FATAL_FAILURE(Click(kPage + "WashBtn"));
