@@ -1,6 +1,6 @@
 #pragma once
 // The account's other items by item id, the rune refresh cards (130005 to 130010) among
-// them. Only the other-items notice changes it; log-out leaves it.
+// them. The other-items notice changes it; log-out empties it.
 #include <cstdint>
 
 #include "GSToGC.pb.h"
@@ -25,6 +25,7 @@ public:
     // held at its largest value.
     void AddOrChangeRuneBaptze(const google::protobuf::RepeatedPtrField<GSToGC::NotifyOtherItemInfo::OtherItem>& items);
     void AddOrChangeRuneBaptze(int id, const RuneBaptze& item) { m_RuneBaptze.Set(id, item); }
+    void Clear() { m_RuneBaptze.Clear(); }
     // The stored record, or null after the line "not find shopID".
     const RuneBaptze* GetRuneBaptze(int id) const;
 

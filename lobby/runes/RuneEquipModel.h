@@ -18,9 +18,11 @@ public:
     void UpdateRuneSlotInfo(std::uint32_t runeid, int page, int pos);
     // Empties the slot (an empty one stays empty) and broadcasts eGameEvent_RuneQuipUnload.
     void RemoveRune(int page, int pos);
-    // Log-out: the slots go; the highest page stays, so hero selection keeps offering at
-    // least the pages the server has named.
-    void Clear() { runePgae2SlotInfoMap.Clear(); }
+    // Log-out: the slots and the pages go; the next account's notices name its own.
+    void Clear() {
+        runePgae2SlotInfoMap.Clear();
+        pagenum = 0;
+    }
 
     // Pages and positions beyond any real page give the largest or smallest key.
     static int getRealPos(int page, int pos) { return engine::SatAdd(engine::SatMul(page, MaxRuneSlot), pos); }

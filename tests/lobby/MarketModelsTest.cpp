@@ -138,7 +138,7 @@ TEST_F(MarketModelsTest, ARuneOfferKeepsItsFirstPricesAndTheBagHoldsOnlyRunesOwn
     EXPECT_TRUE(m.GetRuneCfgListDict().empty());
 }
 
-TEST_F(MarketModelsTest, SlotNoticesFillThePagesAndOnlyRaiseTheHighestPage) {
+TEST_F(MarketModelsTest, SlotNoticesFillThePagesAndOnlyRaiseTheHighestPageUntilLogOut) {
     auto& m = RuneEquipModel::Instance();
     rec.Listen<std::uint32_t, int, int>(EGameEvent::eGameEvent_RuneQuipUpdate);
     rec.Listen<int, int>(EGameEvent::eGameEvent_RuneQuipUnload);
@@ -158,9 +158,10 @@ TEST_F(MarketModelsTest, SlotNoticesFillThePagesAndOnlyRaiseTheHighestPage) {
     EXPECT_EQ(RuneEquipModel::getRealPos(1, 9), 19);
     EXPECT_EQ(RuneEquipModel::getRealPos(kMax32, 9), kMax32);
     EXPECT_EQ(RuneEquipModel::getRealPos(std::numeric_limits<int>::min(), -1), std::numeric_limits<int>::min());
+    // Log-out forgets the pages too: the next account is offered its own.
     m.Clear();
     EXPECT_EQ(m.runePgae2SlotInfoMap.Count(), 0u);
-    EXPECT_EQ(m.pagenum, 2);
+    EXPECT_EQ(m.pagenum, 0);
 }
 
 TEST_F(MarketModelsTest, OtherItemsStoreTheirCountsAndTellEveryChange) {

@@ -125,8 +125,12 @@ TEST_F(MarketWindowsTest, ThePurchaseWindowShowsThePricesItsGoodsIsSoldFor) {
         Vantrel::Ctrl::MarketHeroInfoCtrl::Instance().Enter();
         EXPECT_EQ(Active(kGold), c.gold != nullptr);
         EXPECT_EQ(Active(kCrystal), c.crystal != nullptr);
-        if (c.gold) EXPECT_EQ(Text(kGold + "/label"), c.gold);
-        if (c.crystal) EXPECT_EQ(Text(kCrystal + "/label"), c.crystal);
+        if (c.gold) {
+            EXPECT_EQ(Text(kGold + "/label"), c.gold);
+        }
+        if (c.crystal) {
+            EXPECT_EQ(Text(kCrystal + "/label"), c.crystal);
+        }
         if (c.goods == 100001) {
             const engine::Vector3 p = UiDriver::Find(kGold)->transform()->localPosition();
             EXPECT_EQ(p.x, -190);
