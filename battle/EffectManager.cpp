@@ -1,7 +1,9 @@
 #include "battle/EffectManager.h"
 
 #include <string>
+#include <string_view>
 
+#include "battle/EffectRecycler.h"
 #include "battle/Entity.h"
 #include "battle/EntityManager.h"
 #include "battle/FlyEffect.h"
@@ -27,6 +29,11 @@ const std::string kBuff = GameDefine::GameConstDefine::LoadGameBuffEffectPath;
 const std::string kSound = GameDefine::GameConstDefine::LoadGameSoundPath;
 
 bool EndsWithNone(const std::string& res) { return res.size() >= 2 && res.compare(res.size() - 2, 2, "/0") == 0; }
+
+// Sets `out` to a + b + c in its own memory.
+void SetPath(std::string& out, std::string_view a, std::string_view b, std::string_view c = {}) {
+    out.assign(a).append(b).append(c);
+}
 
 bool IsLocalHero(const std::shared_ptr<Ientity>& e) {
     return e && dynamic_cast<Vantrel::GameEntity::Iselfplayer*>(e.get()) != nullptr;
@@ -100,11 +107,11 @@ std::shared_ptr<PassitiveEffect> EffectManager::CreatePassitiveEffect(const std:
                                                                       std::uint32_t typeId, std::uint32_t projectId) {
     const SkillPassiveConfigInfo* row = ConfigReader::GetSkillPassiveConfig(typeId);
     if (!row || row->startEffect == "0") return nullptr;
-    auto effect = std::make_shared<PassitiveEffect>();
+    auto effect = EffectRecycler<PassitiveEffect>::Make();
     effect->entity = entity;
     effect->skillID = typeId;
     effect->projectID = projectId;
-    effect->resPath = kSkill + "release/" + row->startEffect;
+    SetPath(effect->resPath, kSkill, "release/", row->startEffect);
     effect->Create();
     AddEffect(effect->projectID, effect);
     return effect;
@@ -121,11 +128,11 @@ std::shared_ptr<BuffEffect> EffectManager::CreateBuffEffect(const std::shared_pt
                                   fly->fallAccSpeed, fly->stayTime, fly->bIsCanBeRecover);
     }
     if (row->EffectRes == "0") return nullptr;
-    auto effect = std::make_shared<BuffEffect>();
+    auto effect = EffectRecycler<BuffEffect>::Make();
     effect->InstID = instID;
     effect->entity = buffEntity;
     effect->projectID = instID;
-    effect->resPath = kBuff + row->EffectRes;
+    SetPath(effect->resPath, kBuff, row->EffectRes);
     effect->Create();
     if (row->sound != "0") PlayAudio(effect, kSound + row->sound, effect->obj.get());
     AddEffect(effect->projectID, effect);
@@ -135,7 +142,7 @@ std::shared_ptr<BuffEffect> EffectManager::CreateBuffEffect(const std::shared_pt
 std::shared_ptr<BeAttackEffect> EffectManager::CreateTimeBasedEffect(const std::string& res, float time,
                                                                      const std::shared_ptr<Ientity>& entity) {
     if (res == "0" || !entity) return nullptr;
-    auto effect = std::make_shared<BeAttackEffect>();
+    auto effect = EffectRecycler<BeAttackEffect>::Make();
     effect->skillID = 0;
     effect->cehuaTime = time;
     effect->resPath = res;
@@ -147,7 +154,7 @@ std::shared_ptr<BeAttackEffect> EffectManager::CreateTimeBasedEffect(const std::
 
 std::shared_ptr<NormalEffect> EffectManager::CreateNormalEffect(const std::string& res, engine::GameObject* parent) {
     if (EndsWithNone(res)) return nullptr;
-    auto effect = std::make_shared<NormalEffect>();
+    auto effect = EffectRecycler<NormalEffect>::Make();
     effect->Target = parent;
     effect->resPath = res;
     effect->Create();
@@ -159,7 +166,7 @@ std::shared_ptr<NormalEffect> EffectManager::CreateNormalEffect(const std::strin
 std::shared_ptr<NormalEffect> EffectManager::CreateNormalEffect(const std::string& res, engine::Vector3 position,
                                                                 engine::Vector3 dir) {
     if (EndsWithNone(res)) return nullptr;
-    auto effect = std::make_shared<NormalEffect>();
+    auto effect = EffectRecycler<NormalEffect>::Make();
     effect->cehuaTime = 0;
     effect->resPath = res;
     effect->Create();
@@ -175,9 +182,9 @@ std::shared_ptr<NormalEffect> EffectManager::CreateLeadingEffect(std::uint64_t o
                                                                  std::uint32_t projectid) {
     const SkillLeadingonfig* row = ConfigReader::GetSkillLeadingConfig(skillModelID);
     if (!row || row->effect == "0") return nullptr;
-    auto effect = std::make_shared<NormalEffect>();
+    auto effect = EffectRecycler<NormalEffect>::Make();
     effect->NEType = NormalEffect::NormalEffectType::eNE_Leading;
-    effect->resPath = kSkill + "release/" + row->effect;
+    SetPath(effect->resPath, kSkill, "release/", row->effect);
     effect->projectID = projectid;
     if (auto entity = EntityManager::Find(owner)) {
         effect->Create();
@@ -217,12 +224,12 @@ std::shared_ptr<BeAttackEffect> EffectManager::CreateBeAttackEffect(std::uint64_
         !CheckEffectValid(targetEntity->realObject->transform()->position(), row->lifeTime))
         return nullptr;
     if (!ownerEntity) return nullptr;
-    auto effect = std::make_shared<BeAttackEffect>();
+    auto effect = EffectRecycler<BeAttackEffect>::Make();
     effect->enTargetKey = targetEntity ? targetEntity->GameObjGUID : 0;
     effect->enOwnerKey = ownerEntity->GameObjGUID;
     effect->skillID = skillID;
     effect->cehuaTime = row->lifeTime;
-    effect->resPath = kSkill + "hit/" + row->effect;
+    SetPath(effect->resPath, kSkill, "hit/", row->effect);
     effect->Create();
     if (row->sound != "0") PlayAudio(effect, kSound + row->sound, effect->obj.get());
     AddEffect(effect->projectID, effect);
@@ -234,12 +241,12 @@ std::shared_ptr<SkillAreaEffect> EffectManager::CreateAreaEffect(std::uint64_t, 
                                                                  engine::Vector3 skillPos) {
     const SkillAreaConfig* row = ConfigReader::GetSkillAreaConfig(skillID);
     if (!row || row->effect == "0") return nullptr;
-    auto effect = std::make_shared<SkillAreaEffect>();
+    auto effect = EffectRecycler<SkillAreaEffect>::Make();
     effect->skillID = skillID;
     effect->fixPosition = skillPos;
     effect->dir = skillDir;
     effect->projectID = projectId;
-    effect->resPath = kSkill + "release/" + row->effect;
+    SetPath(effect->resPath, kSkill, "release/", row->effect);
     effect->cehuaTime = row->lifeTime;
     effect->Create();
     PlayAudio(effect, kSound + row->sound, effect->obj.get());

@@ -113,7 +113,7 @@ std::vector<std::string> Entity::AttackClips() const {
     return {"attack"};
 }
 
-void Entity::PlayerAnimation(const std::string& name) {
+void Entity::PlayerAnimation(std::string_view name) {
     if (name.empty() || name == "0") return;
     if (engine::Animation* anim = GetAnimation()) anim->CrossFade(name);
 }

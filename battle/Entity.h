@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -65,7 +66,7 @@ public:
     void OnDestroy() override;
 
     engine::Transform* GetTransform();
-    void PlayerAnimation(const std::string& name);
+    void PlayerAnimation(std::string_view name);
     void PlayerFreeAnimation();
     void PlayerRunAnimation();
     void PlayerIdleAnimation();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/EffectManager.h"
+#include "battle/EffectRecycler.h"
 #include "battle/Entity.h"
 #include "battle/EntityManager.h"
 #include "battle/SceneSoundManager.h"
@@ -39,7 +40,7 @@ std::shared_ptr<FlyEffect> EffectManager::CreateFlyEffect(std::uint64_t owner, s
     auto ownerEntity = EntityManager::Find(owner);
     if (!ownerEntity) return nullptr;
     auto targetEntity = EntityManager::Find(target);
-    auto effect = std::make_shared<FlyEffect>();
+    auto effect = EffectRecycler<FlyEffect>::Make();
     effect->enOwnerKey = ownerEntity->GameObjGUID;
     effect->enTargetKey = targetEntity ? targetEntity->GameObjGUID : 0;
     effect->skillID = skillID;
@@ -48,7 +49,7 @@ std::shared_ptr<FlyEffect> EffectManager::CreateFlyEffect(std::uint64_t owner, s
     effect->isAbsorb = isAbsorb;
     effect->projectID = projectID;
     effect->emitType = row->emitType;
-    effect->resPath = std::string(GameDefine::GameConstDefine::LoadGameSkillEffectPath) + "release/" + row->effect;
+    effect->resPath.assign(GameDefine::GameConstDefine::LoadGameSkillEffectPath).append("release/").append(row->effect);
     effect->cehuaTime = row->lifeTime;
     effect->Create();
     AddEffect(effect->projectID, effect);

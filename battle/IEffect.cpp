@@ -1,5 +1,6 @@
 #include "battle/IEffect.h"
 
+#include <charconv>
 #include <string>
 
 #include "battle/EffectManager.h"
@@ -59,8 +60,13 @@ void IEffect::AdjustEffectLodLevel(int level) {
 
 void IEffect::Create() {
     CheckProjectId();
+    // Texts are built in memory that is kept (the effect's and the instance's own), so a
+    // reused effect on a reused instance allocates nothing.
     const auto slash = resPath.rfind('/');
-    templateName = slash == std::string::npos ? resPath : resPath.substr(slash + 1);
+    if (slash == std::string::npos)
+        templateName = resPath;
+    else
+        templateName.assign(resPath, slash + 1);
     engine::GameObject* go = Vantrel::GameObjectPool::Instance().GetGO(resPath);
     obj = go;
     if (!go) {
@@ -68,7 +74,11 @@ void IEffect::Create() {
         return;
     }
     mTransform.reset();
-    go->setName(templateName + "_" + std::to_string(projectID));
+    static std::string name;
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, projectID).ptr;
+    name.assign(templateName).append("_").append(digits, end);
+    go->setName(name);
     OnLoadComplete();
     EffectScript* script = go->GetComponent<EffectScript>();
     effectScript = script;

@@ -81,7 +81,7 @@ void Ientity::LookAlong(Vector3 dir) {
     t->setRotation(engine::Quaternion::LookRotation(dir));
 }
 
-void Ientity::PlayAnimation(const std::string& name) {
+void Ientity::PlayAnimation(std::string_view name) {
     if (Entity* e = RealEntity.get()) e->PlayerAnimation(name);
 }
 

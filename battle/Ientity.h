@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "battle/CGameObjectSyncInfo.h"
@@ -224,7 +225,7 @@ protected:
     // Model helpers for the hooks.
     engine::Transform* ModelTransform() const;
     void LookAlong(engine::Vector3 dir);
-    void PlayAnimation(const std::string& name);
+    void PlayAnimation(std::string_view name);
     // The casting steps every entity runs; false when the skill row, its effect or its
     // sound is missing and the cast stopped short.
     bool StartCasting();

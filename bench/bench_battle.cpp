@@ -201,7 +201,9 @@ void BM_BattleFrame(benchmark::State& state) {
         engine::Runtime::Get().Step();
         Vantrel::Effect::EffectManager::Instance().HandleDelete();
     };
-    for (int i = 0; i < 30; ++i) frame();  // past start-up and first-frame growth
+    // Past start-up, first-frame growth and the whole life of the first effects (1.5 s), so
+    // that their instances and records have come back for reuse.
+    for (int i = 0; i < 60; ++i) frame();
 
     long long frames = 0;
     g_allocations = 0;

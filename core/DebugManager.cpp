@@ -1,6 +1,7 @@
 #include "core/DebugManager.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "engine/Application.h"
 #include "engine/Gui.h"
@@ -67,13 +68,21 @@ void ShowFPS::Update() {
     }
 }
 
+const char* ShowFPS::ShownNumber::Text(const char* format, float v) {
+    // Compared bit for bit: 0 and -0 print differently.
+    std::uint32_t b;
+    std::memcpy(&b, &v, sizeof b);
+    if (!formatted || b != bits) {
+        std::snprintf(text, sizeof text, format, static_cast<double>(v));
+        bits = b;
+        formatted = true;
+    }
+    return text;
+}
+
 void ShowFPS::OnGUI() {
     static const engine::GuiStyle style{10, engine::Color::FromBytes(0, 255, 0, 255)};
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "FPS:%.2f", static_cast<double>(f_Fps));
-    engine::Gui::Label(engine::Rect(0, 0, 200, 200), buf, &style);
-    std::snprintf(buf, sizeof buf, "sSPing:%.2f", static_cast<double>(sSPing));
-    engine::Gui::Label(engine::Rect(0, 10, 200, 200), buf, &style);
-    std::snprintf(buf, sizeof buf, "cSPing:%.2f", static_cast<double>(cSPing));
-    engine::Gui::Label(engine::Rect(0, 20, 200, 200), buf, &style);
+    engine::Gui::Label(engine::Rect(0, 0, 200, 200), fpsText_.Text("FPS:%.2f", f_Fps), &style);
+    engine::Gui::Label(engine::Rect(0, 10, 200, 200), sPingText_.Text("sSPing:%.2f", sSPing), &style);
+    engine::Gui::Label(engine::Rect(0, 20, 200, 200), cPingText_.Text("cSPing:%.2f", cSPing), &style);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The debug overlay: an immediate-mode window with the on-screen error list (where phone
 // builds send their log lines) and, optionally, the live effects.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -59,4 +60,14 @@ public:
     void Start() override;
     void Update() override;
     void OnGUI() override;
+
+private:
+    // A number on the overlay and its text, formatted again only when the number changes.
+    struct ShownNumber {
+        const char* Text(const char* format, float v);
+        std::uint32_t bits = 0;
+        bool formatted = false;
+        char text[64] = {};
+    };
+    ShownNumber fpsText_, sPingText_, cPingText_;
 };

@@ -3,11 +3,13 @@
 // insertion order, except that the slot of a removed entry is reused by the next insertion
 // (the most recently freed slot first). Several parts of the game walk such dictionaries
 // forwards or backwards and rely on that order (entity registry, accounts, instance pool,
-// scoreboard). Lookups are hash lookups.
+// scoreboard). Lookups are hash lookups, chained through the entries themselves, so that once
+// the dictionary has held as many entries as it holds now, adding one allocates nothing.
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <iterator>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -21,7 +23,9 @@ class Dictionary {
         K key{};
         V value{};
         bool used = false;
-        int nextFree = -1;
+        int nextFree = -1;      // the free list, through unused entries
+        int nextInBucket = -1;  // the hash chain, through used entries
+        std::size_t hash = 0;
     };
 
 public:
@@ -66,10 +70,10 @@ public:
     const_iterator begin() const { return const_iterator(&entries_, 0); }
     const_iterator end() const { return const_iterator(&entries_, entries_.size()); }
 
-    std::size_t Count() const { return index_.size(); }
-    std::size_t size() const { return index_.size(); }
-    bool empty() const { return index_.empty(); }
-    bool ContainsKey(const K& key) const { return index_.count(key) > 0; }
+    std::size_t Count() const { return count_; }
+    std::size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+    bool ContainsKey(const K& key) const { return SlotOf(key) >= 0; }
 
     // Adds a new key; a key already present is an error.
     void Add(const K& key, V value) {
@@ -78,24 +82,24 @@ public:
     }
     // Sets the value of a key, adding it when absent (an existing entry keeps its place).
     void Set(const K& key, V value) {
-        auto it = index_.find(key);
-        if (it != index_.end())
-            entries_[static_cast<std::size_t>(it->second)].value = std::move(value);
+        const int slot = SlotOf(key);
+        if (slot >= 0)
+            entries_[static_cast<std::size_t>(slot)].value = std::move(value);
         else
             Insert(key, std::move(value));
     }
     V& operator[](const K& key) {
-        auto it = index_.find(key);
-        if (it == index_.end()) return entries_[Insert(key, V{})].value;
-        return entries_[static_cast<std::size_t>(it->second)].value;
+        const int slot = SlotOf(key);
+        if (slot < 0) return entries_[Insert(key, V{})].value;
+        return entries_[static_cast<std::size_t>(slot)].value;
     }
     V* Find(const K& key) {
-        auto it = index_.find(key);
-        return it == index_.end() ? nullptr : &entries_[static_cast<std::size_t>(it->second)].value;
+        const int slot = SlotOf(key);
+        return slot < 0 ? nullptr : &entries_[static_cast<std::size_t>(slot)].value;
     }
     const V* Find(const K& key) const {
-        auto it = index_.find(key);
-        return it == index_.end() ? nullptr : &entries_[static_cast<std::size_t>(it->second)].value;
+        const int slot = SlotOf(key);
+        return slot < 0 ? nullptr : &entries_[static_cast<std::size_t>(slot)].value;
     }
     bool TryGetValue(const K& key, V& out) const {
         if (const V* v = Find(key)) {
@@ -105,21 +109,31 @@ public:
         return false;
     }
     bool Remove(const K& key) {
-        auto it = index_.find(key);
-        if (it == index_.end()) return false;
-        int slot = it->second;
-        index_.erase(it);
+        if (buckets_.empty()) return false;
+        const std::size_t hash = Hash{}(key);
+        int* link = &buckets_[BucketOf(hash)];
+        while (*link >= 0) {
+            Entry& e = entries_[static_cast<std::size_t>(*link)];
+            if (e.hash == hash && e.key == key) break;
+            link = &e.nextInBucket;
+        }
+        if (*link < 0) return false;
+        const int slot = *link;
         Entry& e = entries_[static_cast<std::size_t>(slot)];
+        *link = e.nextInBucket;
+        --count_;
         e.used = false;
+        e.nextInBucket = -1;
         e.key = K{};
-        e.value = V{};
-        e.nextFree = freeList_;
+        e.value = V{};  // may run a destructor that changes this dictionary: look the entry up again
+        entries_[static_cast<std::size_t>(slot)].nextFree = freeList_;
         freeList_ = slot;
         return true;
     }
     void Clear() {
         entries_.clear();
-        index_.clear();
+        std::fill(buckets_.begin(), buckets_.end(), -1);
+        count_ = 0;
         freeList_ = -1;
     }
     std::vector<K> Keys() const {
@@ -146,7 +160,38 @@ public:
     }
 
 private:
+    // Fibonacci hashing: the top bits of the product spread keys whose low bits repeat
+    // (aligned pointers, multiples of a stride) over every bucket.
+    std::size_t BucketOf(std::size_t hash) const {
+        return static_cast<std::size_t>((static_cast<std::uint64_t>(hash) * 0x9E3779B97F4A7C15ull) >> shift_);
+    }
+    int SlotOf(const K& key) const {
+        if (buckets_.empty()) return -1;
+        const std::size_t hash = Hash{}(key);
+        for (int i = buckets_[BucketOf(hash)]; i >= 0;) {
+            const Entry& e = entries_[static_cast<std::size_t>(i)];
+            if (e.hash == hash && e.key == key) return i;
+            i = e.nextInBucket;
+        }
+        return -1;
+    }
+    // Buckets as many as entries or more, a power of two.
+    void Grow() {
+        const std::size_t n = buckets_.empty() ? 8 : buckets_.size() * 2;
+        buckets_.assign(n, -1);
+        unsigned bits = 0;
+        while ((std::size_t{1} << bits) < n) ++bits;
+        shift_ = 64 - bits;
+        for (std::size_t i = 0; i < entries_.size(); ++i) {
+            Entry& e = entries_[i];
+            if (!e.used) continue;
+            int& head = buckets_[BucketOf(e.hash)];
+            e.nextInBucket = head;
+            head = static_cast<int>(i);
+        }
+    }
     std::size_t Insert(const K& key, V value) {
+        if (count_ + 1 > buckets_.size()) Grow();
         std::size_t slot;
         if (freeList_ >= 0) {
             slot = static_cast<std::size_t>(freeList_);
@@ -160,12 +205,18 @@ private:
         e.value = std::move(value);
         e.used = true;
         e.nextFree = -1;
-        index_.emplace(key, static_cast<int>(slot));
+        e.hash = Hash{}(key);
+        int& head = buckets_[BucketOf(e.hash)];
+        e.nextInBucket = head;
+        head = static_cast<int>(slot);
+        ++count_;
         return slot;
     }
 
     std::vector<Entry> entries_;
-    std::unordered_map<K, int, Hash> index_;
+    std::vector<int> buckets_;  // the first entry of each hash chain, -1 for none
+    unsigned shift_ = 64;
+    std::size_t count_ = 0;
     int freeList_ = -1;
 };
 

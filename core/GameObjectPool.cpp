@@ -148,9 +148,10 @@ void GameObjectPool::ReleaseGO(const std::string& res, engine::GameObject* go, P
         return;
     }
     PoolInfo& info = mPoolDic[res];
+    if (!info.path) info.path = std::make_shared<const std::string>(res);
     PoolGameObjectInfo rec;
     rec.type = type;
-    rec.name = res;
+    rec.name = info.path;
     rec.mCanUse = true;
     rec.go = go;
     Hide(go, rec);

@@ -9,6 +9,7 @@
 // Template tags: "nopool" (never pooled: destroyed when given back), "prewarm" (its looping
 // particle systems tagged "prewarm" are pre-simulated when it is handed out), "trail" (its
 // trails must fade before reuse).
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -34,7 +35,7 @@ enum class PoolObjectType {
 
 // One idle instance.
 struct PoolGameObjectInfo {
-    std::string name;  // the asset path
+    std::shared_ptr<const std::string> name;  // the asset path, shared by the idle instances of one path
     PoolObjectType type = PoolObjectType::POT_Effect;
     float mCacheTime = 0;  // seconds idle
     bool mCanUse = true;   // false while a released trail effect fades
@@ -47,6 +48,7 @@ struct PoolGameObjectInfo {
 // Idle instances of one path, in the order they were given back.
 struct PoolInfo {
     Dictionary<engine::GameObject*, PoolGameObjectInfo> mQueue;
+    std::shared_ptr<const std::string> path;
 };
 
 class GameObjectPool : public Vantrel::Singleton<GameObjectPool> {

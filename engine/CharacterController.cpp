@@ -119,7 +119,7 @@ void NotifyReceivers(GameObject* go, F&& call) {
     if (!go || go->isDestroying() || !go->activeInHierarchy()) return;
     Ref<GameObject> keep(go);
     for (std::size_t i = 0; keep && i < go->components().size(); ++i) {
-        auto* b = dynamic_cast<Behaviour*>(go->components()[i].get());
+        auto* b = go->components()[i]->As<Behaviour>();
         if (!b || !b->isActiveAndEnabled()) continue;
         if (auto* r = dynamic_cast<TriggerReceiver*>(b)) Runtime::GuardCall(b, "OnTrigger", [&] { call(*r); });
     }

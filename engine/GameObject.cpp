@@ -54,6 +54,9 @@ void GameObject::SetActive(bool value) {
 Component* GameObject::AttachComponent(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->gameObject_ = this;
+    const detail::TypeFacts facts = detail::LearnType(*raw);
+    raw->typeIndex_ = facts.index;
+    raw->notifies_ = facts.notifies;
     components_.push_back(std::move(c));
     Runtime::Get().OnComponentAttached(this, raw);
     return raw;

@@ -101,6 +101,8 @@ struct Quaternion {
     static Quaternion AngleAxis(float deg, Vector3 axis);
     // Rotation whose forward (+z) looks along `forward` with `up` as near to up as possible.
     static Quaternion LookRotation(Vector3 forward, Vector3 up = Vector3::up());
+    // LookRotation through the rotation matrix, for any forward and up.
+    static Quaternion LookRotationOfFrame(Vector3 forward, Vector3 up);
     static Quaternion FromToRotation(Vector3 from, Vector3 to);
     static Quaternion Slerp(Quaternion a, Quaternion b, float t);
     static Quaternion Lerp(Quaternion a, Quaternion b, float t);
@@ -199,6 +201,54 @@ inline float PingPong(float t, float length) {
     return length - std::fabs(t - length);
 }
 }  // namespace mathf
+
+// Steps a moving model takes every frame, inline: their cost is the latency of the square
+// roots and divisions, which a call around them only lengthens.
+
+inline float Vector3::Angle(Vector3 from, Vector3 to) {
+    float denom = std::sqrt(from.sqrMagnitude() * to.sqrMagnitude());
+    if (denom < 1e-15f) return 0.0f;
+    float dot = mathf::Clamp(Dot(from, to) / denom, -1.0f, 1.0f);
+    return std::acos(dot) * kRad2Deg;
+}
+
+inline Quaternion Quaternion::normalized() const {
+    float n = std::sqrt(x * x + y * y + z * z + w * w);
+    if (n < 1e-12f) return identity();
+    return {x / n, y / n, z / n, w / n};
+}
+
+inline Quaternion Quaternion::Lerp(Quaternion a, Quaternion b, float t) {
+    t = mathf::Clamp01(t);
+    if (Dot(a, b) < 0) b = {-b.x, -b.y, -b.z, -b.w};
+    return Quaternion{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t}
+        .normalized();
+}
+
+inline Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
+    // A level direction under the world's up, the usual case, is a turn about the vertical
+    // axis, and its half-angle comes straight from the direction: (sin, cos) of it is
+    // (x, length + z) normalised, or (length - z, x) for directions more than 120 degrees
+    // from +z, where the first loses precision. These are the quaternions (q there, -q
+    // here) the rotation matrix's way picks; it gives the same up to rounding. It is kept
+    // for every other direction, and near 120 degrees, where only its own rounding can say
+    // which of the two it picks.
+    if (forward.y == 0 && up.x == 0 && up.y == 1 && up.z == 0) {
+        const float len = std::sqrt(forward.x * forward.x + forward.z * forward.z);
+        if (!(len > kEpsilon)) return identity();
+        if (forward.z > -0.49f * len) {
+            const float c = len + forward.z;
+            const float n = std::sqrt(2 * len * c);
+            return {0, forward.x / n, 0, c / n};
+        }
+        if (forward.z < -0.51f * len) {
+            const float c = len - forward.z;
+            const float n = std::sqrt(2 * len * c);
+            return {0, c / n, 0, forward.x / n};
+        }
+    }
+    return LookRotationOfFrame(forward, up);
+}
 
 std::string ToString(Vector3 v);
 std::string ToString(Vector2 v);

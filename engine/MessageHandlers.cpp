@@ -50,7 +50,7 @@ int MessageHandlers::Send(GameObject* go, std::string_view name, const std::any&
     Ref<GameObject> keep(go);
     int count = 0;
     for (std::size_t i = 0; keep && i < go->components().size(); ++i) {
-        auto* b = dynamic_cast<Behaviour*>(go->components()[i].get());
+        auto* b = go->components()[i]->As<Behaviour>();
         if (!b || !b->isActiveAndEnabled()) continue;
         // Looked up again per behaviour: a handler may register or remove handlers.
         auto found = map.find(name);
@@ -74,7 +74,7 @@ bool MessageHandlers::HasReceiver(const GameObject* go, std::string_view name) {
     auto it = map.find(name);
     if (it == map.end()) return false;
     for (const auto& c : go->components()) {
-        auto* b = dynamic_cast<Behaviour*>(c.get());
+        auto* b = c->As<Behaviour>();
         if (!b) continue;
         for (const auto& e : it->second)
             if (e->matches(*b)) return true;

@@ -18,7 +18,7 @@ void VisitBelow(const Transform* t, F& fn) {
     for (Transform* child : t->children()) {
         GameObject* go = child->gameObject();
         for (std::size_t i = 0; i < go->components().size(); ++i)
-            if (auto* ps = dynamic_cast<ParticleSystem*>(go->components()[i].get())) fn(*ps);
+            if (auto* ps = go->components()[i]->As<ParticleSystem>()) fn(*ps);
         VisitBelow(child, fn);
     }
 }

@@ -63,19 +63,63 @@ std::unique_ptr<GameObject> Runtime::CreateAssetObject(std::string name) {
     return std::unique_ptr<GameObject>(new GameObject(std::move(name), true));
 }
 
+// ---------------------------------------------------------------- behaviour lists
+
+void Runtime::BehaviourList::Add(Behaviour* b) {
+    b->*slot = items.size();
+    items.push_back(b);
+}
+
+void Runtime::BehaviourList::Remove(Behaviour* b) {
+    const std::size_t i = b->*slot;
+    if (i < items.size() && items[i] == b) {
+        items[i] = nullptr;
+        ++dead;
+    }
+}
+
+void Runtime::BehaviourList::Compact() {
+    if (dead <= 64 || dead * 2 <= items.size()) return;
+    std::size_t w = 0;
+    for (std::size_t r = 0; r < items.size(); ++r) {
+        if (!items[r]) continue;
+        items[r]->*slot = w;
+        items[w++] = items[r];
+    }
+    items.resize(w);
+    dead = 0;
+}
+
+void Runtime::BehaviourList::Clear() {
+    items.clear();
+    dead = 0;
+}
+
+void Runtime::ListBehaviour(Behaviour* b) {
+    behaviours_.Add(b);
+    if (b->notifies_ & detail::kNotifiesUpdate) updaters_.Add(b);
+    if (b->notifies_ & detail::kNotifiesLateUpdate) lateUpdaters_.Add(b);
+    if (b->notifies_ & detail::kNotifiesGui) guiDrawers_.Add(b);
+}
+
+void Runtime::UnlistBehaviour(Behaviour* b) {
+    behaviours_.Remove(b);
+    updaters_.Remove(b);
+    lateUpdaters_.Remove(b);
+    guiDrawers_.Remove(b);
+}
+
 void Runtime::OnComponentAttached(GameObject* go, Component* c) {
     if (go->isAsset_) return;
-    if (auto* b = dynamic_cast<Behaviour*>(c)) {
-        b->slot_ = behaviours_.size();
-        behaviours_.push_back(b);
-    }
+    if (auto* b = c->As<Behaviour>()) ListBehaviour(b);
     if (!go->activeInHierarchy()) return;
     Ref<Component> keep(c);
     if (!c->awoken_) {
         c->awoken_ = true;
-        if (auto* b = dynamic_cast<Behaviour*>(c)) GuardCall(c, "Awake", [&] { b->Awake(); });
+        if (auto* b = c->As<Behaviour>()) GuardCall(c, "Awake", [&] { b->Awake(); });
     }
-    if (auto* b = dynamic_cast<Behaviour*>(keep.get())) {
+    if (keep && c->isBehaviour_) {
+        auto* b = static_cast<Behaviour*>(c);
         if (b->enabled_ && !b->enabledNotified_ && b->gameObject()->activeInHierarchy()) {
             b->enabledNotified_ = true;
             GuardCall(b, "OnEnable", [&] { b->OnEnable(); });
@@ -96,9 +140,10 @@ void Runtime::ActivateHierarchy(GameObject* go) {
         if (!c || c->destroying_ || !go->activeInHierarchy()) continue;
         if (!c->awoken_) {
             c->awoken_ = true;
-            if (auto* b = dynamic_cast<Behaviour*>(c)) GuardCall(c, "Awake", [&] { b->Awake(); });
+            if (auto* b = c->As<Behaviour>()) GuardCall(c, "Awake", [&] { b->Awake(); });
         }
-        if (auto* b = dynamic_cast<Behaviour*>(comps[i].get())) {
+        if (comps[i] && c->isBehaviour_) {
+            auto* b = static_cast<Behaviour*>(c);
             if (b->enabled_ && !b->enabledNotified_ && go->activeInHierarchy()) {
                 b->enabledNotified_ = true;
                 GuardCall(b, "OnEnable", [&] { b->OnEnable(); });
@@ -119,7 +164,7 @@ void Runtime::DeactivateHierarchy(GameObject* go) {
     if (go->isAsset_) return;
     SnapshotStack<Ref<Component>>::Frame comps(componentSnapshots_);
     for (auto& c : go->components_)
-        if (dynamic_cast<Behaviour*>(c.get())) comps.push(c.get());
+        if (c->isBehaviour_) comps.push(c.get());
     for (std::size_t i = 0; i < comps.size(); ++i) {
         auto* b = static_cast<Behaviour*>(comps[i].get());
         if (!b || !b->enabledNotified_) continue;
@@ -239,7 +284,7 @@ void Runtime::NotifyDestroySubtree(GameObject* go) {
         Component* c = comps[i].get();
         if (!c) continue;
         c->destroying_ = true;
-        if (auto* b = dynamic_cast<Behaviour*>(c)) {
+        if (auto* b = c->As<Behaviour>()) {
             StopRoutinesOf(b);
             if (b->awoken_) GuardCall(b, "OnDestroy", [&] { b->OnDestroy(); });
         }
@@ -257,10 +302,7 @@ void Runtime::ReleaseSubtree(GameObject* go) {
     }
     go->transform_.children_.clear();
     for (auto& c : go->components_) {
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->slot_ < behaviours_.size() && behaviours_[b->slot_] == b) {
-            behaviours_[b->slot_] = nullptr;
-            ++deadBehaviours_;
-        }
+        if (auto* b = c->As<Behaviour>()) UnlistBehaviour(b);
         c->MarkDead();
     }
     go->transform_.MarkDead();
@@ -295,7 +337,7 @@ void Runtime::DestroyComponentNow(Component* c) {
     if (!go) return;
     Ref<Component> keep(c);
     c->destroying_ = true;
-    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+    if (auto* b = c->As<Behaviour>()) {
         StopRoutinesOf(b);
         if (b->enabledNotified_) {
             b->enabledNotified_ = false;
@@ -304,10 +346,7 @@ void Runtime::DestroyComponentNow(Component* c) {
         if (keep && b->awoken_) GuardCall(b, "OnDestroy", [&] { b->OnDestroy(); });
     }
     if (!keep) return;
-    if (auto* b = dynamic_cast<Behaviour*>(c); b && b->slot_ < behaviours_.size() && behaviours_[b->slot_] == b) {
-        behaviours_[b->slot_] = nullptr;
-        ++deadBehaviours_;
-    }
+    if (auto* b = c->As<Behaviour>()) UnlistBehaviour(b);
     auto& list = go->components_;
     for (auto it = list.begin(); it != list.end(); ++it) {
         if (it->get() == c) {
@@ -322,10 +361,26 @@ void Runtime::DestroyComponentNow(Component* c) {
 void Runtime::ProcessDestroyQueue() {
     if (destroyQueue_.empty()) return;
     double now = Time::timeAsDouble();
+    // The due ones leave the queue, the others keep their order; the batch's memory is kept
+    // for the next frame.
     std::vector<Pending> due;
-    std::vector<Pending> later;
-    for (auto& p : destroyQueue_) (p.at <= now ? due : later).push_back(std::move(p));
-    destroyQueue_ = std::move(later);
+    due.swap(dueBatch_);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < destroyQueue_.size(); ++i) {
+        if (destroyQueue_[i].at <= now)
+            due.push_back(std::move(destroyQueue_[i]));
+        else if (kept++ != i)
+            destroyQueue_[kept - 1] = std::move(destroyQueue_[i]);
+    }
+    destroyQueue_.erase(destroyQueue_.begin() + static_cast<std::ptrdiff_t>(kept), destroyQueue_.end());
+    struct KeepBatch {
+        std::vector<Pending>& batch;
+        std::vector<Pending>& spare;
+        ~KeepBatch() {
+            batch.clear();
+            spare.swap(batch);
+        }
+    } keep{due, dueBatch_};
     for (auto& p : due) {
         Object* obj = p.target.get();
         if (!obj) continue;
@@ -338,25 +393,23 @@ void Runtime::ProcessDestroyQueue() {
 }
 
 void Runtime::FreeGraveyard() {
-    // Objects may hold the last owner of other graveyard entries; free in a loop.
+    // Objects may hold the last owner of other graveyard entries; free in a loop. What they
+    // bury meanwhile goes to the spare list; the lists' memory is kept from frame to frame.
     while (!graveyard_.empty()) {
-        auto dead = std::move(graveyard_);
-        graveyard_.clear();
+        std::vector<std::unique_ptr<Object>> dead;
+        dead.swap(graveyard_);
+        graveyard_.swap(graveyardSpare_);
         dead.clear();
+        graveyardSpare_.swap(dead);
     }
+    if (graveyardSpare_.capacity() > graveyard_.capacity()) graveyard_.swap(graveyardSpare_);
 }
 
 void Runtime::CompactLists() {
-    if (deadBehaviours_ > 64 && deadBehaviours_ * 2 > behaviours_.size()) {
-        std::size_t w = 0;
-        for (std::size_t r = 0; r < behaviours_.size(); ++r) {
-            if (!behaviours_[r]) continue;
-            behaviours_[r]->slot_ = w;
-            behaviours_[w++] = behaviours_[r];
-        }
-        behaviours_.resize(w);
-        deadBehaviours_ = 0;
-    }
+    behaviours_.Compact();
+    updaters_.Compact();
+    lateUpdaters_.Compact();
+    guiDrawers_.Compact();
     std::size_t deadObjects = objects_.size() - liveObjects_;
     if (deadObjects > 64 && deadObjects * 2 > objects_.size()) {
         std::size_t w = 0;
@@ -397,10 +450,10 @@ void Runtime::Step() {
     Time::BeginFrame();
     Input::BeginFrame();
     RunStarts();
-    RunUpdates(false);
+    RunUpdates(updaters_, false);
     ResumeRoutines(false);
     AdvanceAsync();
-    RunUpdates(true);
+    RunUpdates(lateUpdaters_, true);
     for (std::size_t i = 0, n = frameHooks_.size(); i < n && i < frameHooks_.size(); ++i) {
         auto fn = frameHooks_[i].second;
         GuardCall(nullptr, "FrameHook", fn);
@@ -439,10 +492,11 @@ void Runtime::RunStarts() {
     startBatch_.swap(batch);
 }
 
-void Runtime::RunUpdates(bool late) {
-    const std::size_t n = behaviours_.size();
+void Runtime::RunUpdates(const BehaviourList& list, bool late) {
+    // Behaviours added during the pass wait for the next frame.
+    const std::size_t n = list.items.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours_[i];
+        Behaviour* b = list.items[i];
         if (!b || !b->started_ || !b->enabledNotified_ || b->destroying_) continue;
         if (late)
             GuardCall(b, "LateUpdate", [b] { b->LateUpdate(); });
@@ -456,9 +510,9 @@ void Runtime::RunGui() {
     struct EndPass {
         ~EndPass() { Gui::EndPass(); }
     } endPass;
-    const std::size_t n = behaviours_.size();
+    const std::size_t n = guiDrawers_.items.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours_[i];
+        Behaviour* b = guiDrawers_.items[i];
         if (!b || !b->started_ || !b->enabledNotified_ || b->destroying_) continue;
         GuardCall(b, "OnGUI", [b] { b->OnGUI(); });
     }
@@ -701,9 +755,9 @@ void SceneLoadOperation::Advance() {
 void Runtime::Quit() {
     if (quitting_) return;
     quitting_ = true;
-    const std::size_t n = behaviours_.size();
-    for (std::size_t i = 0; i < n && i < behaviours_.size(); ++i) {
-        Behaviour* b = behaviours_[i];
+    const std::size_t n = behaviours_.items.size();
+    for (std::size_t i = 0; i < n && i < behaviours_.items.size(); ++i) {
+        Behaviour* b = behaviours_.items[i];
         if (!b || !b->gameObject() || !b->gameObject()->activeInHierarchy()) continue;
         GuardCall(b, "OnApplicationQuit", [b] { b->OnApplicationQuit(); });
     }
@@ -719,11 +773,13 @@ void Runtime::DestroyAll() {
     for (auto& d : routines_) StopRoutine(d);
     routines_.clear();
     objects_.clear();
-    behaviours_.clear();
+    behaviours_.Clear();
+    updaters_.Clear();
+    lateUpdaters_.Clear();
+    guiDrawers_.Clear();
     pendingStart_.clear();
     asyncOps_.clear();
     liveObjects_ = 0;
-    deadBehaviours_ = 0;
 }
 
 }  // namespace engine

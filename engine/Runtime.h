@@ -124,12 +124,27 @@ public:
     static void LogException(const Component* c, const char* what, const char* message);
 
 private:
+    // Behaviours in creation order; a destroyed one leaves a null until the list is compacted
+    // at the end of a frame. `slot` is the member of Behaviour that holds the index.
+    struct BehaviourList {
+        explicit BehaviourList(std::size_t Behaviour::*s) : slot(s) {}
+        std::vector<Behaviour*> items;
+        std::size_t dead = 0;
+        std::size_t Behaviour::*slot;
+        void Add(Behaviour* b);
+        void Remove(Behaviour* b);
+        void Compact();
+        void Clear();
+    };
+    void ListBehaviour(Behaviour* b);
+    void UnlistBehaviour(Behaviour* b);
+
     Runtime();
     ~Runtime();
     Runtime(const Runtime&) = delete;
 
     void RunStarts();
-    void RunUpdates(bool late);
+    void RunUpdates(const BehaviourList& list, bool late);
     void RunGui();
     void ResumeRoutines(bool endOfFrame);
     void Resume(const std::shared_ptr<CoroutineData>& d);
@@ -144,11 +159,15 @@ private:
     GameObject* CloneTree(const GameObject* src, Transform* parent);
     void DestroyAll();
 
+
     static inline int notifyDepth_ = 0;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::size_t liveObjects_ = 0;
-    std::vector<Behaviour*> behaviours_;
-    std::size_t deadBehaviours_ = 0;
+    BehaviourList behaviours_{&Behaviour::slot_};
+    // Only the behaviours whose type overrides the notification: the others' would do nothing.
+    BehaviourList updaters_{&Behaviour::updateSlot_};
+    BehaviourList lateUpdaters_{&Behaviour::lateUpdateSlot_};
+    BehaviourList guiDrawers_{&Behaviour::guiSlot_};
     std::vector<Ref<Behaviour>> pendingStart_;
     std::vector<Ref<Behaviour>> startBatch_;  // spare memory for the next batch of starts
     SnapshotStack<Ref<Component>> componentSnapshots_;
@@ -159,7 +178,9 @@ private:
         double at;
     };
     std::vector<Pending> destroyQueue_;
+    std::vector<Pending> dueBatch_;  // spare memory for the next batch of due destructions
     std::vector<std::unique_ptr<Object>> graveyard_;
+    std::vector<std::unique_ptr<Object>> graveyardSpare_;
     std::vector<std::shared_ptr<AsyncOperation>> asyncOps_;
     std::vector<std::pair<int, std::function<void(const std::string&)>>> sceneListeners_;
     std::vector<std::pair<int, std::function<void()>>> frameHooks_;

@@ -10,6 +10,7 @@
 #include "engine/Text.h"
 #include "net/CGLCtrl_GameLogic.h"
 #include "net/NetworkManager.h"
+#include "net/RawEnumFields.h"
 
 using Vantrel::Network::NetworkManager;
 
@@ -57,8 +58,11 @@ void CGLCtrl_GameLogic::AskGetLoginReWard() {
 
 void CGLCtrl_GameLogic::EmsgTocs_Notice(int typeNotice, const std::string& notice) {
     GCToCS::Notice msg;
-    // The enum field carries whatever number is given, as the wire allows.
-    msg.GetReflection()->SetEnumValue(&msg, msg.GetDescriptor()->FindFieldByName("type"), typeNotice);
+    // The type carries whatever number is given, declared or not, and is stored in the field
+    // itself, so it goes out in its place among the fields.
+    static const Vantrel::Network::RawEnumSetter setType =
+        Vantrel::Network::FindRawEnumSetter(GCToCS::Notice::descriptor()->FindFieldByName("type"));
+    setType(msg, typeNotice);
     msg.set_notice(notice);
     Send(msg);
 }

@@ -6,12 +6,13 @@
 #include <google/protobuf/unknown_field_set.h>
 
 #include <algorithm>
-#include <climits>
 #include <memory>
 #include <mutex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
+#include "net/ClassCodecs.h"
 #include "net/NetFrameBuffer.h"
 #include "net/RawEnumFields.h"
 
@@ -62,7 +63,8 @@ void StripMessage(pb::Message& msg) {
 }
 
 // ---------------------------------------------------------------------------------------
-// Reading rules, checked over the wire bytes before the library parses them
+// Reading rules, checked over the wire bytes when the library's parse has left something
+// aside (and before the parse, for a class without generated steps)
 
 enum WireType : std::uint8_t { kVarint = 0, kFixed64 = 1, kLengthDelimited = 2, kStartGroup = 3, kEndGroup = 4, kFixed32 = 5 };
 
@@ -101,19 +103,48 @@ std::uint8_t WireTypeOf(const pb::FieldDescriptor* f) {
     }
 }
 
-class RulesRegistry {
+// The reading rules and the generated steps of a class.
+struct ClassEntry {
+    const MessageRules* rules = nullptr;
+    const ClassCodec* codec = nullptr;  // null for a class the generated steps do not cover
+};
+
+// Every generated class is registered once, on first use, keyed by its dynamic type (which,
+// unlike the descriptor, tells a generated class from any other message of the same schema,
+// and costs no virtual call to read); that table is never changed afterwards and is read
+// without a lock. Other classes get reading rules on demand.
+class Registry {
 public:
-    static RulesRegistry& Get() {
-        static RulesRegistry* const instance = new RulesRegistry();
+    static Registry& Get() {
+        static Registry* const instance = new Registry();
         return *instance;
     }
 
-    const MessageRules* For(const pb::Descriptor* type) {
+    const ClassEntry* Find(const pb::Message& msg) const {
+        auto it = generated_.find(&typeid(msg));
+        return it == generated_.end() ? nullptr : &it->second;
+    }
+
+    const ClassEntry* For(const pb::Message& msg) {
+        if (const ClassEntry* e = Find(msg)) return e;
+        // Any other class goes by its schema (messages built at run time share one type).
+        const pb::Descriptor* type = msg.GetDescriptor();
         std::lock_guard<std::mutex> lock(mutex_);
-        return Build(type);
+        ClassEntry& e = others_[type];
+        if (!e.rules) e.rules = Build(type);
+        return &e;
     }
 
 private:
+    Registry() {
+        const auto classes = GeneratedClassCodecs();
+        generated_.reserve(classes.size());
+        for (const ClassCodec& codec : classes) {
+            const pb::Message* proto = codec.prototype();
+            generated_[&typeid(*proto)] = ClassEntry{Build(proto->GetDescriptor()), &codec};
+        }
+    }
+
     const MessageRules* Build(const pb::Descriptor* type) {
         auto it = rules_.find(type);
         if (it != rules_.end()) return it->second.get();
@@ -147,7 +178,9 @@ private:
         return slot.get();
     }
 
-    std::mutex mutex_;
+    std::unordered_map<const std::type_info*, ClassEntry> generated_;
+    std::mutex mutex_;  // guards what follows once the constructor has run
+    std::unordered_map<const pb::Descriptor*, ClassEntry> others_;
     std::unordered_map<const pb::Descriptor*, std::unique_ptr<MessageRules>> rules_;
     std::unordered_map<const pb::EnumDescriptor*, std::unique_ptr<std::vector<std::int32_t>>> enums_;
 };
@@ -275,7 +308,9 @@ bool Check(const MessageRules& rules, const std::uint8_t* p, const std::uint8_t*
 
 // Slow path, only for bodies with undeclared enum numbers: walks the bytes again beside the
 // parsed message and stores every enum occurrence in arrival order, the last one winning.
-void FixEnums(pb::Message& msg, const MessageRules& rules, const std::uint8_t* p, const std::uint8_t* end) {
+// The raw setters reach the storage of generated classes, so they serve only those.
+void FixEnums(pb::Message& msg, const MessageRules& rules, const std::uint8_t* p, const std::uint8_t* end,
+              bool generated) {
     const pb::Reflection* r = msg.GetReflection();
     std::unordered_map<int, int> nextIndex;                      // record lists: element per occurrence
     std::unordered_map<int, std::vector<std::int32_t>> lists;   // enum lists, rebuilt in order
@@ -295,7 +330,7 @@ void FixEnums(pb::Message& msg, const MessageRules& rules, const std::uint8_t* p
             ReadLength(p, end, n);
             pb::Message* sub = rule->repeated ? r->MutableRepeatedMessage(&msg, rule->field, nextIndex[num]++)
                                               : r->MutableMessage(&msg, rule->field);
-            FixEnums(*sub, *rule->child, p, p + n);
+            FixEnums(*sub, *rule->child, p, p + n, generated);
             p += n;
         } else if (rule->enumValues) {
             std::vector<std::uint64_t> values;
@@ -315,7 +350,7 @@ void FixEnums(pb::Message& msg, const MessageRules& rules, const std::uint8_t* p
                 const auto v = static_cast<std::int32_t>(raw);
                 if (rule->repeated) {
                     lists[num].push_back(v);
-                } else if (RawEnumSetter set = FindRawEnumSetter(rule->field)) {
+                } else if (RawEnumSetter set = generated ? FindRawEnumSetter(rule->field) : nullptr) {
                     set(msg, v);
                     owned.push_back(num);
                 } else if (IsDeclared(*rule->enumValues, raw)) {
@@ -340,32 +375,67 @@ void FixEnums(pb::Message& msg, const MessageRules& rules, const std::uint8_t* p
 
 }  // namespace
 
-void NetCodec::StripDefaults(pb::Message& msg) { StripMessage(msg); }
+void NetCodec::StripDefaults(pb::Message& msg) {
+    if (const ClassEntry* e = Registry::Get().Find(msg)) {
+        e->codec->stripDefaults(msg);
+    } else {
+        StripMessage(msg);
+    }
+}
 
 std::string NetCodec::Encode(pb::Message& msg) {
-    StripMessage(msg);
+    StripDefaults(msg);
     std::string out;
     msg.SerializePartialToString(&out);
     return out;
 }
 
 void NetCodec::EncodeFrame(std::int32_t id, pb::Message& msg, std::vector<std::uint8_t>& frame) {
-    StripMessage(msg);
+    StripDefaults(msg);
     const std::size_t size = msg.ByteSizeLong();
     frame.resize(size + NetFrameBuffer::kHeaderSize);
     NetFrameBuffer::WriteHeader(frame.data(), size, id);
     msg.SerializeWithCachedSizesToArray(frame.data() + NetFrameBuffer::kHeaderSize);
 }
 
-const void* NetCodec::RulesFor(const pb::Descriptor* type) { return RulesRegistry::Get().For(type); }
+void NetCodec::Prepare() { Registry::Get(); }
 
-bool NetCodec::Decode(std::span<const std::uint8_t> body, pb::Message& out) {
-    return DecodeWith(RulesFor(out.GetDescriptor()), body, out);
+NetCodec::Entry NetCodec::EntryFor(const pb::Message& prototype) {
+    const ClassEntry* e = Registry::Get().For(prototype);
+    return Entry{e, e->codec ? e->codec->hasUnknownFields : nullptr};
 }
 
-bool NetCodec::DecodeWith(const void* rulesPtr, std::span<const std::uint8_t> body, pb::Message& out) {
-    const auto& rules = *static_cast<const MessageRules*>(rulesPtr);
-    if (body.size() > static_cast<std::size_t>(INT_MAX)) return false;
+bool NetCodec::Decode(std::span<const std::uint8_t> body, pb::Message& out) {
+    return DecodeWith(Registry::Get().For(out), body, out);
+}
+
+bool NetCodec::DecodeWith(const void* tables, std::span<const std::uint8_t> body, pb::Message& out) {
+    const auto& entry = *static_cast<const ClassEntry*>(tables);
+    if (body.size() > kMaxBody) return false;
+    const std::uint8_t* begin = body.data();
+    const std::uint8_t* end = begin + body.size();
+    bool enumFix = false;
+    if (entry.codec) {
+        // The library places every field it can; only a body that leaves something aside
+        // needs the rules.
+        if (!out.ParsePartialFromArray(begin, static_cast<int>(body.size()))) return false;
+        return !entry.codec->hasUnknownFields(out) || SettleUnplaced(tables, body, out);
+    }
+    // A class without generated steps: the rules first, then the library.
+    if (!Check(*entry.rules, begin, end, 0, enumFix)) {
+        out.Clear();
+        return false;
+    }
+    if (!out.ParsePartialFromArray(begin, static_cast<int>(body.size()))) return false;
+    if (enumFix) FixEnums(out, *entry.rules, begin, end, false);
+    return true;
+}
+
+// The bytes are read again by the rules to tell an undeclared tag (kept) and an undeclared
+// enum number (moved into its field) from a wire type that does not fit its declared field
+// (a failure).
+bool NetCodec::SettleUnplaced(const void* tables, std::span<const std::uint8_t> body, pb::Message& out) {
+    const MessageRules& rules = *static_cast<const ClassEntry*>(tables)->rules;
     const std::uint8_t* begin = body.data();
     const std::uint8_t* end = begin + body.size();
     bool enumFix = false;
@@ -373,8 +443,7 @@ bool NetCodec::DecodeWith(const void* rulesPtr, std::span<const std::uint8_t> bo
         out.Clear();
         return false;
     }
-    if (!out.ParsePartialFromArray(begin, static_cast<int>(body.size()))) return false;
-    if (enumFix) FixEnums(out, rules, begin, end);
+    if (enumFix) FixEnums(out, rules, begin, end, true);
     return true;
 }
 

@@ -11,13 +11,18 @@
 // that arrives with a wire type its type cannot have fails the whole body; an enum field
 // takes whatever number arrives, declared in the enum or not; a repeated scalar is read in
 // both the unpacked and the packed form.
+//
+// Both directions cost little more than the library's own: the steps generated for each
+// class (net/ClassCodecs.h) clear the default-valued fields before writing, and after the
+// library's parse they tell whether it left anything aside. Only such a body (an undeclared
+// tag or enum number, a wire type that does not fit) is read again by the reading rules.
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
 
 namespace google::protobuf {
-class Descriptor;
 class Message;
 }  // namespace google::protobuf
 
@@ -37,19 +42,30 @@ public:
     // decode; `out` then holds no meaningful value.
     static bool Decode(std::span<const std::uint8_t> body, google::protobuf::Message& out);
 
-    // Builds the reading rules of a class ahead of its first decode.
-    static void Prepare(const google::protobuf::Descriptor* type) { RulesFor(type); }
-
-    // The same for a message class known at compile time (no per-call lookup).
+    // The same for a message class known at compile time: no per-call lookup, and the
+    // common case (every field placed by the library's parse) runs inline.
     template <class T>
     static bool Decode(std::span<const std::uint8_t> body, T& out) {
-        static const void* const rules = RulesFor(T::descriptor());
-        return DecodeWith(rules, body, out);
+        static const Entry entry = EntryFor(T::default_instance());
+        if (!entry.hasUnknownFields || body.size() > kMaxBody) return DecodeWith(entry.tables, body, out);
+        if (!out.ParsePartialFromArray(body.data(), static_cast<int>(body.size()))) return false;
+        return !entry.hasUnknownFields(out) || SettleUnplaced(entry.tables, body, out);
     }
 
+    // Builds the tables of every message class ahead of the first encode or decode.
+    static void Prepare();
+
 private:
-    static const void* RulesFor(const google::protobuf::Descriptor* type);
-    static bool DecodeWith(const void* rules, std::span<const std::uint8_t> body, google::protobuf::Message& out);
+    static constexpr std::size_t kMaxBody = 0x7fffffff;  // what the library's parse takes
+
+    struct Entry {
+        const void* tables;  // the class's reading rules and generated steps
+        bool (*hasUnknownFields)(const google::protobuf::Message& msg);  // null without generated steps
+    };
+    static Entry EntryFor(const google::protobuf::Message& prototype);
+    static bool DecodeWith(const void* tables, std::span<const std::uint8_t> body, google::protobuf::Message& out);
+    // The parse kept fields aside: the rules tell what they were.
+    static bool SettleUnplaced(const void* tables, std::span<const std::uint8_t> body, google::protobuf::Message& out);
 };
 
 }  // namespace Vantrel::Network

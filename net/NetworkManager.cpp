@@ -7,7 +7,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "GSToGC.pb.h"
 #include "core/Debugger.h"
 #include "core/EventCenter.h"
 #include "engine/Time.h"
@@ -18,43 +17,11 @@ namespace Vantrel::Network {
 
 VANTREL_DEFINE_ENUM_NAMES(NetworkManager::ServerType, VANTREL_SERVERTYPE_LIST)
 
-namespace {
-
-// The battle notices that arrive most often; their decoding rules are built up front so the
-// first of each kind costs no more than the rest.
-void PrepareBattleCodecs() {
-    const google::protobuf::Descriptor* types[] = {
-        GSToGC::AbsorbBegin::descriptor(), GSToGC::AbsorbRes::descriptor(),
-        GSToGC::BroadcastBuildingDestory::descriptor(), GSToGC::BuffEffect::descriptor(),
-        GSToGC::BroadcastBattleHeroInfo::descriptor(), GSToGC::BattleStateChange::descriptor(),
-        GSToGC::CurCP::descriptor(), GSToGC::CurDeadTimes::descriptor(),
-        GSToGC::DestroyEmitEffect::descriptor(), GSToGC::DisappearInfo::descriptor(),
-        GSToGC::EmitSkill::descriptor(), GSToGC::FreeState::descriptor(),
-        GSToGC::GOAppear::descriptor(), GSToGC::HitTar::descriptor(),
-        GSToGC::HeroKills::descriptor(), GSToGC::HPChange::descriptor(),
-        GSToGC::LastingSkillState::descriptor(), GSToGC::MpChange::descriptor(),
-        GSToGC::NotifyOBAppear::descriptor(), GSToGC::NotifySkillModelEmitTurn::descriptor(),
-        GSToGC::NotifyPassitiveSkillLoad::descriptor(), GSToGC::NotifyPassitiveSkillUnLoad::descriptor(),
-        GSToGC::NotifyPassitiveSkillRelease::descriptor(),
-        GSToGC::NotifySkillModelStartForceMoveTeleport::descriptor(),
-        GSToGC::NotifySkillModelStartForceMoveStop::descriptor(),
-        GSToGC::NotifySkillModelStartForceMove::descriptor(), GSToGC::NotifyBornObj::descriptor(),
-        GSToGC::NotifySummonLifeTime::descriptor(), GSToGC::NotifySkillModelLeading::descriptor(),
-        GSToGC::NotifyAltarBSIco::descriptor(), GSToGC::NotifySkillInfo::descriptor(),
-        GSToGC::NotifyOtherItemInfo::descriptor(), GSToGC::PrepareSkillState::descriptor(),
-        GSToGC::SummonEffect::descriptor(), GSToGC::RangeEffectEnd::descriptor(),
-        GSToGC::RebornSuccess::descriptor(), GSToGC::RebornTimes::descriptor(),
-        GSToGC::ReleasingSkillState::descriptor(), GSToGC::RunningState::descriptor(),
-        GSToGC::UsingSkillState::descriptor(),
-    };
-    for (const auto* t : types) NetCodec::Prepare(t);
-}
-
-}  // namespace
-
 NetworkManager::NetworkManager()
     : m_IP(NetworkConfig::MAIN_SERVER_IP), m_Port(NetworkConfig::MAIN_SERVER_PORT) {
-    PrepareBattleCodecs();
+    // The codec's tables are built up front, so the first notice of each kind costs no more
+    // than the rest.
+    NetCodec::Prepare();
 }
 
 NetworkManager::~NetworkManager() {

@@ -63,7 +63,7 @@ void Notify(GameObject* go, unsigned event, const char* what, F&& call) {
                 Component* c = obj->components()[i].get();
                 auto* h = dynamic_cast<PointerHandler*>(c);
                 if (!h || !(h->HandledPointerEvents() & event)) continue;
-                if (auto* b = dynamic_cast<Behaviour*>(c); b && !b->enabled()) continue;
+                if (auto* b = c->As<Behaviour>(); b && !b->enabled()) continue;
                 handled = true;
                 Runtime::GuardCall(c, what, [&] { call(*h); });
             }

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "BattleFixture.h"
+#include "GSToGC.pb.h"
 #include "battle/Entity.h"
 #include "battle/FlyEffect.h"
 #include "battle/tzDragRibbon.h"
@@ -12,6 +13,9 @@
 #include "core/GameMethod.h"
 #include "core/EventCenter.h"
 #include "engine/Audio.h"
+#include "net/CGLCtrl_GameLogic.h"
+#include "net/NetCodec.h"
+#include "testkit/AllocationCounter.h"
 #include "testkit/EventRecorder.h"
 
 namespace battletest {
@@ -124,6 +128,65 @@ TEST_F(EffectTest, AnEffectDestroyedByIdIsReleasedOnceAndItsIdMayBeTakenAgain) {
     fx.AddEffect(second->projectID, fx.CreateNormalEffect("effect/skill/hit/spark", nullptr));
     EXPECT_TRUE(log_.Contains("has already exsited in EffectManager::AddEffect"));
     fx.DestroyEffect(12345);  // unknown: nothing
+}
+
+TEST_F(EffectTest, AnEndedEffectsRecordIsReusedAndStartsAsANewOne) {
+    SpawnNpc(2, kSoldier, EntityCampType::CampTypeB, {5, 60, 0});
+    auto& fx = EffectManager::Instance();
+    auto first = fx.CreateBeAttackEffect(1, 2, 3);  // "long", 2 s
+    ASSERT_TRUE(first);
+    const IEffect* record = first.get();
+    first->currentTime = 1.5f;
+    first->isDead = true;
+    first->mAudioSource = engine::GameObject::Create("voice")->AddComponent<engine::AudioSource>();
+    fx.DestroyEffect(first);
+    first.reset();  // the last owner lets go
+    auto second = fx.CreateBeAttackEffect(1, 2, 2);  // "spark", 1.5 s
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second.get(), record);
+    EXPECT_EQ(second->projectID, -2);
+    EXPECT_EQ(second->resPath, "effect/skill/hit/spark");
+    EXPECT_EQ(second->templateName, "spark");
+    EXPECT_EQ(second->obj->name(), "spark_-2");
+    EXPECT_EQ(second->currentTime, 0);
+    EXPECT_FALSE(second->isDead || second->released() || second->mAudioSource);
+    EXPECT_FLOAT_EQ(second->lifeTime, 1.5f);
+    EXPECT_EQ(fx.GetEffect(-2), second);
+}
+
+TEST_F(EffectTest, AWarmFrameOfHitNoticesMakingNewEffectsAllocatesNothing) {
+    if (!testkit::AllocationCounter::Available()) GTEST_SKIP() << "no allocation counting in this build";
+    for (std::uint64_t guid = 2; guid < 6; ++guid)
+        SpawnNpc(guid, kSoldier, EntityCampType::CampTypeB, {static_cast<float>(guid), 60, 0});
+    // Twenty hits a frame as the server sends them: each makes a 1.5 s effect on the next frame.
+    std::vector<std::string> hits;
+    for (int i = 0; i < 20; ++i) {
+        GSToGC::HitTar hit;
+        hit.set_guid(1);
+        hit.set_effectid(2);
+        hit.set_targuid(static_cast<std::uint64_t>(2 + i % 4));
+        hits.push_back(Vantrel::Network::NetCodec::Encode(hit));
+    }
+    CGLCtrl_GameLogic& ctrl = CGLCtrl_GameLogic::Instance();
+    auto frame = [&] {
+        for (const std::string& body : hits)
+            ctrl.HandleNetMsg({reinterpret_cast<const std::uint8_t*>(body.data()), body.size()},
+                              GSToGC::eMsgToGCFromGS_NotifySkillModelHitTarget);
+        Frame(0.1);
+    };
+    // Past the first effects' whole life: their instances and records are back for reuse.
+    for (int i = 0; i < 20; ++i) frame();
+    const std::int64_t firstId = EffectManager::localIndex;
+    const std::size_t live = EffectManager::m_EffectMap.Count();
+    std::size_t allocations = 0;
+    for (int i = 0; i < 10; ++i) {
+        testkit::AllocationCounter counter;
+        frame();
+        allocations += counter.Count();
+    }
+    EXPECT_EQ(firstId - EffectManager::localIndex, 200);  // every hit made its effect
+    EXPECT_EQ(EffectManager::m_EffectMap.Count(), live);  // and as many ended
+    EXPECT_EQ(allocations, 0u);
 }
 
 TEST_F(EffectTest, AHitSoundStartsOneFrameAfterItsEffect) {

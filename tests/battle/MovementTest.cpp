@@ -174,7 +174,7 @@ TEST_F(MovementTest, AProjectionFarOutsideTheMapIsHeldAtItsEdgeWithOneLogLine) {
 }
 
 TEST_F(MovementTest, ASteadyFrameOfMovingEntitiesAllocatesNothing) {
-    if (!testkit::AllocationCounter::Available()) GTEST_SKIP() << "allocation hooks need the sanitizer build";
+    if (!testkit::AllocationCounter::Available()) GTEST_SKIP() << "no allocation counting in this build";
     for (std::uint64_t i = 0; i < 60; ++i) {
         auto s = SpawnNpc(100 + i, kSoldier, i % 2 ? EntityCampType::CampTypeA : EntityCampType::CampTypeB,
                           {static_cast<float>(i), 60, 0});

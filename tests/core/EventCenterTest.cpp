@@ -245,7 +245,7 @@ TEST(EventCenterTest, SendEventBroadcastsTheRecordUnderItsOwnId) {
 }
 
 TEST(EventCenterTest, BroadcastsDoNotAllocate) {
-    if (!testkit::AllocationCounter::Available()) GTEST_SKIP() << "allocation hooks need a sanitizer build";
+    if (!testkit::AllocationCounter::Available()) GTEST_SKIP() << "no allocation counting in this build";
     int calls = 0;
     const Callback<> none([&calls] { ++calls; });
     const Callback<int> one([&calls](int v) { calls += v; });

@@ -208,7 +208,7 @@ TEST_F(GameObjectPoolTest, NopoolMissingTemplatesClearAndOutsideDestruction) {
 }
 
 TEST_F(GameObjectPoolTest, TheCleanUpTickAllocatesNothing) {
-    if (!testkit::AllocationCounter::Available()) GTEST_SKIP() << "allocation hooks need a sanitizer build";
+    if (!testkit::AllocationCounter::Available()) GTEST_SKIP() << "no allocation counting in this build";
     for (int i = 0; i < 8; ++i) {
         pool().ReleaseGO("effect/spark", pool().GetGO("effect/spark"), PoolObjectType::POT_Effect);
         pool().ReleaseGO("effect/ribbon", pool().GetGO("effect/ribbon"), PoolObjectType::POT_Effect);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/ComponentRegistry.h"
@@ -34,6 +36,52 @@ public:
     void OnApplicationQuit() override { g_calls.push_back(tag + ".Quit"); }
 };
 
+// Per-frame notifications each of its own, and types that override none of them.
+class Quiet : public Behaviour {
+    ENGINE_COMPONENT(Quiet)
+public:
+    std::string tag = "q";
+    void Start() override { g_calls.push_back(tag + ".Start"); }
+};
+// A subclass without its own declaration: its override must not be missed.
+class Undeclared : public Quiet {
+public:
+    void Update() override { g_calls.push_back(tag + ".Update"); }
+};
+class LateOnly : public Behaviour {
+    ENGINE_COMPONENT(LateOnly)
+public:
+    std::string tag = "l";
+    void LateUpdate() override { g_calls.push_back(tag + ".LateUpdate"); }
+};
+class GuiOnly : public Behaviour {
+    ENGINE_COMPONENT(GuiOnly)
+public:
+    std::string tag = "g";
+    void OnGUI() override { g_calls.push_back(tag + ".OnGUI"); }
+};
+// What an update does to other behaviours during the frame.
+class Meddler : public Behaviour {
+    ENGINE_COMPONENT(Meddler)
+public:
+    std::function<void()> inUpdate;
+    void Update() override {
+        g_calls.push_back("m.Update");
+        if (inUpdate) std::exchange(inUpdate, nullptr)();
+    }
+};
+
+// A component known by an interface outside the component tree.
+struct Labelled {
+    virtual ~Labelled() = default;
+    virtual std::string label() const = 0;
+};
+class Marker : public Quiet, public Labelled {
+    ENGINE_COMPONENT(Marker)
+public:
+    std::string label() const override { return "marker"; }
+};
+
 class RuntimeTest : public testkit::EngineFixture {
 protected:
     void SetUp() override {
@@ -53,6 +101,66 @@ TEST_F(RuntimeTest, NotificationsRunInTheEngineOrder) {
     Runtime::Get().Quit();
     EXPECT_EQ(g_calls, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.LateUpdate",
                                                  "r.Update", "r.LateUpdate", "r.OnDisable", "r.OnDestroy"}));
+}
+
+TEST_F(RuntimeTest, EachPerFrameNotificationReachesItsOverridersInCreationOrder) {
+    auto add = [](auto* b, const char* tag) { b->tag = tag; };
+    add(GameObject::Create("A")->AddComponent<Recorder>(), "a");
+    add(GameObject::Create("Q")->AddComponent<Quiet>(), "q");
+    add(GameObject::Create("U")->AddComponent<Undeclared>(), "u");
+    add(GameObject::Create("G")->AddComponent<GuiOnly>(), "g");
+    add(GameObject::Create("L")->AddComponent<LateOnly>(), "l");
+    add(GameObject::Create("B")->AddComponent<Recorder>(), "b");
+    Step();
+    g_calls.clear();
+    Step();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"a.Update", "u.Update", "b.Update", "a.LateUpdate", "l.LateUpdate",
+                                                 "b.LateUpdate", "g.OnGUI"}));
+}
+
+TEST_F(RuntimeTest, BehavioursAddedEnabledOrDestroyedDuringAnUpdateCountFromTheirPlaceInTheOrder) {
+    auto* m = GameObject::Create("M")->AddComponent<Meddler>();
+    auto* late = GameObject::Create("Late")->AddComponent<Recorder>();
+    late->tag = "late";
+    auto* gone = GameObject::Create("Gone")->AddComponent<Recorder>();
+    gone->tag = "gone";
+    Step();
+    late->setEnabled(false);
+    g_calls.clear();
+    m->inUpdate = [&] {
+        late->setEnabled(true);      // later in the order: updated in this pass
+        DestroyImmediate(gone);      // not updated any more
+        GameObject::Create("New")->AddComponent<Recorder>()->tag = "new";  // starts next frame
+    };
+    Step();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"m.Update", "late.OnEnable", "gone.OnDisable", "gone.OnDestroy",
+                                                 "r.Awake", "r.OnEnable", "late.Update", "late.LateUpdate"}));
+    g_calls.clear();
+    Step();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"new.Start", "m.Update", "late.Update", "new.Update",
+                                                 "late.LateUpdate", "new.LateUpdate"}));
+}
+
+TEST_F(RuntimeTest, ComponentLookupsFindTheFirstComponentOfTheTypeOrOfASubtype) {
+    GameObject* go = GameObject::Create("A");
+    auto* undeclared = go->AddComponent<Undeclared>();
+    auto* quiet = go->AddComponent<Quiet>();
+    auto* marker = go->AddComponent<Marker>();
+    auto* recorder = go->AddComponent<Recorder>();
+    for (int pass = 0; pass < 2; ++pass) {  // the second pass answers from what the first learnt
+        EXPECT_EQ(go->GetComponent<Quiet>(), undeclared) << pass;
+        EXPECT_EQ(go->GetComponent<Undeclared>(), undeclared) << pass;
+        EXPECT_EQ(go->GetComponent<Marker>(), marker) << pass;
+        EXPECT_EQ(go->GetComponent<Recorder>(), recorder) << pass;
+        EXPECT_EQ(go->GetComponent<Behaviour>(), undeclared) << pass;
+        EXPECT_EQ(go->GetComponent<LateOnly>(), nullptr) << pass;
+        ASSERT_NE(go->GetComponent<Labelled>(), nullptr) << pass;
+        EXPECT_EQ(go->GetComponent<Labelled>()->label(), "marker") << pass;
+        EXPECT_EQ(go->GetComponents<Quiet>(), (std::vector<Quiet*>{undeclared, quiet, marker})) << pass;
+    }
+    Destroy(undeclared);
+    EXPECT_EQ(go->GetComponent<Quiet>(), quiet);
+    EXPECT_EQ(go->GetComponent<Undeclared>(), nullptr);
 }
 
 TEST_F(RuntimeTest, QuitNotifiesActiveBehavioursThenDestroysThem) {

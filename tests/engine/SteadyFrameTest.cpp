@@ -67,7 +67,7 @@ public:
 class SteadyFrameTest : public testkit::EngineFixture {};
 
 TEST_F(SteadyFrameTest, RoutinesAndShowingObjectsAllocateNothingOnceWarm) {
-    if (!testkit::AllocationCounter::Available()) GTEST_SKIP() << "allocation hooks need a sanitizer build";
+    if (!testkit::AllocationCounter::Available()) GTEST_SKIP() << "no allocation counting in this build";
     GameObject* host = GameObject::Create("Host");
     auto* churn = host->AddComponent<Churn>();
     churn->tree = GameObject::Create("Tree");
@@ -91,7 +91,7 @@ TEST_F(SteadyFrameTest, RoutinesAndShowingObjectsAllocateNothingOnceWarm) {
 }
 
 TEST_F(SteadyFrameTest, AFrameOfTheWorldAllocatesNothing) {
-    if (!testkit::AllocationCounter::Available()) GTEST_SKIP() << "allocation hooks need a sanitizer build";
+    if (!testkit::AllocationCounter::Available()) GTEST_SKIP() << "no allocation counting in this build";
     MessageHandlers::Add("OnStep", &Stepper::OnStep);
     GameObject* ground = GameObject::Create("Ground");
     ground->transform()->setPosition({0, -0.5f, 0});
@@ -139,6 +139,26 @@ TEST_F(SteadyFrameTest, AFrameOfTheWorldAllocatesNothing) {
     EXPECT_EQ(count.Count(), 0u);
     EXPECT_EQ(stepper->steps - stepsBefore, 4);  // two clip passes a second for two seconds
     EXPECT_NEAR(hero->transform()->position().z, 2.5f - 0.5f, 1e-3f);
+}
+
+TEST_F(SteadyFrameTest, DestructionsAtTheirMomentAndThoseWaitingForItAllocateNothing) {
+    if (!testkit::AllocationCounter::Available()) GTEST_SKIP() << "no allocation counting in this build";
+    // The first destruction makes the memory the later ones reuse.
+    GameObject* warm = GameObject::Create("Warm");
+    warm->AddComponent<Counted>();
+    Destroy(warm);
+    GameObject* soon = GameObject::Create("Soon");
+    GameObject* later = GameObject::Create("Later");
+    soon->AddComponent<Counted>();
+    Ref<GameObject> rsoon(soon), rlater(later);
+    Destroy(soon, 0.5f);
+    Destroy(later, 10);
+    StepFrames(2);
+    testkit::AllocationCounter count;
+    for (int i = 0; i < 20; ++i) Step(0.1);
+    EXPECT_EQ(count.Count(), 0u);
+    EXPECT_FALSE(rsoon);
+    EXPECT_TRUE(rlater);
 }
 
 }  // namespace

@@ -1,13 +1,16 @@
 #include "net/NetCodec.h"
 
 #include <google/protobuf/descriptor.h>
+#include <google/protobuf/dynamic_message.h>
 #include <google/protobuf/reflection.h>
+#include <google/protobuf/stubs/logging.h>
 #include <google/protobuf/util/message_differencer.h>
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <limits>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -150,6 +153,30 @@ TEST(NetCodec, EncodesWhatTheServersExpect) {
              m->add_info(7);
              return m;
          }, "18 05 18 00 18 07"},
+        {"each scalar kind set to its default is left out", [] {
+             auto m = std::make_unique<GCToCS::NotifyOneMatchNeedOneRet>();
+             m->set_mapid(0);
+             m->set_fightid(9);
+             m->set_isaccept(false);
+             return m;
+         }, "18 09"},
+        {"an empty string and a zero uint64 are left out", [] {
+             auto m = std::make_unique<GCToCS::AskSendMsgToUser>();
+             m->set_guididx(0);
+             m->set_contents("");
+             return m;
+         }, ""},
+        {"a zero int32 is left out, true is written", [] {
+             auto m = std::make_unique<GCToCS::GuideCSStepComp>();
+             m->set_guidepart(0);
+             m->set_bcomp(true);
+             return m;
+         }, "18 01"},
+        {"a zero int64 is left out", [] {
+             auto m = std::make_unique<GCToSS::LockTar>();
+             m->set_guid(0);
+             return m;
+         }, ""},
         {"a present record of defaults, inside a list element", [] {
              auto m = std::make_unique<GSToGC::GOAppear>();
              auto* a = m->add_info();
@@ -327,6 +354,10 @@ TEST(NetCodec, ReadingRules) {
         {"a declared varint tag sent as fixed32", &GSToGC::AskRet::default_instance(), "1d 01 00 00 00", false, {}},
         {"a record tag sent as a varint", &GSToGC::FreeState::default_instance(), "18 05", false, {}},
         {"a mismatch inside a record", &GSToGC::FreeState::default_instance(), "1a 02 0d 00", false, {}},
+        {"a mismatch inside a record, whole", &GSToGC::FreeState::default_instance(), "1a 05 0d 01 00 00 00", false,
+         {}},
+        {"a mismatch inside a record list entry", &GSToGC::GoodsBuyCfgInfo::default_instance(),
+         "12 02 18 01 12 05 1d 00 00 00 00", false, {}},
         {"a string tag sent as a varint", &GSToGC::ChatInRoom::default_instance(), "18 01", false, {}},
         {"a float tag sent as a varint", &GCToSS::Dir::default_instance(), "08 01", false, {}},
         {"a truncated varint", &GSToGC::AskRet::default_instance(), "10 a0", false, {}},
@@ -347,6 +378,23 @@ TEST(NetCodec, ReadingRules) {
         ASSERT_EQ(ok, c.ok);
         if (ok && c.check) c.check(*m);
     }
+}
+
+// A message built from the schema at run time is no generated class: it goes the general
+// way, under the same rules.
+TEST(NetCodec, AMessageBuiltFromTheSchemaFollowsTheSameRules) {
+    pb::DynamicMessageFactory factory;
+    const pb::Descriptor* d = GSToGC::HPChange::descriptor();
+    std::unique_ptr<pb::Message> m(factory.GetPrototype(d)->New());
+    const pb::Reflection* r = m->GetReflection();
+    r->SetInt32(m.get(), d->FindFieldByName("hp"), 0);
+    r->SetUInt64(m.get(), d->FindFieldByName("guid"), 7);
+    EXPECT_EQ(ToHex(NetCodec::Encode(*m)), "10 07");
+
+    ASSERT_TRUE(NetCodec::Decode(Hex("18 05 28 01"), *m));
+    EXPECT_EQ(r->GetInt32(*m, d->FindFieldByName("hp")), 5);
+    EXPECT_EQ(r->GetUnknownFields(*m).field_count(), 1);
+    EXPECT_FALSE(NetCodec::Decode(Hex("18 05 22 01 02"), *m));
 }
 
 TEST(NetCodec, UnknownTagsAndUndeclaredEnumNumbersSurviveARoundTrip) {
@@ -482,4 +530,170 @@ TEST(NetCodec, EveryMessageOfEveryFamilyRoundTrips) {
         EXPECT_EQ(messages, fam.messages);
         EXPECT_EQ(records, fam.records);
     }
+}
+
+namespace {
+
+// The message and every record in it, lists included.
+void Nodes(pb::Message& m, std::vector<pb::Message*>& out) {
+    out.push_back(&m);
+    const pb::Reflection* r = m.GetReflection();
+    std::vector<const pb::FieldDescriptor*> fields;
+    r->ListFields(m, &fields);
+    for (const pb::FieldDescriptor* f : fields) {
+        if (f->cpp_type() != pb::FieldDescriptor::CPPTYPE_MESSAGE) continue;
+        if (!f->is_repeated()) {
+            Nodes(*r->MutableMessage(&m, f), out);
+            continue;
+        }
+        for (int i = 0; i < r->FieldSize(m, f); ++i) Nodes(*r->MutableRepeatedMessage(&m, f, i), out);
+    }
+}
+
+// Sets every field of `m` to its declared default, so that each is present; records and
+// lists get one level of the same.
+void SetDefaults(pb::Message& m, int depth = 0) {
+    const pb::Descriptor* d = m.GetDescriptor();
+    const pb::Reflection* r = m.GetReflection();
+    for (int i = 0; i < d->field_count(); ++i) {
+        const pb::FieldDescriptor* f = d->field(i);
+        const bool list = f->is_repeated();
+        switch (f->cpp_type()) {
+            case pb::FieldDescriptor::CPPTYPE_INT32:
+                list ? r->AddInt32(&m, f, 0) : r->SetInt32(&m, f, f->default_value_int32());
+                break;
+            case pb::FieldDescriptor::CPPTYPE_INT64:
+                list ? r->AddInt64(&m, f, 0) : r->SetInt64(&m, f, f->default_value_int64());
+                break;
+            case pb::FieldDescriptor::CPPTYPE_UINT32:
+                list ? r->AddUInt32(&m, f, 0) : r->SetUInt32(&m, f, f->default_value_uint32());
+                break;
+            case pb::FieldDescriptor::CPPTYPE_UINT64:
+                list ? r->AddUInt64(&m, f, 0) : r->SetUInt64(&m, f, f->default_value_uint64());
+                break;
+            case pb::FieldDescriptor::CPPTYPE_FLOAT:
+                list ? r->AddFloat(&m, f, 0) : r->SetFloat(&m, f, f->default_value_float());
+                break;
+            case pb::FieldDescriptor::CPPTYPE_DOUBLE:
+                list ? r->AddDouble(&m, f, 0) : r->SetDouble(&m, f, f->default_value_double());
+                break;
+            case pb::FieldDescriptor::CPPTYPE_BOOL:
+                list ? r->AddBool(&m, f, false) : r->SetBool(&m, f, f->default_value_bool());
+                break;
+            case pb::FieldDescriptor::CPPTYPE_STRING:
+                list ? r->AddString(&m, f, "") : r->SetString(&m, f, f->default_value_string());
+                break;
+            case pb::FieldDescriptor::CPPTYPE_ENUM:
+                list ? r->AddEnum(&m, f, f->default_value_enum()) : r->SetEnum(&m, f, f->default_value_enum());
+                break;
+            case pb::FieldDescriptor::CPPTYPE_MESSAGE: {
+                pb::Message* sub = list ? r->AddMessage(&m, f) : r->MutableMessage(&m, f);
+                if (depth < 2) SetDefaults(*sub, depth + 1);
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+// The steps generated for each class leave out the same fields as the general way does
+// (which reads the schema): set to their defaults, every class's fields are cleared, its
+// records kept, its list elements written.
+TEST(NetCodec, EveryClassLeavesOutTheFieldsThatHoldTheirDefaults) {
+    pb::DynamicMessageFactory factory;
+    int classes = 0;
+    const pb::Descriptor* const oneOfEachFamily[] = {
+        GCToLS::AskLogin::descriptor(),      LSToGC::LoginResult::descriptor(), GCToBS::OneClinetLogin::descriptor(),
+        BSToGC::AskGateAddressRet::descriptor(), GCToCS::AskBuyGoods::descriptor(), GCToSS::UseSkill::descriptor(),
+        GSToGC::AskRet::descriptor(),
+    };
+    for (const pb::Descriptor* one : oneOfEachFamily) {
+        const pb::FileDescriptor* file = one->file();
+        for (int t = 0; t < file->message_type_count(); ++t) {
+            ForEachMessage(file->message_type(t), [&](const pb::Descriptor* d) {
+                SCOPED_TRACE(d->full_name());
+                ++classes;
+                std::unique_ptr<pb::Message> generated(pb::MessageFactory::generated_factory()->GetPrototype(d)->New());
+                SetDefaults(*generated);
+                std::unique_ptr<pb::Message> schema(factory.GetPrototype(d)->New());
+                ASSERT_TRUE(schema->ParsePartialFromString(generated->SerializePartialAsString()));
+                EXPECT_EQ(ToHex(NetCodec::Encode(*generated)), ToHex(NetCodec::Encode(*schema)));
+            });
+        }
+    }
+    EXPECT_EQ(classes, 284);
+}
+
+// The generated classes take a shortcut (the library parses first; only a body it leaves
+// something aside from is checked against the rules), a class built from the schema checks
+// every body first. Both must accept and refuse the same bodies: valid ones with foreign
+// fields placed anywhere in the tree (declared tags with another wire type, undeclared
+// tags), and those again with a few bytes edited. Bodies on which the library's two parsers
+// already differ are left out (its reflection parser refuses some overlong varints that the
+// generated one reads).
+TEST(NetCodec, TheShortcutAcceptsExactlyWhatTheRulesAccept) {
+    const pb::Descriptor* types[] = {
+        GSToGC::RunningState::descriptor(), GSToGC::GOAppear::descriptor(),  GSToGC::GoodsBuyCfgInfo::descriptor(),
+        GSToGC::DisappearInfo::descriptor(), GSToGC::AskRet::descriptor(),   GSToGC::ChatInRoom::descriptor(),
+        GSToGC::FPInfo::descriptor(),        GCToSS::MoveDir::descriptor(),
+    };
+    const pb::LogSilencer quiet;  // edited text is often not UTF-8, which the library reports
+    pb::DynamicMessageFactory factory;
+    std::mt19937 rng(20240611);
+    int accepted = 0;
+    int refused = 0;
+    int skipped = 0;
+    for (const pb::Descriptor* d : types) {
+        SCOPED_TRACE(d->full_name());
+        const pb::Message* proto = pb::MessageFactory::generated_factory()->GetPrototype(d);
+        std::unique_ptr<pb::Message> filled(proto->New());
+        FillAll(*filled);
+        std::unique_ptr<pb::Message> generated(proto->New());
+        std::unique_ptr<pb::Message> schema(factory.GetPrototype(d)->New());
+        for (int round = 0; round < 1000; ++round) {
+            std::unique_ptr<pb::Message> shaped(filled->New());
+            shaped->CopyFrom(*filled);
+            std::vector<pb::Message*> nodes;
+            Nodes(*shaped, nodes);
+            for (int k = 1 + static_cast<int>(rng() % 2); k > 0; --k) {
+                pb::Message* node = nodes[rng() % nodes.size()];
+                pb::UnknownFieldSet* extra = node->GetReflection()->MutableUnknownFields(node);
+                const int tag = 1 + static_cast<int>(rng() % 10);
+                switch (rng() % 4) {
+                    case 0: extra->AddVarint(tag, rng() % 300); break;
+                    case 1: extra->AddFixed32(tag, static_cast<std::uint32_t>(rng())); break;
+                    case 2: extra->AddFixed64(tag, rng()); break;
+                    default: extra->AddLengthDelimited(tag, std::string(rng() % 3, '\x01')); break;
+                }
+            }
+            std::vector<std::uint8_t> body = Bytes(NetCodec::Encode(*shaped));
+            const int edits = round % 2 == 0 ? 0 : 1 + static_cast<int>(rng() % 3);
+            for (int e = 0; e < edits && !body.empty(); ++e) {
+                const std::size_t at = rng() % body.size();
+                switch (rng() % 4) {
+                    case 0: body[at] = static_cast<std::uint8_t>(rng()); break;
+                    case 1: body[at] ^= static_cast<std::uint8_t>(1u << (rng() % 8)); break;
+                    case 2:
+                        body.insert(body.begin() + static_cast<std::ptrdiff_t>(at), static_cast<std::uint8_t>(rng()));
+                        break;
+                    default: body.resize(at); break;
+                }
+            }
+            const int size = static_cast<int>(body.size());
+            const bool byGenerated = generated->ParsePartialFromArray(body.data(), size);
+            if (byGenerated != schema->ParsePartialFromArray(body.data(), size)) {
+                ++skipped;
+                continue;
+            }
+            const bool fast = NetCodec::Decode(body, *generated);
+            const bool checked = NetCodec::Decode(body, *schema);
+            ASSERT_EQ(fast, checked) << ToHex(std::string(body.begin(), body.end()));
+            (fast ? accepted : refused)++;
+        }
+    }
+    // Both outcomes were reached often, and few bodies were left out.
+    EXPECT_GT(accepted, 1500);
+    EXPECT_GT(refused, 1500);
+    EXPECT_LT(skipped, 400);
 }

@@ -119,6 +119,13 @@ TEST_F(RequestSendersTest, FramesCarryTheIdAndOnlyTheFieldsThatDifferFromTheirDe
         {"absorb 0", [&] { ctrl->EmsgToss_AskAbsorb(0); }, "0a 00 00 00 0e 40 00 00 10 00"},
         {"guide step", [&] { ctrl->AskSSGuideStepComp(GCToSS::AskSSGuideStepComp::ebuygoods, 3); },
          "0e 00 00 00 9c 40 00 00 1a 04 08 02 10 03"},
+        // The notice type goes out at its tag, before the text, declared or not.
+        {"notice of type 2", [&] { ctrl->EmsgTocs_Notice(2, "x"); }, "0d 00 00 00 08 20 00 00 10 02 1a 01 78"},
+        {"notice of an undeclared type", [&] { ctrl->EmsgTocs_Notice(5, "x"); },
+         "0d 00 00 00 08 20 00 00 10 05 1a 01 78"},
+        {"notice of a negative type", [&] { ctrl->EmsgTocs_Notice(-1, "x"); },
+         "16 00 00 00 08 20 00 00 10 ff ff ff ff ff ff ff ff ff 01 1a 01 78"},
+        {"notice of type none", [&] { ctrl->EmsgTocs_Notice(0, "x"); }, "0b 00 00 00 08 20 00 00 1a 01 78"},
     };
     for (const Case& c : cases) {
         c.send();
