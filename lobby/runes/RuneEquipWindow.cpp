@@ -237,8 +237,10 @@ void RuneEquipWindow::UnloadRune(int page, int pos) {
 void RuneEquipWindow::RefeshRuneBagInfo(std::uint32_t runeid, int num, std::int64_t) {
     if (num != 0) {
         if (!mBag.ShowsRune(runeid)) return;
+        // A rune new to the list takes its cell at once, whatever its count.
+        const bool isNew = !mBag.Listed(runeid);
         mBag.LoadOneRune(runeid, num);
-        if (num == 1) mBag.Relayout();
+        if (isNew || num == 1) mBag.Relayout();
         return;
     }
     if (!mBag.Listed(runeid)) return;

@@ -86,8 +86,9 @@ protected:
     // The lobby with the bag and level given, the home page on.
     void LogInWithBag(const std::string& bag, int level) {
         ASSERT_NO_FATAL_FAILURE(LogInWith(kRuneRules));
-        ASSERT_NO_FATAL_FAILURE(Inject("send NotifyUserLvInfo { curlv: " + std::to_string(level) + " curexp: 0 }"));
+        // The level comes after the bag on the one connection: once it is there, so is the bag.
         ASSERT_NO_FATAL_FAILURE(Inject(bag));
+        ASSERT_NO_FATAL_FAILURE(Inject("send NotifyUserLvInfo { curlv: " + std::to_string(level) + " curexp: 0 }"));
         ASSERT_TRUE(WaitFor([&] { return GameUserModel::Instance().UserLevel == level; }));
         auto r = UiDriver::Toggle(kHomeTab);
         ASSERT_TRUE(r.ok) << r.error;

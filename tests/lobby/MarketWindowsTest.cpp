@@ -273,7 +273,7 @@ TEST_F(MarketWindowsTest, TheRunePageKeepsItsSlotsAndEffectsRightOnOddNotices) {
     const std::string page = "RuneEquip(Clone)/";
     ASSERT_NO_FATAL_FAILURE(Click(page + "Package/Grid/120001"));
     ASSERT_NO_FATAL_FAILURE(Click(page + "EquipBlank/0"));
-    EXPECT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown.size(), 2u);  // every slot is locked
     // The level-2 filter ignores a level-3 rune until every level is chosen again.
     ASSERT_NO_FATAL_FAILURE(Click(page + "RuneSelect/PopupList"));
     ASSERT_NO_FATAL_FAILURE(Click(page + "RuneSelect/RuneLevel/2"));
@@ -283,6 +283,10 @@ TEST_F(MarketWindowsTest, TheRunePageKeepsItsSlotsAndEffectsRightOnOddNotices) {
     ASSERT_NO_FATAL_FAILURE(Click(page + "RuneSelect/PopupList"));
     ASSERT_NO_FATAL_FAILURE(Click(page + "RuneSelect/RuneLevel/0"));
     EXPECT_EQ(Text(page + "Package/Grid/120003/NumLabel"), "2");
+    // A rune new to the bag takes a cell of its own, whatever its count.
+    MarketRuneListModel::Instance().UpdateBuyedRuneInfo(120004, 3, 0);
+    ASSERT_NO_FATAL_FAILURE(Click(page + "Package/Grid/120004"));
+    ASSERT_NO_FATAL_FAILURE(Click(page + "Package/Grid/120001"));
     // Slot notices beyond the ten slots, or of a rune the table lacks, change no slot; a
     // rune replacing another in its slot replaces its effect too.
     testkit::LogCapture log;
