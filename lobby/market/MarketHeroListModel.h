@@ -43,13 +43,3 @@ public:
 };
 
 }  // namespace Vantrel::Model
-
-namespace Vantrel::Ctrl {
-
-class MarketHeroListCtrl : public Vantrel::Singleton<MarketHeroListCtrl> {
-public:
-    // The hero goods id whose detail the market shows next.
-    int mGoodsSelect = 0;
-};
-
-}  // namespace Vantrel::Ctrl
