@@ -11,7 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiDriver.h"
-#include "lobby/market/MarketHeroListModel.h"
+#include "lobby/market/MarketHeroListCtrl.h"
 #include "testkit/EventRecorder.h"
 
 using engine::ui::UiDriver;

@@ -186,7 +186,7 @@ TEST_F(ReceiveDispatchTest, EveryLobbyHandlerIsReachedThroughAFrame) {
          [&] {
              const auto* hero = Model::MarketHeroListModel::Instance().HeroListDict.Find(100001);
              const auto* rune = Model::MarketRuneListModel::Instance().RunecfgListDict.Find(120001);
-             return hero && hero->mGoldPrice == 450 && rune && rune->mDiamondPrice == 9 && rune->mGoldPrice == -1;
+             return hero && hero->RLGoldPrice == 450 && rune && rune->RLDiamondPrice == 9 && rune->RLGoldPrice == -1;
          }},
         {"send GetloginReward_Hero { heroid: 1 }", [&] { return rec.Count("eGameEent_RemoveDailyBonus") == 1; }},
         {"send GetloginReward_Skin {}", [&] { return rec.Count("eGameEent_RemoveDailyBonus") == 2; }},
@@ -196,7 +196,7 @@ TEST_F(ReceiveDispatchTest, EveryLobbyHandlerIsReachedThroughAFrame) {
         {"send UnloadRune { page: 1 pos: 3 }", [&] { return Recorded("eGameEvent_RuneQuipUnload(1, 3)"); }},
         {"send NotifyOtherItemInfo { item { item_id: 130005 item_num: 2 expired_time: 60 } }",
          [&] {
-             return Model::GoodsModel::Instance().mRuneBaptzeDic.ContainsKey(130005) &&
+             return Model::GoodsModel::Instance().m_RuneBaptze.ContainsKey(130005) &&
                     Recorded("eGameEvent_RuneRefreshCardUpdate(130005, 2, 60)");
          }},
         {"send AskRoomListRet { roomlist { roomId: 5 mapId: 1001 master: \"m\" curUserCount: 1 maxUserCount: 6 ifPwd: 1 } }",
