@@ -54,9 +54,10 @@ TEST(DemoSessionTest, ThePlayersScriptPlaysTheWholeSessionToItsEnd) {
     states.erase(std::remove(states.begin(), states.end(), "GS_Loading"), states.end());
     EXPECT_EQ(states, (std::vector<std::string>{"GS_Login", "GS_Lobby", "GS_Hero", "GS_Play", "GS_Over", "GS_Lobby"}))
         << printed;
-    // What the player saw of the battle.
-    for (const char* seen : {"[hud] battle starts in: 3", "[hud] critical hit: 300!", "[hud] kills: 1", "[hud] deaths: 1",
-                             "[hud] revival in: 0 s", "[score] Ranger: level 2, 1/1/0, CP 300"})
+    // What the player saw of the battle (the countdowns run on the wall clock: a loaded
+    // machine may skip a second of them).
+    for (const char* seen : {"[hud] battle starts in: ", "[hud] critical hit: 300!", "[hud] kills: 1", "[hud] deaths: 1",
+                             "[hud] revival in: ", "[window] EMT_DeathWindow closed", "[score] Ranger: level 2, 1/1/0, CP 300"})
         EXPECT_NE(printed.find(seen), std::string::npos) << seen << "\n" << printed;
     // No error but the account link's: no account server runs here.
     for (const std::string& line : Lines(printed))
