@@ -34,7 +34,6 @@ protected:
         cam->transform()->SetParent(root->transform(), false);
         cam->AddComponent<engine::ui::UICamera>();
         LoadUiResource::LoadResDic.Clear();
-        wall_ = Vantrel::CTools::TimePoint{} + std::chrono::hours(24 * 365 * 50);
         Vantrel::CTools::SetUtcClock([this] { return wall_; });
     }
     void TearDown() override {
@@ -65,7 +64,8 @@ protected:
 
     static bool Shown(const std::string& path) { return engine::ui::UiDriver::IsShown(path); }
 
-    Vantrel::CTools::TimePoint wall_;
+    // The wall clock goes on from test to test, as it does for state kept by singletons.
+    static inline Vantrel::CTools::TimePoint wall_ = Vantrel::CTools::TimePoint{} + std::chrono::hours(24 * 365 * 50);
 };
 
 }  // namespace tipstest
