@@ -2,6 +2,9 @@
 
 #include "core/CEvent.h"
 #include "core/EventCenter.h"
+#include "engine/GameObject.h"
+#include "engine/Runtime.h"
+#include "engine/ui/EventListener.h"
 
 namespace {
 // The shop's open state for whoever follows it (the help tips).
@@ -20,4 +23,12 @@ void UIShop::OnEnable() {
 void UIShop::OnDisable() {
     if (Instance.get() == this) Instance = nullptr;
     SendShopState(false);
+}
+
+void UIShop::Start() {
+    engine::Transform* close = transform()->Find("Close");
+    if (!close) return;
+    engine::ui::EventListener::Get(close->gameObject())->onClick.Add([this](engine::GameObject*) {
+        engine::Destroy(gameObject());
+    });
 }

@@ -17,6 +17,8 @@ public:
     // Opening and closing tell the bus (eGameEvent_NotifyOpenShop, "Tag" open).
     void OnEnable() override;
     void OnDisable() override;
+    // The panel's "Close" button closes it.
+    void Start() override;
     void InitShop(int id) { shopId = id; }
     void OnPageSelect(ShopPage p) { page = p; }
 };
