@@ -62,26 +62,26 @@ EGameEvent SecondaryTaskInfo::EndEvent() const {
     return static_cast<EGameEvent>(static_cast<int>(end < INT32_MIN ? INT32_MIN : end));
 }
 
-void SecondaryTaskInfo::ListenStart(bool on) {
-    const Callback<CEvent> handler(this, &SecondaryTaskInfo::OnEventStart);
-    if (on && !listeningStart_) {
-        startId_ = StartEvent();
-        EventCenter::AddListener(startId_, handler);
-    } else if (!on && listeningStart_ && EventCenter::ListenerCount(startId_) != 0) {
-        EventCenter::RemoveListener(startId_, handler);
+namespace {
+// Subscribes or unsubscribes one handler of the tip; a removal finds nothing to remove when
+// the bus no longer holds the event.
+void Listen(bool on, bool& listening, EGameEvent& subscribed, EGameEvent id, const Callback<CEvent>& handler) {
+    if (on && !listening) {
+        subscribed = id;
+        EventCenter::AddListener(subscribed, handler);
+    } else if (!on && listening && EventCenter::ListenerCount(subscribed) != 0) {
+        EventCenter::RemoveListener(subscribed, handler);
     }
-    listeningStart_ = on;
+    listening = on;
+}
+}  // namespace
+
+void SecondaryTaskInfo::ListenStart(bool on) {
+    Listen(on, listeningStart_, startId_, StartEvent(), Callback<CEvent>(this, &SecondaryTaskInfo::OnEventStart));
 }
 
 void SecondaryTaskInfo::ListenEnd(bool on) {
-    const Callback<CEvent> handler(this, &SecondaryTaskInfo::OnEventEnd);
-    if (on && !listeningEnd_) {
-        endId_ = EndEvent();
-        EventCenter::AddListener(endId_, handler);
-    } else if (!on && listeningEnd_ && EventCenter::ListenerCount(endId_) != 0) {
-        EventCenter::RemoveListener(endId_, handler);
-    }
-    listeningEnd_ = on;
+    Listen(on, listeningEnd_, endId_, EndEvent(), Callback<CEvent>(this, &SecondaryTaskInfo::OnEventEnd));
 }
 
 void SecondaryTaskInfo::InitTaskInfo(int taskId, int times, int matches) {
