@@ -9,10 +9,12 @@
 
 #include "IntoBattleSession.h"
 #include "battle/EntityManager.h"
+#include "battle/GameDefine.h"
 #include "core/LoadUiResource.h"
 #include "engine/GameObject.h"
 #include "game/QelVantrel.h"
 #include "net/CGLCtrl_GameLogic.h"
+#include "testkit/EventRecorder.h"
 #include "tutorial/tips/AdvancedGuideWindow.h"
 #include "tutorial/tips/BuildingAtkWarningManager.h"
 #include "ui/WindowManager.h"
@@ -95,6 +97,17 @@ const std::string kAdv = "UIGuideInfo(Clone)/";
 
 class BattleTipsTest : public IntoBattleSession {
 protected:
+    void SetUp() override {
+        IntoBattleSession::SetUp();
+        rec_.Listen<GameDefine::EFuryState>(EGameEvent::eGameEvent_FuryStateInfo);
+        rec_.Listen<std::uint64_t, std::uint32_t, std::uint64_t>(EGameEvent::eGameEvent_BroadcastBeAtk);
+    }
+    // How many notices of the event the client has handled so far.
+    int Handled(const std::string& event) const {
+        int n = 0;
+        for (const std::string& name : rec_.Names()) n += name.rfind(event, 0) == 0 ? 1 : 0;
+        return n;
+    }
     void EnterBattle(bool tutorial) {
         ASSERT_NO_FATAL_FAILURE(StartServer(kTipsScript));
         ASSERT_NO_FATAL_FAILURE(Boot());
@@ -139,6 +152,8 @@ protected:
         return n;
     }
     static bool TipOn(const std::string& path) { return engine::ui::UiDriver::IsShown(kBoot + path); }
+
+    testkit::EventRecorder rec_;
 };
 
 TEST_F(BattleTipsTest, AnOrdinaryBattleShowsItsHelpTipsRingsTheTowerAndShowsTheOpeningTip) {
@@ -147,9 +162,7 @@ TEST_F(BattleTipsTest, AnOrdinaryBattleShowsItsHelpTipsRingsTheTowerAndShowsTheO
     EXPECT_TRUE(engine::ui::UiDriver::IsShown("TPS1(Clone)"));
 
     // CP: 1499 shows nothing, 1500 the shop tip.
-    ASSERT_NO_FATAL_FAILURE(Gm("lowcp", [] { return true; }));
-    ASSERT_NO_FATAL_FAILURE(Flush());
-    RunFor(0.1);
+    ASSERT_NO_FATAL_FAILURE(Gm("lowcp", [] { return EntityManager::Find(kHeroObj)->Cp == 1499; }));
     EXPECT_FALSE(TipOn("ShopCp"));
     ASSERT_NO_FATAL_FAILURE(Gm("cp", [] { return TipOn("ShopCp"); }));
     EXPECT_TRUE(TipOn("ShopCp/Arrow"));
@@ -168,9 +181,10 @@ TEST_F(BattleTipsTest, AnOrdinaryBattleShowsItsHelpTipsRingsTheTowerAndShowsTheO
     ASSERT_NO_FATAL_FAILURE(Gm("fury", [] { return TipOn("FurySkill"); }));
     ASSERT_TRUE(Got("16404 GCToSS.StepID {stepid: 20003 type: 3}"));
     ASSERT_NO_FATAL_FAILURE(Gm("calm", [] { return !TipOn("FurySkill"); }));
-    ASSERT_NO_FATAL_FAILURE(Gm("fury", [] { return true; }));
-    ASSERT_NO_FATAL_FAILURE(Flush());
+    const int furies = Handled("eGameEvent_FuryStateInfo");
+    ASSERT_NO_FATAL_FAILURE(Gm("fury", [&] { return Handled("eGameEvent_FuryStateInfo") > furies; }));
     EXPECT_FALSE(TipOn("FurySkill"));
+    ASSERT_NO_FATAL_FAILURE(Flush());
     EXPECT_EQ(GateCount("recv 16404 "), 1);
 
     // The tower that hits the hero is ringed once; its next hits make no second ring.
@@ -178,9 +192,9 @@ TEST_F(BattleTipsTest, AnOrdinaryBattleShowsItsHelpTipsRingsTheTowerAndShowsTheO
     ASSERT_NO_FATAL_FAILURE(Gm("towerhit", [] { return Ring() != nullptr; }));
     EXPECT_TRUE(Ring()->activeSelf());
     ASSERT_NO_FATAL_FAILURE(RunFor(1));
-    ASSERT_NO_FATAL_FAILURE(Gm("towerhit", [] { return true; }));
-    ASSERT_NO_FATAL_FAILURE(Flush());
-    RunFor(0.2);
+    const int hits = Handled("eGameEvent_BroadcastBeAtk");
+    ASSERT_NO_FATAL_FAILURE(Gm("towerhit", [&] { return Handled("eGameEvent_BroadcastBeAtk") > hits; }));
+    ASSERT_NO_FATAL_FAILURE(RunFor(0.2));
     EXPECT_EQ(Rings(), 1);
     EXPECT_EQ(Vantrel::GuideDate::BuildingAtkWarningManager::Instance().objDic.size(), 1u);
 
@@ -200,9 +214,10 @@ TEST_F(BattleTipsTest, TheSecondTutorialBattleQueuesAdvancedTipsAndShowsNoHelpTi
     ASSERT_NO_FATAL_FAILURE(Gm("gain", [] { return engine::ui::UiDriver::IsShown(kAdv + "Anchor/Slot3"); }));
     EXPECT_EQ(engine::ui::UiDriver::TextOf(kAdv + "Anchor/Slot3/BG/DynamicLabel"), "CP gained");
     // Resting triggers queue nothing more.
-    ASSERT_NO_FATAL_FAILURE(Gm("towerhit", [] { return true; }));
-    ASSERT_NO_FATAL_FAILURE(Flush());
+    const int hits = Handled("eGameEvent_BroadcastBeAtk");
+    ASSERT_NO_FATAL_FAILURE(Gm("towerhit", [&] { return Handled("eGameEvent_BroadcastBeAtk") > hits; }));
     EXPECT_EQ(engine::ui::UiDriver::TextOf(kAdv + "Anchor/Slot1/BG/DynamicLabel"), "Fury full");
+    EXPECT_EQ(engine::ui::UiDriver::TextOf(kAdv + "Anchor/Slot3/BG/DynamicLabel"), "CP gained");
 
     // A tap on the tower tip opens its details; continue dismisses it.
     ASSERT_NO_FATAL_FAILURE(Click(kAdv + "Anchor/Slot2/BG"));
@@ -214,10 +229,8 @@ TEST_F(BattleTipsTest, TheSecondTutorialBattleQueuesAdvancedTipsAndShowsNoHelpTi
     EXPECT_FALSE(engine::ui::UiDriver::IsShown(kAdv + "Anchor/Slot3"));
 
     // The help tips stay off on a tutorial map: the server's list was ignored.
-    ASSERT_NO_FATAL_FAILURE(Gm("hurt", [] { return true; }));
-    ASSERT_NO_FATAL_FAILURE(Gm("cp", [] { return true; }));
-    ASSERT_NO_FATAL_FAILURE(Flush());
-    RunFor(0.2);
+    ASSERT_NO_FATAL_FAILURE(Gm("hurt", [] { return EntityManager::Find(kHeroObj)->Hp == 100; }));
+    ASSERT_NO_FATAL_FAILURE(Gm("cp", [] { return EntityManager::Find(kHeroObj)->Cp == 1500; }));
     EXPECT_FALSE(TipOn("BackCity"));
     EXPECT_FALSE(TipOn("ShopCp"));
     EXPECT_EQ(GateCount("recv 16404 "), 0);
