@@ -11,6 +11,7 @@
 
 #include "IntoBattleSession.h"
 #include "engine/ui/UiDriver.h"
+#include "tools/gameserver/GameServerScript.h"
 #include "tutorial/IGuideTaskManager.h"
 #include "tutorial/uiguide/IGuideTaskList.h"
 
@@ -137,6 +138,55 @@ TEST_F(LobbyGuidePathTest, TheGuideLeadsThroughTheBattlePageTheCustomRoomAndHero
     EXPECT_FALSE(Shown(kMask + "TextTip"));
     EXPECT_TRUE(IGuideTaskManager::Instance().lineTaskFinish);
     EXPECT_EQ(IGuideTaskManager::Instance().triggerTaskList.size(), 2u);  // the trigger lines take over
+}
+
+TEST_F(LobbyGuidePathTest, ANewPlayersGuideRunsThroughRegistrationAndGoesOnAtTheBattlePage) {
+    Vantrel::Tools::GameServerScript parsed;
+    std::ifstream in(ProjectResources() + "/demo/login.script");
+    ASSERT_TRUE(in);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string script = text.str();
+    const std::string rule = "on gate Login where { name: \"newbie@gate\" passwd: \"${token}\" }\n";
+    const auto at = script.find(rule);
+    ASSERT_NE(at, std::string::npos);
+    script.insert(at + rule.size(), "  send GuideSteps { type: 1 ifComp: false steps: \"\" }\n");
+    ASSERT_NO_FATAL_FAILURE(StartServer(script));
+    ASSERT_NO_FATAL_FAILURE(Boot());
+    ASSERT_NO_FATAL_FAILURE(LogIn("newbie", "pw"));
+    ASSERT_TRUE(WaitFor([&] { return InState(GameStateType::GS_User) && Shown(kRegister + "Commit"); }));
+    ASSERT_NO_FATAL_FAILURE(SkipMovie());
+
+    // The registration screen opens the first line; its steps end with the player's actions
+    // in turn (the screen raises nothing and shows no tips of its own).
+    auto step = [] {
+        const auto& running = IGuideTaskManager::Instance().curTask;
+        return running && running->currentTask ? running->currentTask->taskId : 0;
+    };
+    EXPECT_EQ(step(), 1000);
+    EXPECT_FALSE(Shown(kMask + "Mask"));
+    ASSERT_NO_FATAL_FAILURE(Type(kRegister + "Nickname", std::string(20, '\b') + "Ada"));
+    ASSERT_NO_FATAL_FAILURE(Click(kRegister + "Head/Panel/Head2"));
+    EXPECT_EQ(step(), 1003);
+    ASSERT_NO_FATAL_FAILURE(Click(kRegister + "Commit"));
+    EXPECT_EQ(step(), 0);
+    EXPECT_EQ(ArmedLine(), 10002);
+    ASSERT_TRUE(Got("8195 GCToCS.CompleteInfo {nickname: \"Ada\" headid: 3 sex: 1}"));
+
+    // In the lobby the battle-mode page takes the guide on: dark, with the choice shown.
+    ASSERT_TRUE(WaitFor([&] { return InState(GameStateType::GS_Lobby); }));
+    ASSERT_TRUE(WaitFor([&] { return Shown(kChoice + "Btn1"); })) << "the guide did not go on at the battle page";
+    EXPECT_TRUE(Shown(kMask + "Mask"));
+    // Guided: the choice goes, the tips point at the raised training button.
+    ASSERT_NO_FATAL_FAILURE(Click(kChoice + "Btn1"));
+    EXPECT_EQ(Tip(), "New here? Start with the training battle");
+    EXPECT_TRUE(Shown(kMask + "TextTip/Tip"));  // a second page follows
+    ASSERT_NO_FATAL_FAILURE(Click(kMask + "TextTip"));
+    EXPECT_EQ(Tip(), "Experienced players can skip the tutorial");
+    ASSERT_NO_FATAL_FAILURE(RunFor(1.5));
+    Swallowed(kPage + "ModeSelect/Training");
+    ASSERT_NO_FATAL_FAILURE(Click(kPage + "QuickBattle/Training/Button/Guide1"));
+    EXPECT_EQ(step(), 1004);  // it ends when the tutorial battle takes its first step
 }
 
 TEST_F(LobbyGuidePathTest, AGuideMessageNamingNoLineIsLoggedAndLeavesThePageUsable) {
