@@ -11,7 +11,6 @@
 
 #include "IntoBattleSession.h"
 #include "engine/ui/UiDriver.h"
-#include "tools/gameserver/GameServerScript.h"
 #include "tutorial/IGuideTaskManager.h"
 #include "tutorial/uiguide/IGuideTaskList.h"
 
@@ -35,20 +34,26 @@ protected:
         IGuideTaskManager::Instance().ClearForTesting();
         IntoBattleSession::TearDown();
     }
-    // The servers of IntoBattle.script, whose gate reports the guide's progress at log-in.
-    void StartWithGuideProgress(const std::string& steps) {
-        std::ifstream in(std::string(std::getenv("VANTREL_SOURCE_DIR") ? std::getenv("VANTREL_SOURCE_DIR") : ".") +
-                         "/tests/e2e/IntoBattle.script");
-        ASSERT_TRUE(in) << "no IntoBattle.script";
+    // The scripted servers of `file`, whose gate also sends `guide` when the account logs in.
+    void StartServerWithGuide(const std::string& file, const std::string& account, const std::string& guide) {
+        std::ifstream in(file);
+        ASSERT_TRUE(in) << "no " << file;
         std::stringstream text;
         text << in.rdbuf();
         std::string script = text.str();
-        const std::string rule = "on gate Login where { name: \"tester@gate\" passwd: \"${token}\" }\n";
+        const std::string rule = "on gate Login where { name: \"" + account + "@gate\" passwd: \"${token}\" }\n";
         const auto at = script.find(rule);
-        ASSERT_NE(at, std::string::npos);
-        script.insert(at + rule.size(), "  send GuideSteps { type: 1 ifComp: false steps: \"" + steps + "\" }\n");
+        ASSERT_NE(at, std::string::npos) << "no gate login of " << account;
+        script.insert(at + rule.size(), "  send " + guide + "\n");
         ASSERT_NO_FATAL_FAILURE(StartServer(script));
         ASSERT_NO_FATAL_FAILURE(Boot());
+    }
+    // The servers of IntoBattle.script, whose gate reports the guide's progress at log-in.
+    void StartWithGuideProgress(const std::string& steps, bool complete = false) {
+        const char* src = std::getenv("VANTREL_SOURCE_DIR");
+        ASSERT_NO_FATAL_FAILURE(StartServerWithGuide(std::string(src ? src : ".") + "/tests/e2e/IntoBattle.script", "tester",
+                                                     std::string("GuideSteps { type: 1 ifComp: ") +
+                                                         (complete ? "true" : "false") + " steps: \"" + steps + "\" }"));
         ASSERT_NO_FATAL_FAILURE(LogInToLobby());
         ASSERT_TRUE(WaitFor([&] { return GateCount("recv 8287 GCToCS.RequestMatchTeamList") == 1; }));
     }
@@ -141,18 +146,8 @@ TEST_F(LobbyGuidePathTest, TheGuideLeadsThroughTheBattlePageTheCustomRoomAndHero
 }
 
 TEST_F(LobbyGuidePathTest, ANewPlayersGuideRunsThroughRegistrationAndGoesOnAtTheBattlePage) {
-    Vantrel::Tools::GameServerScript parsed;
-    std::ifstream in(ProjectResources() + "/demo/login.script");
-    ASSERT_TRUE(in);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string script = text.str();
-    const std::string rule = "on gate Login where { name: \"newbie@gate\" passwd: \"${token}\" }\n";
-    const auto at = script.find(rule);
-    ASSERT_NE(at, std::string::npos);
-    script.insert(at + rule.size(), "  send GuideSteps { type: 1 ifComp: false steps: \"\" }\n");
-    ASSERT_NO_FATAL_FAILURE(StartServer(script));
-    ASSERT_NO_FATAL_FAILURE(Boot());
+    ASSERT_NO_FATAL_FAILURE(
+        StartServerWithGuide(ProjectResources() + "/demo/login.script", "newbie", "GuideSteps { type: 1 ifComp: false steps: \"\" }"));
     ASSERT_NO_FATAL_FAILURE(LogIn("newbie", "pw"));
     ASSERT_TRUE(WaitFor([&] { return InState(GameStateType::GS_User) && Shown(kRegister + "Commit"); }));
     ASSERT_NO_FATAL_FAILURE(SkipMovie());
@@ -187,6 +182,19 @@ TEST_F(LobbyGuidePathTest, ANewPlayersGuideRunsThroughRegistrationAndGoesOnAtThe
     Swallowed(kPage + "ModeSelect/Training");
     ASSERT_NO_FATAL_FAILURE(Click(kPage + "QuickBattle/Training/Button/Guide1"));
     EXPECT_EQ(step(), 1004);  // it ends when the tutorial battle takes its first step
+}
+
+TEST_F(LobbyGuidePathTest, AGuideTheServerReportsFinishedDoesNotRunAgain) {
+    ASSERT_NO_FATAL_FAILURE(StartWithGuideProgress("", true));
+    ASSERT_TRUE(WaitFor([&] { return IGuideTaskManager::Instance().lineTaskFinish; }));
+    ASSERT_NO_FATAL_FAILURE(OpenBattlePage());
+    ASSERT_NO_FATAL_FAILURE(RunFor(1.5));
+    EXPECT_EQ(UiDriver::Find("UIGuideMask(Clone)"), nullptr);
+    EXPECT_EQ(UiDriver::Find("xuanzhi(Clone)"), nullptr);
+    EXPECT_EQ(ArmedLine(), 0);
+    ASSERT_NO_FATAL_FAILURE(Click(kPage + "QuickBattle/CustomButton"));
+    ASSERT_NO_FATAL_FAILURE(Click(kPage + "QuickBattle/ModeSelect/Easy"));
+    ASSERT_TRUE(Got("8250 GCToCS.AskQuickBattle {mapid: 1002}"));
 }
 
 TEST_F(LobbyGuidePathTest, AGuideMessageNamingNoLineIsLoggedAndLeavesThePageUsable) {
