@@ -207,6 +207,8 @@ TEST_F(LobbyGuideTest, TheLastLineHandsOverToTriggerLinesThatShowEachStepOnceAnd
 }
 
 TEST_F(LobbyGuideTest, TheMaskSwallowsPressesButThoseOnTheRaisedWidgetsAndEverythingGetsItsDepthBack) {
+    // The layout may be there already, hidden with the first-time guide's window.
+    LoadUiResource::LoadRes(UiCamera(), "Guide/UIGuideMask")->SetActive(false);
     guide().SetTaskId(10001);
     Trigger(-5000);
     Answer(E::eGameEent_UIGuideInputNickNameEnd, {Obj("Go"), Obj("Bare")});

@@ -47,6 +47,9 @@ engine::GameObject* IGuideTaskEffect::objParent() {
     if (engine::GameObject* live = objP.get()) return live;
     engine::ui::UICamera* cam = GameDefine::GameMethod::GetUiCamera();
     engine::GameObject* layout = LoadUiResource::LoadRes(cam ? cam->transform() : nullptr, GameDefine::GameConstDefine::UIGuideRestPath);
+    // The first-time guide's window shares this instance and keeps it hidden while it is
+    // closed; a lobby step that needs the layout shows it, or its mask and tips would not.
+    if (layout && !layout->activeSelf()) layout->SetActive(true);
     objP = engine::Ref<engine::GameObject>(layout);
     return layout;
 }
