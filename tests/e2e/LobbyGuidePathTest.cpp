@@ -12,6 +12,7 @@
 #include "IntoBattleSession.h"
 #include "engine/ui/UiDriver.h"
 #include "tutorial/IGuideTaskManager.h"
+#include "tutorial/guide/UIGuideCtrl.h"
 #include "tutorial/uiguide/IGuideTaskList.h"
 
 using engine::ui::UiDriver;
@@ -182,6 +183,39 @@ TEST_F(LobbyGuidePathTest, ANewPlayersGuideRunsThroughRegistrationAndGoesOnAtThe
     Swallowed(kPage + "ModeSelect/Training");
     ASSERT_NO_FATAL_FAILURE(Click(kPage + "QuickBattle/Training/Button/Guide1"));
     EXPECT_EQ(step(), 1004);  // it ends when the tutorial battle takes its first step
+}
+
+TEST_F(LobbyGuidePathTest, TheServersGuideMessagesArmLinesAndTriggerLinesAsTheProgressSays) {
+    ASSERT_NO_FATAL_FAILURE(StartWithGuideProgress("10002"));
+    auto& guide = IGuideTaskManager::Instance();
+    ASSERT_TRUE(WaitFor([&] { return ArmedLine() == 10003; }));
+    struct Case {
+        const char* message;
+        int armed;
+        bool finished;
+        std::size_t triggerLines;
+    } cases[] = {
+        {"GuideSteps { type: 2 ifComp: false steps: \"\" }", 10003, false, 0},  // the lines are not done yet
+        {"GuideSteps { type: 1 ifComp: false steps: \"10003\" }", 10004, false, 0},
+        {"GuideSteps { type: 1 ifComp: true }", 10004, true, 0},
+        {"GuideSteps { type: 2 ifComp: false steps: \"1009,20002\" }", 10004, true, 1},
+    };
+    std::uint32_t marker = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        // A later message of the same link shows when the client has handled this one.
+        ASSERT_NO_FATAL_FAILURE(Inject(std::string("send ") + c.message));
+        ASSERT_NO_FATAL_FAILURE(Inject("send GuideCSStepInfo { allcomp: false taskid: " + std::to_string(++marker) + " }"));
+        ASSERT_TRUE(WaitFor([&] { return Vantrel::Model::UIGuideModel::Instance().mGuideStepInfo == std::vector<std::uint32_t>{marker}; }));
+        EXPECT_EQ(ArmedLine(), c.armed);
+        EXPECT_EQ(guide.lineTaskFinish, c.finished);
+        EXPECT_EQ(guide.triggerTaskList.size(), c.triggerLines);
+    }
+    // Only the match button's trigger line is left; its one step was shown before.
+    ASSERT_EQ(guide.triggerTaskList.size(), 1u);
+    EXPECT_EQ(guide.triggerTaskList[0]->taskId, 20001);
+    EXPECT_TRUE(guide.IsTaskTriggered(1009));
+    EXPECT_FALSE(log.Contains("Handle Error msgid"));
 }
 
 TEST_F(LobbyGuidePathTest, AGuideTheServerReportsFinishedDoesNotRunAgain) {
