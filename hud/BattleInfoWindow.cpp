@@ -176,6 +176,11 @@ void BattleInfoWindow::OnDisable() {
 
 void BattleInfoWindow::OnTab(engine::ui::Toggle* changed) {
     if (!changed || !changed->value()) return;
+    // Each tab shows its own page of the board.
+    const std::pair<engine::ui::Toggle*, const char*> pages[] = {
+        {RecordToggle.get(), "BattleInfo"}, {AttributeToggle.get(), "StatusInfo"}, {SystemSetToggle.get(), "SettingInfo"}};
+    for (const auto& [tab, page] : pages)
+        if (engine::GameObject* go = Child(page); go && go->activeSelf() != (tab == changed)) go->SetActive(tab == changed);
     if (changed == RecordToggle.get()) {
         Record();
         BattleState = BattleCurrInfo::BattleRecord;

@@ -394,7 +394,7 @@ int CGLCtrl_GameLogic::OnNetMsg_BroadCurBattleResult(Stream stream) {
     for (const auto& res : pMsg->resinfo())
         score.SetSettlementInfo(res.objguid(), res.heroid(), res.nickname(), res.killtimes(), res.deadtimes(),
                                 res.asstimes(), res.curlevel(), res.totalcp() / 1000, res.lasthit(),
-                                static_cast<EntityCampType>(res.camgpid()));
+                                GameDefine::GameMethod::GetEntityCamp(res.camgpid()));
     self->StateSituation = pMsg->ifwin() ? GameDefine::SITUATION::WIN : GameDefine::SITUATION::LOSE;
     return 0;
 }
