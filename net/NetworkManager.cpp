@@ -97,7 +97,9 @@ void NetworkManager::SendMsg(google::protobuf::Message& pMsg, int n32MsgID) {
     if (!m_Client->WriteAll(mSendStream)) {
         Debugger::LogError(m_Client->LastError());
         Close();
+        return;
     }
+    if (onMessageSent) onMessageSent(n32MsgID);
 }
 
 void NetworkManager::DispatchQueued() {

@@ -65,6 +65,9 @@ public:
     // Reconnection allowed; Init sets it, callers clear it before a planned switch of server.
     bool canReconnect = false;
 
+    // Called with the id of every message once it has been written to the connection.
+    std::function<void(std::int32_t n32MsgID)> onMessageSent;
+
     void SetController(Controller controller) { controller_ = std::move(controller); }
     void SetTimeSource(TimeSource source) { time_ = std::move(source); }
 

@@ -40,7 +40,8 @@
 #include "testkit/EngineFixture.h"
 #include "testkit/EventRecorder.h"
 #include "testkit/LogCapture.h"
-#include "testkit/LoopbackTcpServer.h"
+#include "testkit/PeerWait.h"
+#include "testkit/PingWatch.h"
 #include "tools/gameserver/ScriptedGameServer.h"
 #include "ui/GameUserModel.h"
 #include "ui/LoginCtrl.h"
@@ -79,11 +80,9 @@ protected:
         o.loginPort = server->Port("login");
         app = std::make_unique<vantrel_app::ClientApp>(o);
         ASSERT_TRUE(app->Boot());
-        EventCenter::AddListener(EGameEvent::eGameEvent_SSPingInfo, onPing_);
         ASSERT_TRUE(WaitFor([&] { return InState(GameStateType::GS_Login); })) << "no login";
     }
     void TearDown() override {
-        EventCenter::RemoveListener(EGameEvent::eGameEvent_SSPingInfo, onPing_);
         LeaveTheSession();
         if (app) app->Shutdown();
         if (server) server->Stop();
@@ -113,20 +112,21 @@ protected:
         Vantrel::GameData::SelectServerData::Instance().Clean();
     }
 
-    // One frame of `dt` seconds; the client's pings are answered before time goes on, as a
-    // live server answers well within the silence that ends a connection.
+    // One frame of `dt` seconds. Time goes on only once the client's pings are answered
+    // (on a standing clock), as a live server answers well within the silence that ends a
+    // connection.
     void Frame(double dt = 0) {
-        clock_->Advance(dt);
-        app->Frame();
-        const int asked = server->LogCount("GCToSS.AskPingSS");
-        if (asked > pings_) {
+        if (dt > 0 && pings.Outstanding()) {
             ASSERT_TRUE(testkit::PollUntil([&] {
                 app->Frame();
-                return pings_ >= asked;
-            }));
+                return !pings.Outstanding();
+            })) << "ping " << pings.Sent() << " was not answered";
         }
+        clock_->Advance(dt);
+        app->Frame();
     }
-    bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds within = std::chrono::seconds(10)) {
+    // Frames on a standing clock until `done` holds.
+    bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds within = testkit::kPeerWait) {
         return testkit::PollUntil(
             [&] {
                 Frame(0);
@@ -185,14 +185,15 @@ protected:
         ASSERT_TRUE(WaitFor([] { return InState(GameStateType::GS_Play); })) << "no battle";
         // The battle-state notice that answers the load completion closes the loading screen.
         ASSERT_TRUE(WaitFor([] { return EntityManager::AllEntitys.ContainsKey(kWolf) && !LoadScene::Instance(); }));
-        EXPECT_TRUE(WaitFor([] { return Entity(kLocalHero) && Entity(kLocalHero)->HpMax == 600; }));
+        // The battle's opening notices end with the soldiers' marching orders.
+        ASSERT_TRUE(WaitFor([] { return StateOf(kSoldierB) == static_cast<int>(FsmState::FSM_STATE_RUN); }));
+        EXPECT_EQ(Entity(kLocalHero)->HpMax, 600);
     }
 
     testkit::LogCapture log;
+    testkit::PingWatch pings;
     std::unique_ptr<Vantrel::Tools::ScriptedGameServer> server;
     std::unique_ptr<vantrel_app::ClientApp> app;
-    int pings_ = 0;
-    Callback<Vantrel::CEvent> onPing_{this, [this](const Vantrel::CEvent&) { ++pings_; }};
 };
 
 void ExpectNear(engine::Vector3 a, engine::Vector3 b, float tolerance, const std::string& what) {
@@ -312,11 +313,12 @@ TEST_F(BattleSessionTest, TheClientMirrorsTheBattleAndReturnsToTheRoomWithNothin
     const engine::Ref<engine::GameObject> towerModel = Entity(3)->realObject;
     Request([] { Ctrl().EmsgToss_eMsgToGSToCSFromGC_GMCmd("win"); }, "GCToSS.GMCmd");
     ASSERT_TRUE(WaitFor([] { return InState(GameStateType::GS_Over); }));
+    // The personal result is the last of the battle's closing notices.
+    ASSERT_TRUE(WaitFor([] { return Vantrel::Ctrl::ScoreCtrl::Instance().mGotGole == 120; }));
     for (auto [id, e] : EntityManager::AllEntitys)
         EXPECT_TRUE(e->entityType == EntityType::Building || e->entityType == EntityType::Player) << id;
     EXPECT_EQ(EntityManager::AllEntitys.Count(), 13u);
     EXPECT_EQ(BattleingData::AllBlueHeroBattle.Count() + BattleingData::AllRedHeroBattle.Count(), 0u);
-    ASSERT_TRUE(WaitFor([] { return Vantrel::Ctrl::ScoreCtrl::Instance().mGotGole == 120; }));
     EXPECT_EQ(Vantrel::Ctrl::ScoreCtrl::Instance().mListMentDate.size(), 3u);
     EXPECT_EQ(players->LocalPlayer->StateSituation, GameDefine::SITUATION::WIN);
 
@@ -391,16 +393,16 @@ TEST_F(BattleSessionTest, NoticesNamingUnknownObjectsOrFarOutsideTheMapLeaveTheB
              "send NotifySkillModelStartForceMove { guid: 6002 effectid: 6001 dir { angle: 0 } pod { x: -2147483648 z: 0 } speed: -2147483648 }",
              "send DeadState { objguid: 7001 pos { x: 1 z: 1 } }"})
         ASSERT_TRUE(server->Inject("gate", action, error)) << error;
-    ASSERT_TRUE(WaitFor([&] { return log.Contains("Handle Error msgid: 18"); }));
+    // The battle goes on: the answer to a move comes after every injected notice.
+    Request([] { Ctrl().EmsgToss_AskMoveDir({1, 0, 0}); }, "GCToSS.MoveDir");
+    ASSERT_TRUE(WaitFor([] { return StateOf(kLocalHero) == static_cast<int>(FsmState::FSM_STATE_RUN); }));
+    EXPECT_TRUE(log.Contains("Handle Error msgid: 18"));
     ASSERT_NO_FATAL_FAILURE(RunFor(1.0));
     EXPECT_EQ(EntityManager::AllEntitys.Count(), objects);
     EXPECT_EQ(StateOf(kWolf), static_cast<int>(FsmState::FSM_STATE_FREE));
     EXPECT_FALSE(Vantrel::Skill::BuffManager::Instance().IsHaveBuff(99));
     const engine::Vector3 far = ModelPos(kSoldierA);
     EXPECT_TRUE(std::isfinite(far.x) && std::isfinite(far.z));
-    // The battle goes on.
-    Request([] { Ctrl().EmsgToss_AskMoveDir({1, 0, 0}); }, "GCToSS.MoveDir");
-    ASSERT_TRUE(WaitFor([] { return StateOf(kLocalHero) == static_cast<int>(FsmState::FSM_STATE_RUN); }));
 }
 
 TEST_F(BattleSessionTest, ADeathTimerSentAtTheEarliestTimeThereIsLeavesTheBattleGoingOn) {

@@ -103,9 +103,11 @@ protected:
         u->UpdateOnStart = true;
         return *u;
     }
-    // Steps frames (of `dt`) until `done` or a real-time deadline.
-    bool RunUntil(const std::function<bool()>& done, double dt = 1.0 / 30, double seconds = 15) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    // Steps frames (of `dt`) until `done` or a real-time deadline. Waiting for the server
+    // keeps the clock standing unless a test lets time pass: the probe's ten seconds are
+    // stepped time, and a busy server must not use them up.
+    bool RunUntil(const std::function<bool()>& done, double dt = 0) {
+        auto deadline = std::chrono::steady_clock::now() + testkit::kPeerWait;
         while (!done() && std::chrono::steady_clock::now() < deadline) {
             engine::HttpRequest::WaitForActivity(10);
             Step(dt);

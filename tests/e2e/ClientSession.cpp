@@ -11,7 +11,6 @@
 #include "core/GameState/GameStateManager.h"
 #include "engine/Input.h"
 #include "engine/MoviePlayer.h"
-#include "engine/Time.h"
 #include "engine/ui/UiDriver.h"
 #include "hud/MsgInfoManager.h"
 #include "net/NetworkManager.h"
@@ -59,8 +58,6 @@ void ClientSession::SetUp() {
 }
 
 void ClientSession::TearDown() {
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_SSPingInfo, onPing_);
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_ConnectServerSuccess, onConnected_);
     LeaveTheSession();
     if (app) app->Shutdown();
     if (server) server->Stop();
@@ -102,12 +99,13 @@ void ClientSession::Boot() {
     o.loginPort = server->Port("login");
     app = std::make_unique<vantrel_app::ClientApp>(o);
     ASSERT_TRUE(app->Boot());
-    EventCenter::AddListener(EGameEvent::eGameEvent_SSPingInfo, onPing_);
-    EventCenter::AddListener(EGameEvent::eGameEvent_ConnectServerSuccess, onConnected_);
     ASSERT_TRUE(WaitFor([&] { return Shown(kLogin + "Server_Choose/Button"); })) << "no login window";
 }
 
 void ClientSession::Frame(double dt) {
+    if (dt > 0) {
+        ASSERT_NO_FATAL_FAILURE(AwaitPings());
+    }
     clock_->Advance(dt);
     app->Frame();
 }
@@ -121,30 +119,15 @@ bool ClientSession::WaitFor(const std::function<bool()>& done, std::chrono::mill
         within);
 }
 
-void ClientSession::OnConnected() {
-    // Pings of an earlier connection that were not answered are lost with it.
-    pingsExpected_ = pingsAnswered_;
-    nextPing_ = engine::Time::timeAsDouble() + 1.0;
-}
-
-void ClientSession::KeepPingsAnswered() {
-    if (nextPing_ < 0) return;
-    // A ping due at this very moment (within rounding) is counted one frame late: expecting
-    // a ping late only delays the wait for it.
-    const double now = engine::Time::timeAsDouble();
-    if (now < nextPing_ + 1e-6) return;
-    ++pingsExpected_;
-    nextPing_ = now + 1.0;
-    const int expected = pingsExpected_;
-    ASSERT_TRUE(WaitFor([&] { return pingsAnswered_ >= expected; })) << "ping " << expected << " was not answered";
+void ClientSession::AwaitPings() {
+    if (!pings_.Outstanding()) return;
+    ASSERT_TRUE(WaitFor([&] { return !pings_.Outstanding(); })) << "ping " << pings_.Sent() << " was not answered";
 }
 
 void ClientSession::RunFor(double seconds, double dt) {
     const double end = clock_->Now() + seconds - 1e-9;
-    while (clock_->Now() < end) {
-        Frame(dt);
-        ASSERT_NO_FATAL_FAILURE(KeepPingsAnswered());
-    }
+    while (clock_->Now() < end) ASSERT_NO_FATAL_FAILURE(Frame(dt));
+    ASSERT_NO_FATAL_FAILURE(AwaitPings());
 }
 
 void ClientSession::Click(const std::string& path) {

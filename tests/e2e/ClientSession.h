@@ -4,9 +4,9 @@
 // 127.0.0.1, on a stepped clock. The player acts by clicking and typing widgets by path.
 //
 // Frames that wait for the server keep the clock standing, so real time spent waiting for
-// the peer never counts as the silence that ends a connection; RunFor lets stepped time
-// pass and waits for the answer of each ping the client has sent by then, as a live server
-// answers well within the silence allowed.
+// the peer never counts as the silence that ends a connection; stepped time passes only
+// once every ping the client has sent is answered, as a live server answers well within
+// the silence allowed.
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "app/ClientApp.h"
-#include "core/CEvent.h"
-#include "core/Callback.h"
 #include "core/GameState/GameStateType.h"
 #include "testkit/EngineFixture.h"
 #include "testkit/LogCapture.h"
+#include "testkit/PeerWait.h"
+#include "testkit/PingWatch.h"
 #include "tools/gameserver/ScriptedGameServer.h"
 
 namespace e2e {
@@ -35,11 +35,11 @@ protected:
     // The client on the project's resources with the server's login port.
     void Boot();
 
-    // One frame that lets `dt` seconds of clock time pass.
+    // One frame that lets `dt` seconds of clock time pass (after the pings are answered).
     void Frame(double dt = 0);
     // Frames on a standing clock until `done` holds; false after a real-time deadline.
-    bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds within = std::chrono::seconds(10));
-    // `seconds` of stepped time in frames of `dt`.
+    bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds within = testkit::kPeerWait);
+    // `seconds` of stepped time in frames of `dt`, and the answers of the pings sent meanwhile.
     void RunFor(double seconds, double dt = 0.02);
 
     // The player's actions; a failure is a test failure naming the path.
@@ -56,7 +56,7 @@ protected:
     std::string Text(const std::string& path) const;
     // What the executable prints of the session so far: "[state] ...", "[window] ...", "[message] ...".
     std::vector<std::string> Seen() const;
-    int PingsAnswered() const { return pingsAnswered_; }
+    int PingsAnswered() const { return pings_.Answered(); }
     // The gate's connection events and the requests it received, as the server logs them.
     int GateCount(const std::string& text) const;
 
@@ -65,15 +65,8 @@ protected:
     std::unique_ptr<vantrel_app::ClientApp> app;
 
 private:
-    void KeepPingsAnswered();
-    void OnConnected();
-    int pingsAnswered_ = 0;
-    // The ping goes out one second after each connection success, then one second after
-    // each ping: the client's schedule, followed frame by frame.
-    double nextPing_ = -1;
-    int pingsExpected_ = 0;
-    Callback<Vantrel::CEvent> onPing_{this, [this](const Vantrel::CEvent&) { ++pingsAnswered_; }};
-    Callback<> onConnected_{this, &ClientSession::OnConnected};
+    void AwaitPings();
+    testkit::PingWatch pings_;
 };
 
 // Paths of the windows the player meets.

@@ -18,8 +18,8 @@ namespace {
 class HttpTest : public testkit::EngineFixture {
 protected:
     // Steps frames until the request ends or a real-time deadline passes.
-    bool Finish(const std::shared_ptr<HttpRequest>& r, double seconds = 10) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    bool Finish(const std::shared_ptr<HttpRequest>& r) {
+        auto deadline = std::chrono::steady_clock::now() + testkit::kPeerWait;
         while (!r->isDone() && std::chrono::steady_clock::now() < deadline) {
             HttpRequest::WaitForActivity(20);
             Step();
@@ -86,7 +86,7 @@ TEST_F(HttpTest, AServerThatIsDownOrTooSlowEndsTheRequestWithAnError) {
     bool release = false;
     http_.server().Get("/slow", [&](const httplib::Request&, httplib::Response& res) {
         std::unique_lock<std::mutex> lock(m);
-        cv.wait_for(lock, std::chrono::seconds(5), [&] { return release; });
+        cv.wait_for(lock, testkit::kPeerWait, [&] { return release; });
         res.set_content("late", "text/plain");
     });
     http_.Start();

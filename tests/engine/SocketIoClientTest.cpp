@@ -35,10 +35,10 @@ protected:
         ASSERT_TRUE(peer.Start(std::move(args), port)) << peer.Error();
     }
 
-    // A stepped clock, unless `realClock`.
-    SocketIoOptions Options(bool realClock = false) {
+    // A stepped clock.
+    SocketIoOptions Options() {
         SocketIoOptions o;
-        if (!realClock) o.clock = [this] { return now; };
+        o.clock = [this] { return now; };
         return o;
     }
 
@@ -56,9 +56,9 @@ protected:
         return c;
     }
 
-    // Polls (real time, bounded) until `done` holds.
-    static bool PollUntil(SocketIoClient& c, const std::function<bool()>& done, double seconds = 5.0) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    // Polls until `done` holds (bounded in real time).
+    static bool PollUntil(SocketIoClient& c, const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + testkit::kPeerWait;
         while (!done()) {
             if (std::chrono::steady_clock::now() >= deadline) return false;
             c.Poll();
@@ -176,14 +176,28 @@ TEST_F(SocketIoClientTest, PeerAnswersAccountPacketsAsScripted) {
 }
 
 TEST_F(SocketIoClientTest, AnswersServerPingsAndStaysConnected) {
-    StartPeer({"--ping-interval", "50", "--ping-timeout", "200"});
-    auto c = MakeClient(Options(/*realClock=*/true));
+    // The server pings often and waits long for each pong, so a busy machine never makes a
+    // pong late; the client's own window (interval + timeout, 60.05 s) runs on its stepped
+    // clock.
+    StartPeer({"--ping-interval", "50", "--ping-timeout", "60000"});
+    auto c = MakeClient(Options());
     ASSERT_TRUE(WaitNotes(*c, 1));
-    // Several ping periods, each far longer than the server waits for a pong.
-    PollUntil(*c, [] { return false; }, 0.6);
+    // After each new pong the stepped clock goes on by a third of the window, six times: the
+    // client stays connected only if the pings open new windows. A pong counted in one round
+    // may answer a ping of the round before (it was still on its way), hence the third.
+    int pongs = 0;
+    for (int round = 1; round <= 6; ++round) {
+        const int before = pongs;
+        ASSERT_TRUE(PollUntil(*c, [&] {
+            const json s = Stats(*c);
+            if (s.is_object()) pongs = s.value("pongs", 0);
+            return pongs > before;
+        })) << round;
+        now += 20.0;
+    }
+    c->Poll();
     EXPECT_TRUE(c->Connected());
     EXPECT_EQ(notes, std::vector<std::string>{"connect[]"});
-    EXPECT_GE(Stats(*c)["pongs"].get<int>(), 5);
 }
 
 TEST_F(SocketIoClientTest, MissingPingIsALostConnectionThatReconnects) {
@@ -403,7 +417,7 @@ TEST_F(SocketIoClientTest, HandlersMayDestroyTheClient) {
     ASSERT_TRUE(WaitNotes(*c, 1));
     c->Emit("echo", json::array({"a"}));
     c->Emit("echo", json::array({"b"}));
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto deadline = std::chrono::steady_clock::now() + testkit::kPeerWait;
     while (c && std::chrono::steady_clock::now() < deadline) {
         c->Poll();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));

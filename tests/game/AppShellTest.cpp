@@ -157,13 +157,14 @@ TEST_F(AppShellTest, APingGoesOutOneSecondAfterTheLastConnectionSuccess) {
     Boot();
     testkit::LoopbackTcpServer gate;
     NetworkManager::Instance().Init("127.0.0.1", gate.Port(), NetworkManager::ServerType::GateServer);
+    // The clock stands while the connect is waited for: a busy machine must not make it late.
     ASSERT_TRUE(testkit::PollUntil([&] {
-        Step(0.01);
+        Step(0);
         return NetworkManager::Instance().IsConnected();
     }));
     ASSERT_TRUE(gate.Accept());  // the connection's own success started the routine
     // The gate login goes out first, as the connection opens.
-    auto login = gate.Receive(8, std::chrono::seconds(2));
+    auto login = gate.Receive(8);
     ASSERT_EQ(login.size(), 8u);
     EXPECT_EQ(login[4] | login[5] << 8 | login[6] << 16 | login[7] << 24, 8193);
     const std::int32_t loginLen = login[0] | login[1] << 8 | login[2] << 16 | login[3] << 24;
@@ -175,7 +176,7 @@ TEST_F(AppShellTest, APingGoesOutOneSecondAfterTheLastConnectionSuccess) {
     StepFor(0.9, 0.05);
     EXPECT_TRUE(gate.Receive(1, std::chrono::milliseconds(50)).empty());  // 1.4 s after the first: none yet
     StepFor(0.15, 0.05);
-    auto frame = gate.Receive(8, std::chrono::seconds(2));
+    auto frame = gate.Receive(8);
     ASSERT_EQ(frame.size(), 8u);
     std::int32_t id = frame[4] | frame[5] << 8 | frame[6] << 16 | frame[7] << 24;
     EXPECT_EQ(id, 16385);

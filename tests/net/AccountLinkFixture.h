@@ -124,12 +124,13 @@ protected:
 
     NetworkExManager* Link() const { return NetworkExManager::Instance(); }
 
-    // Steps frames of `dt` seconds until `done` holds, for at most `seconds` of real time.
-    bool Pump(const std::function<bool()>& done, double seconds = 5.0, double dt = 1.0 / 30) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    // Steps frames until `done` holds. The clock stands meanwhile: the link's connect and
+    // ping deadlines are stepped time, and a busy peer must not use them up.
+    bool Pump(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + testkit::kPeerWait;
         while (!done()) {
             if (std::chrono::steady_clock::now() >= deadline) return false;
-            Step(dt);
+            Step(0);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return true;

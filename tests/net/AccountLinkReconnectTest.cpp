@@ -12,7 +12,7 @@ protected:
     // One reconnection period of the stepped clock, then the socket's answer in real time.
     bool NextAttempt(int attempt) {
         Step(NetworkExManager::kReconnectionDelayMs / 1000.0);
-        return Pump([&] { return log.Count("RECONNECT ATTEMPT") >= attempt; }, 5.0, 0.0);
+        return Pump([&] { return log.Count("RECONNECT ATTEMPT") >= attempt; });
     }
 };
 
@@ -21,20 +21,20 @@ TEST_F(AccountLinkReconnectTest, ServerRestartIsRejoinedWithinTheAllowedTries) {
     LoadSceneAndConnect();
     const int port = peer.Port();
     peer.Stop();
-    ASSERT_TRUE(Pump([this] { return Link()->isSocketClose; }, 5.0, 0.0));
+    ASSERT_TRUE(Pump([this] { return Link()->isSocketClose; }));
     EXPECT_FALSE(Link()->isSocketOpen);
     EXPECT_EQ(Link()->_SocketState, NetworkSocket::SocketState::CLOSE);
 
     // Attempt 1 finds nobody listening.
     ASSERT_TRUE(NextAttempt(1));
-    ASSERT_TRUE(Pump([this] { return Link()->isSocketError; }, 5.0, 0.0));
+    ASSERT_TRUE(Pump([this] { return Link()->isSocketError; }));
     EXPECT_FALSE(Link()->isSocketClose);
     EXPECT_TRUE(log.Contains(std::string(Clog::kNetwork) + "RECONNECTING</color>"));
 
     // The server is back on its port: attempt 2 reaches it.
     StartPeer(port);
     ASSERT_TRUE(NextAttempt(2));
-    ASSERT_TRUE(Pump([this] { return Link()->isSocketOpen; }, 5.0, 0.0));
+    ASSERT_TRUE(Pump([this] { return Link()->isSocketOpen; }));
     EXPECT_EQ(log.Count(std::string(Clog::kNetwork) + "RECONNECTED</color>"), 1);
     EXPECT_EQ(log.Count("RECONNECT ATTEMPT"), 2);
     EXPECT_FALSE(log.Contains("RECONNECT FAILED"));
@@ -49,12 +49,12 @@ TEST_F(AccountLinkReconnectTest, GivesUpAfterTenAttempts) {
     StartPeer();
     LoadSceneAndConnect();
     peer.Stop();
-    ASSERT_TRUE(Pump([this] { return Link()->isSocketClose; }, 5.0, 0.0));
+    ASSERT_TRUE(Pump([this] { return Link()->isSocketClose; }));
     for (int attempt = 1; attempt <= NetworkExManager::kReconnectionAttempts; ++attempt) {
         ASSERT_TRUE(NextAttempt(attempt)) << attempt;
-        ASSERT_TRUE(Pump([&] { return log.Count("CONNECTION ERROR") >= attempt; }, 5.0, 0.0)) << attempt;
+        ASSERT_TRUE(Pump([&] { return log.Count("CONNECTION ERROR") >= attempt; })) << attempt;
     }
-    ASSERT_TRUE(Pump([this] { return log.Contains("RECONNECT FAILED"); }, 5.0, 0.0));
+    ASSERT_TRUE(Pump([this] { return log.Contains("RECONNECT FAILED"); }));
     // No eleventh attempt, however long it waits.
     StepFor(30.0, 0.5);
     EXPECT_EQ(log.Count("RECONNECT ATTEMPT"), NetworkExManager::kReconnectionAttempts);

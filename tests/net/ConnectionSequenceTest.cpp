@@ -158,14 +158,12 @@ TEST_F(ConnectionSequenceTest, TheGenericReplyRoutesEachCode) {
         rec.Clear();
         shown_.clear();
         log.Clear();
-        const int before = server->LogCount("[gate] send ");
         ASSERT_NO_FATAL_FAILURE(Inject("send AskRet { askid: " + std::to_string(c.askid) +
                                        " errorcode: " + std::to_string(c.code) + " }"));
-        ASSERT_TRUE(StepUntil([&] { return server->LogCount("[gate] send ") > before; }));
-        // One more frame behind it marks the reply as handled.
-        ASSERT_NO_FATAL_FAILURE(Inject("send PingRet { flag: 0 }"));
-        ASSERT_TRUE(StepUntil([&] { return server->LogCount("[gate] send ") > before + 1; }));
-        for (int i = 0; i < 20; ++i) Frame(0);
+        // A ping answer behind it: once the client has handled that, it has handled the reply.
+        const int marks = SentCount(EGameEvent::eGameEvent_SSPingInfo);
+        ASSERT_NO_FATAL_FAILURE(Inject("send PingRet { flag: 1 }"));
+        ASSERT_TRUE(StepUntil([&] { return SentCount(EGameEvent::eGameEvent_SSPingInfo) > marks; })) << c.code;
         EXPECT_EQ(rec.Names(), c.events) << c.code;
         EXPECT_EQ(Shown(), c.shown) << c.code;
         if (c.logged) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "GameLogicFixture.h"
@@ -74,6 +75,16 @@ protected:
         for (const auto& e : sent)
             if (e.eventId == id) return true;
         return false;
+    }
+    // Whether the dictionary holds `key` with a value that is `want` (or satisfies it). The
+    // checks run after every frame, also before the frame that handles their message, so a
+    // missing key is a "not yet", never a dereference.
+    template <class Dict, class Key, class Want>
+    static bool Holds(const Dict& dict, const Key& key, const Want& want) {
+        const auto* value = dict.Find(key);
+        if (!value) return false;
+        if constexpr (std::is_invocable_r_v<bool, const Want&, decltype(*value)>) return want(*value);
+        else return *value == want;
     }
     bool WasShown(const std::string& text) const {
         for (const auto& s : Shown())
@@ -213,14 +224,21 @@ TEST_F(ReceiveDispatchTest, EveryLobbyHandlerIsReachedThroughAFrame) {
              auto& hero = Ctrl::HeroCtrl::Instance();
              return players->AccountDic.Count() == 3 && players->LocalAccount &&
                     players->LocalAccount->GameUserNick == "me" &&
-                    (*players->AccountDic.Find(3003))->ObType == GameEntity::ObPlayerOrPlayer::PlayerObType &&
+                    Holds(players->AccountDic, 3003u,
+                          [](const auto& a) { return a->ObType == GameEntity::ObPlayerOrPlayer::PlayerObType; }) &&
                     hero.heroSelectDic.Count() == 2 && hero.heroSureSelectDic.Count() == 1 &&
                     Recorded("eGameEvent_HeroReconnectPreSelect");
          }},
         {"send TryToChooseHero { pos: 2 heroid: 10005 }",
-         [&] { return *Ctrl::HeroCtrl::Instance().heroSelectDic.Find(players->AccountDic.Find(2002)->get()) == 10005; }},
+         [&] {
+             const auto* you = players->AccountDic.Find(2002);
+             return you && Holds(Ctrl::HeroCtrl::Instance().heroSelectDic, you->get(), 10005);
+         }},
         {"send HeroInfo { heroposinfo { pos: 1 heroid: 10001 } }",
-         [&] { return *Ctrl::HeroCtrl::Instance().heroSureSelectDic.Find(players->LocalAccount.get()) == 10001; }},
+         [&] {
+             return players->LocalAccount &&
+                    Holds(Ctrl::HeroCtrl::Instance().heroSureSelectDic, players->LocalAccount.get(), 10001);
+         }},
         {"send WarningToSelectHero {}", [&] { return WasShown("10015"); }},
         {"send BattleMatcherCount { count: 3 maxcount: 6 }", [&] { return Recorded("eGameEvent_MatchNumber(3, 6)"); }},
         {"send NotifyMatchTeamBaseInfo { teamid: 4 matchtype: 3 mapid: 1002 }",
@@ -246,11 +264,12 @@ TEST_F(ReceiveDispatchTest, EveryLobbyHandlerIsReachedThroughAFrame) {
         {"send NotifyUserSNSListChange { guididx: 50 type: 1 }",
          [&] { return !friends.AllFriends.ContainsKey(50) && Recorded("eGameEvent_RemoveFriendEnd(50)"); }},
         {"send NotifyMsgFromUser { guididx: 70 nickname: \" pal \" headid: 1 chatstr: \"one\" }",
-         [&] { return friends.AllTalkDic.ContainsKey(70) && (*friends.AllTalkDic.Find(70))->NickName == " pal "; }},
+         [&] { return Holds(friends.AllTalkDic, 70u, [](const auto& chat) { return chat->NickName == " pal "; }); }},
         {"send NotifyMsgFromUser { guididx: 70 nickname: \" pal \" headid: 1 chatstr: \"two\" }",
          [&] {
-             const auto& chat = *friends.AllTalkDic.Find(70);
-             return chat->MsgInfo.size() == 2 && chat->NickName == "pal" && rec.Count("eGameEvent_ReceiveNewMsg(70)") == 2;
+             return Holds(friends.AllTalkDic, 70u,
+                          [](const auto& chat) { return chat->MsgInfo.size() == 2 && chat->NickName == "pal"; }) &&
+                    rec.Count("eGameEvent_ReceiveNewMsg(70)") == 2;
          }},
         {"send NotifyBeAddFriendMs { sendnickname: \"asker\" sdnder_guididx: 80 }",
          [&] { return Recorded("eGameEvent_InviteCreate(80, asker)"); }},

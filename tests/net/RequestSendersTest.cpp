@@ -60,7 +60,7 @@ protected:
         EngineFixture::TearDown();
     }
     // The next frame the peer reads, in hexadecimal; empty when none comes.
-    std::string NextFrame(std::chrono::milliseconds within = std::chrono::seconds(2)) {
+    std::string NextFrame(std::chrono::milliseconds within = testkit::kPeerWait) {
         std::vector<std::uint8_t> head = peer.Receive(8, within);
         if (head.size() < 8) return "";
         const std::int32_t len = head[0] | head[1] << 8 | head[2] << 16 | head[3] << 24;

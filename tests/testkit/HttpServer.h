@@ -10,6 +10,8 @@
 #include <string>
 #include <thread>
 
+#include "testkit/PeerWait.h"
+
 namespace testkit {
 
 class HttpServer {
@@ -27,7 +29,7 @@ public:
         port_ = server_.bind_to_any_port("127.0.0.1");
         if (port_ <= 0) throw std::runtime_error("cannot bind a test HTTP server on 127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        auto deadline = std::chrono::steady_clock::now() + kPeerWait;
         while (!server_.is_running() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
     }
     void Stop() {

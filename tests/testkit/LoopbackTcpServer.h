@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "testkit/PeerWait.h"
+
 namespace testkit {
 
 class LoopbackTcpServer {
@@ -21,15 +23,15 @@ public:
     int Port() const { return port_; }
 
     // Waits for the next client (closing the previous one). False after the deadline.
-    bool Accept(std::chrono::milliseconds within = std::chrono::seconds(5));
+    bool Accept(std::chrono::milliseconds within = kPeerWait);
     bool HasClient() const { return client_ >= 0; }
 
     // Sends to the accepted client, all bytes.
     bool Send(std::span<const std::uint8_t> bytes);
     // Reads until `count` bytes arrived or the deadline passed; returns what arrived.
-    std::vector<std::uint8_t> Receive(std::size_t count, std::chrono::milliseconds within = std::chrono::seconds(5));
+    std::vector<std::uint8_t> Receive(std::size_t count, std::chrono::milliseconds within = kPeerWait);
     // True when the client closed its side (reads end) within the deadline.
-    bool WaitClientClosed(std::chrono::milliseconds within = std::chrono::seconds(5));
+    bool WaitClientClosed(std::chrono::milliseconds within = kPeerWait);
 
     void CloseClient();
     // Stops listening: later connects to Port() are refused.
@@ -43,15 +45,5 @@ private:
     int client_ = -1;
     int port_ = 0;
 };
-
-// Polls `step` until it returns true or the deadline passes.
-template <class Step>
-bool PollUntil(Step&& step, std::chrono::milliseconds within = std::chrono::seconds(5)) {
-    const auto deadline = std::chrono::steady_clock::now() + within;
-    while (!step()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-    }
-    return true;
-}
 
 }  // namespace testkit

@@ -16,6 +16,8 @@
 #include <thread>
 #include <vector>
 
+#include "testkit/PeerWait.h"
+
 extern char** environ;
 
 namespace testkit {
@@ -61,7 +63,8 @@ public:
 
     // Runs `node <PeersDir()>/<script> args...` and waits for its port line.
     // False (with Error()) when node is missing, the child fails, or no port line comes in time.
-    bool Start(const std::string& script, const std::vector<std::string>& args, double timeoutSeconds = 10.0) {
+    bool Start(const std::string& script, const std::vector<std::string>& args,
+               double timeoutSeconds = std::chrono::duration<double>(kPeerWait).count()) {
         Stop();
         error_.clear();
         const std::string node = NodePath();
@@ -112,7 +115,7 @@ public:
             CloseFds();
             if (!WaitExit(3.0)) {
                 ::kill(pid_, SIGKILL);
-                WaitExit(3.0);
+                WaitExit(std::chrono::duration<double>(kPeerWait).count());
             }
         }
         CloseFds();
@@ -123,7 +126,7 @@ public:
     void Kill() {
         if (pid_ > 0) {
             ::kill(pid_, SIGKILL);
-            WaitExit(3.0);
+            WaitExit(std::chrono::duration<double>(kPeerWait).count());
         }
         CloseFds();
         pid_ = -1;

@@ -61,7 +61,7 @@ private:
                                          static_cast<std::uint32_t>(buf_[at + 3]) << 24);
     }
     bool Fill(std::size_t n) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        const auto deadline = std::chrono::steady_clock::now() + testkit::kPeerWait;
         while (buf_.size() < n) {
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
             pollfd p{fd_, POLLIN, 0};

@@ -264,8 +264,7 @@ bool ScriptedGameServer::Lookup(const std::string& name, const std::map<std::str
 void ScriptedGameServer::Run() {
     std::vector<pollfd> fds;
     while (!stop_) {
-        TakeInjected();
-        for (auto& c : connections_) Advance(*c);
+        RunInjected();
         if (stop_) break;
         // Forget closed connections.
         connections_.erase(std::remove_if(connections_.begin(), connections_.end(),
@@ -290,6 +289,9 @@ void ScriptedGameServer::Run() {
             while (::read(wakePipe_[0], buf, sizeof buf) > 0) {
             }
         }
+        // Actions injected before a client sent a request go out before its answer.
+        RunInjected();
+        if (stop_) break;
         std::size_t i = 1;
         for (auto& l : listeners_)
             if (fds[i++].revents & POLLIN) Accept(*l);
@@ -301,6 +303,11 @@ void ScriptedGameServer::Run() {
     // A script that ended hangs up on every client at once.
     if (ended_)
         for (auto& c : connections_) CloseConnection(*c, "closed, the script ended");
+}
+
+void ScriptedGameServer::RunInjected() {
+    TakeInjected();
+    for (auto& c : connections_) Advance(*c);
 }
 
 void ScriptedGameServer::TakeInjected() {

@@ -46,6 +46,8 @@ public:
     int Port(const std::string& listener) const;
     // Runs one action (as written under a rule) on the newest open connection of the
     // listener, from any thread. False, with `error`, when the action does not parse.
+    // Injected actions run in order, and before the answer to any request the client sends
+    // after the call.
     bool Inject(const std::string& listener, const std::string& action, std::string& error);
 
     // True once an `end` action ran (the thread has stopped then).
@@ -76,6 +78,7 @@ private:
     void Log(const std::string& line);
     bool Lookup(const std::string& name, const std::map<std::string, std::string>& msgVars, std::string& out) const;
     void TakeInjected();
+    void RunInjected();
 
     GameServerScript script_;
     std::map<std::string, int> portOverrides_;
