@@ -3,6 +3,8 @@
 // item uses are read back at the wire, and the server's item notices redraw both bags.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "GCToSS.pb.h"
 #include "HudBattleSession.h"
 #include "battle/EffectManager.h"
@@ -191,22 +193,24 @@ TEST_F(ItemShopSessionTest, BuyingAndSellingGoOutAndTheItemNoticeRedrawsBothBags
 TEST_F(ItemShopSessionTest, APurchaseTheClientSeesIsImpossibleShowsItsMessageAndSendsNothing) {
     ASSERT_NO_FATAL_FAILURE(EnterBattle(kShopRules));
     ASSERT_NO_FATAL_FAILURE(OpenShop());
+    auto heroX = [&] { return Hero()->realObject->transform()->position().x; };
     struct Case {
-        const char* gm;       // what changes first
-        const char* page;     // the page button
-        const char* cell;     // the grid cell of the item tried
+        const char* gm;                // what changes first
+        std::function<bool()> arrived;  // the change has reached the client
+        const char* page;              // the page button
+        const char* cell;              // the grid cell of the item tried
         int message;
     };
     const Case cases[] = {
-        {nullptr, "Kind1", "SelectPanel3", UIShop::kMsgNotEnoughGold},  // 2200 with 1000 CP
-        {"far", "Kind1", "SelectPanel1", UIShop::kMsgOutOfShopRange},
-        {"home", "Kind1", "SelectPanel1", 0},  // back by the shop: the sword goes out
-        {"fill", "Kind3", "SelectPanel1", UIShop::kMsgBagFull},  // boots, six slots taken
+        {nullptr, nullptr, "Kind1", "SelectPanel3", UIShop::kMsgNotEnoughGold},  // 2200 with 1000 CP
+        {"far", [&] { return heroX() > 50; }, "Kind1", "SelectPanel1", UIShop::kMsgOutOfShopRange},
+        {"home", [&] { return heroX() < 25; }, "Kind1", "SelectPanel1", 0},  // back by the shop: the sword goes out
+        {"fill", [&] { return Shown(kShop + "Backpackage/Item6/icon"); }, "Kind3", "SelectPanel1",
+         UIShop::kMsgBagFull},  // boots, six slots taken
     };
     for (const Case& c : cases) {
         if (c.gm) {
-            Gm(c.gm);
-            ASSERT_NO_FATAL_FAILURE(Flush());
+            GmUntil(c.gm, c.arrived);
             // Longer than a double click, so the next click on the same cell is a single one.
             ASSERT_NO_FATAL_FAILURE(RunFor(0.5));
         }
@@ -264,8 +268,7 @@ TEST_F(ItemShopSessionTest, TheBagStripShowsCountsCoolDownsAndMarksAndUsesItsIte
     EXPECT_TRUE(Shown(kBag + "Item3/SpriteSelect"));
     EXPECT_FALSE(Shown(kBag + "Item3/Cost"));
     // The hero's mana falls below what the scroll's recall needs: the mark, within a second.
-    Gm("lowmana");
-    ASSERT_NO_FATAL_FAILURE(Flush());
+    GmUntil("lowmana", [&] { return Hero()->Mp < 50; });
     ASSERT_NO_FATAL_FAILURE(RunFor(1.1));
     EXPECT_TRUE(Shown(kBag + "Item3/Cost"));
     EXPECT_FALSE(Shown(kBag + "Item2/Cost"));

@@ -229,8 +229,8 @@ TEST_F(SettlementAndSpectatorTest, ASpectatorSeesTheBoardTheRecordAndTheChosenHe
     // Notices for a hero who is not in the battle change nothing and are logged.
     log.Clear();
     Gm("stranger");
-    ASSERT_TRUE(WaitFor([&] { return log.Contains("7777"); }));
-    ASSERT_NO_FATAL_FAILURE(Flush());
+    // One line for the kills and one for the CP.
+    ASSERT_TRUE(WaitFor([&] { return log.Count("of hero 7777, who is not in the battle") == 2; }));
     EXPECT_EQ(Text(kViewer + "BattleInfo/temp/Team/BlueTeam/Player1/Kill"), "3");
     EXPECT_EQ(Text(kViewer + "GameRecord/Panel/Kill/Spirit/KillLabel"), "3");
 }
