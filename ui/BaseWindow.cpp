@@ -14,9 +14,11 @@ void BaseWindow::Show() {
     if (go && !go->activeSelf()) {
         go->SetActive(true);
         mVisible = true;
+        // Reported before the window fills itself, so a page it opens from there (the lobby
+        // opens its battle tab) is reported after it.
+        WindowManager::NotifyWindow(mWindowType, true);
         OnEnable();
         OnAddListener();
-        WindowManager::NotifyWindow(mWindowType, true);
     }
 }
 

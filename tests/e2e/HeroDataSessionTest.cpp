@@ -11,7 +11,6 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiDriver.h"
-#include "lobby/heroes/HeroDatumCtrl.h"
 #include "lobby/market/MarketHeroListModel.h"
 #include "testkit/EventRecorder.h"
 
@@ -50,7 +49,8 @@ protected:
 TEST_F(HeroDataSessionTest, OwnedAndTimeLimitedHeroesShowAndACardAsksForTheMarketsDetail) {
     ASSERT_NO_FATAL_FAILURE(ToLobby());
     // The home page's hero data button.
-    Vantrel::Ctrl::HeroDatumCtrl::Instance().Enter();
+    ASSERT_NO_FATAL_FAILURE(Click(kLobby + "StartMenuManager/StartMenuBtn/Homepage"));
+    ASSERT_NO_FATAL_FAILURE(Click("HomePage(Clone)/MenuBtn/HeroData"));
     ASSERT_TRUE(WaitFor([&] { return Shown(kCards + "3"); })) << "no hero data";
     // Kael for good, Lyra for 1 day 2 hours 3 minutes and 4 seconds, Borin not owned.
     EXPECT_EQ(Card(1), "Kael owned");

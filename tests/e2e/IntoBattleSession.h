@@ -14,7 +14,6 @@
 #include "ClientSession.h"
 #include "config/ConfigReader.h"
 #include "engine/ui/UiDriver.h"
-#include "lobby/rooms/BattleCtrl.h"
 #include "net/CGLCtrl_GameLogic.h"
 
 namespace e2e {
@@ -61,9 +60,11 @@ protected:
         ASSERT_NO_FATAL_FAILURE(LogInToLobby());
         ASSERT_TRUE(WaitFor([&] { return GateCount("recv 8287 GCToCS.RequestMatchTeamList") == 1; }));
     }
-    // The lobby's battle tab.
+    // The lobby's battle tab: the lobby opens on it, else the player turns it on.
     void OpenBattlePage() {
-        Vantrel::Ctrl::BattleCtrl::Instance().Enter();
+        if (!Shown(kPage + "ModeSelect/Custom")) {
+            ASSERT_NO_FATAL_FAILURE(Click(kLobby + "StartMenuManager/StartMenuBtn/Battle"));
+        }
         ASSERT_TRUE(WaitFor([&] { return Shown(kPage + "ModeSelect/Custom"); })) << "no battle-mode page";
     }
     void Toggle(const std::string& path) {

@@ -59,7 +59,7 @@ TEST_F(LoginToLobbyTest, TheAccountFormTheServerListAndPlayLeadToTheLobby) {
     // What the player saw, in order.
     EXPECT_EQ(Seen(), (std::vector<std::string>{"[state] GS_Login", "[window] EWT_LoginWindow opened",
                                                 "[window] EWT_LoginWindow closed", "[state] GS_Lobby",
-                                                "[window] EWT_LobbyWindow opened"}));
+                                                "[window] EWT_LobbyWindow opened", "[window] EWT_BattleWindow opened"}));
     EXPECT_EQ(Text(kLobby + "Status/Name"), "Ranger");
     EXPECT_EQ(Text(kLobby + "Status/Level"), "3");
     EXPECT_EQ(Text(kLobby + "Status/Gold/Label"), "5000");
@@ -150,9 +150,9 @@ TEST_F(LoginToLobbyTest, AFirstLoginRegistersOnlyANicknameTheRulesAccept) {
     EXPECT_EQ(Text(kLobby + "Status/Name"), kept);
     EXPECT_EQ(GameUserModel::Instance().GameUserHead, 3);
     const auto seen = Seen();
-    EXPECT_EQ(std::vector<std::string>(seen.end() - 3, seen.end()),
+    EXPECT_EQ(std::vector<std::string>(seen.end() - 4, seen.end()),
               (std::vector<std::string>{"[window] EWT_UserWindow closed", "[state] GS_Lobby",
-                                        "[window] EWT_LobbyWindow opened"}));
+                                        "[window] EWT_LobbyWindow opened", "[window] EWT_BattleWindow opened"}));
 }
 
 }  // namespace

@@ -183,7 +183,8 @@ TEST_F(SessionTest, LoggingOffFromTheKickOutBoxClearsTheAccountAndShowsTheEmptyF
     ASSERT_NO_FATAL_FAILURE(Click(kBox + "Status/Button"));
     ASSERT_TRUE(WaitFor([&] { return InState(GameStateType::GS_Login) && Shown(kLogin + "Server_Choose/Button"); }));
     EXPECT_EQ(Seen(), (std::vector<std::string>{"[window] EWT_MessageWindow opened", "[window] EWT_MessageWindow closed",
-                                                "[window] EWT_LobbyWindow closed", "[state] GS_Login",
+                                                "[window] EWT_LobbyWindow closed", "[window] EWT_BattleWindow closed",
+                                                "[state] GS_Login",
                                                 "[window] EWT_LoginWindow opened"}));
     EXPECT_EQ(Text(kLogin + "Server_Choose/Loginer/AcountInput"), "");
     EXPECT_EQ(Text(kLogin + "Server_Choose/Loginer/PassInput"), "");

@@ -20,9 +20,7 @@
 #include "engine/Text.h"
 #include "lobby/social/FriendManager.h"
 #include "lobby/social/InviteCtrl.h"
-#include "lobby/social/MailCtrl.h"
 #include "lobby/social/MailModel.h"
-#include "lobby/social/SocialCtrl.h"
 #include "ui/GameUserModel.h"
 #include "ui/LobbyCtrl.h"
 
@@ -50,6 +48,7 @@ const std::string kPartners = kChat + "ChatList/Panel/Grid/";
 const std::string kMail = "Mails(Clone)/";
 const std::string kOpenMail = kMail + "MailIntroduction/Scroll View/Table/";
 const std::string kTip = "InvitationTips(Clone)/";
+const std::string kTabs = kLobby + "StartMenuManager/StartMenuBtn/";
 
 // What the scripted gate does with the social requests, after the demo's login.
 const char* kSocialRules = R"(
@@ -123,10 +122,19 @@ protected:
             if (line.rfind("[message] ", 0) == 0) out.push_back(line);
         return out;
     }
+    // The lobby's friends tab (the lobby opens on its battle tab).
     void OpenSocial() {
-        // The lobby's friends tab calls this.
-        Vantrel::Ctrl::SocialCtrl::Instance().Enter();
+        ASSERT_NO_FATAL_FAILURE(Click(kTabs + "Interaction"));
         ASSERT_TRUE(WaitFor([&] { return Shown(kList.substr(0, kList.size() - 1)); })) << "no social window";
+    }
+    // The lobby's private-chat and mail buttons.
+    void OpenChat() {
+        ASSERT_NO_FATAL_FAILURE(Click(kLobby + "StartMenuManager/Chat"));
+        ASSERT_TRUE(WaitFor([&] { return Shown(kChat + "CloseBtn"); })) << "no chat window";
+    }
+    void OpenMail() {
+        ASSERT_NO_FATAL_FAILURE(Click(kLobby + "Status/Mail"));
+        ASSERT_TRUE(WaitFor([&] { return Shown(kMail + "CloseBtn"); })) << "no mail window";
     }
     // Two friends (one online, with VIP 2) and one blocked player.
     void SendLists() {
@@ -180,7 +188,7 @@ TEST_F(SocialSessionTest, TheListsShowFriendsOnlineFirstAndTheBlackListWithoutMa
     EXPECT_EQ(Rows(kList), (std::vector<std::string>{"2002", "3003"}));
 
     // Hidden and shown again (the lobby's tab off and on): the rows are kept, not rebuilt.
-    Vantrel::Ctrl::SocialCtrl::Instance().Exit();
+    ASSERT_NO_FATAL_FAILURE(Click(kTabs + "Battle"));
     Frame();
     EXPECT_FALSE(Shown(kList + "2002"));
     ASSERT_NO_FATAL_FAILURE(OpenSocial());
@@ -410,8 +418,7 @@ TEST_F(SocialSessionTest, APrivateChatExchangesLinesWithAFriendAndMarksUnreadPar
     auto& talks = FriendManager::Instance().AllTalkDic;
 
     // The lobby's chat button with no conversation yet: an empty window, nobody to write to.
-    chat.Enter(0);
-    ASSERT_TRUE(WaitFor([&] { return Shown(kChat + "ChatWindow/SendMSg"); }));
+    ASSERT_NO_FATAL_FAILURE(OpenChat());
     EXPECT_TRUE(Rows(kPartners).empty());
     log.Clear();
     ASSERT_NO_FATAL_FAILURE(Click(kChat + "ChatWindow/SendMSg"));
@@ -501,7 +508,7 @@ TEST_F(SocialSessionTest, APrivateChatExchangesLinesWithAFriendAndMarksUnreadPar
     EXPECT_EQ(Messages(), std::vector<std::string>{Msg(-130846)});
     EXPECT_EQ(Text(kChat + "ChatWindow/InputArea"), "are you there");
     // Asked for again while open (the same button): no second row.
-    chat.Enter(3003);
+    ASSERT_NO_FATAL_FAILURE(Click(kFriendButtons + "SendMsg"));
     Frame();
     EXPECT_EQ(Rows(kPartners), (std::vector<std::string>{"2002", "4004", "3003"}));
 
@@ -519,9 +526,8 @@ TEST_F(SocialSessionTest, APrivateChatExchangesLinesWithAFriendAndMarksUnreadPar
     EXPECT_FALSE(Shown(kChat + "CloseBtn"));
     EXPECT_FALSE(chat.isOpen);
     Vantrel::Ctrl::LobbyCtrl::Instance().Enter();
-    ASSERT_TRUE(WaitFor([&] { return Shown(kLobby + "TopBar/NickName"); }));
-    chat.Enter(0);
-    ASSERT_TRUE(WaitFor([&] { return Shown(kChat + "CloseBtn"); }));
+    ASSERT_TRUE(WaitFor([&] { return Shown(kLobby + "Status/Name"); }));
+    ASSERT_NO_FATAL_FAILURE(OpenChat());
     EXPECT_EQ(Rows(kPartners), std::vector<std::string>{"2002"});
     EXPECT_TRUE(Shown(kPartners + "2002/Highlight"));
 }
@@ -534,8 +540,7 @@ TEST_F(SocialSessionTest, TheMailListOpensAMailShowsItsAttachmentsAndTakesThem) 
         "mailList { mailid: 7 mailTitle: \"[System]Welcome to the arena[2016]\" mailState: eMailState_New } "
         "mailList { mailid: 3 mailTitle: \"[a]12345[b]\" mailState: eMailState_New } }"));
     ASSERT_TRUE(WaitFor([&] { return MailModel::Instance().mailList.size() == 4; }));
-    // The lobby's mail button calls this.
-    Vantrel::Ctrl::MailCtrl::Instance().Enter();
+    ASSERT_NO_FATAL_FAILURE(OpenMail());
     const std::string titles = kMail + "MailList/Panel/Grid/";
     ASSERT_TRUE(WaitFor([&] { return Shown(titles + "7"); }));
     // New mails first, highest id first; a long middle part of a title is cut.
@@ -587,7 +592,7 @@ TEST_F(SocialSessionTest, TheMailListOpensAMailShowsItsAttachmentsAndTakesThem) 
     EXPECT_TRUE(Sent("8231 GCToCS.AskGetMailGift {mailId: 7}"));
     ASSERT_TRUE(WaitFor([&] { return Rows(titles) == std::vector<std::string>{"5", "3", "9"}; }));
     EXPECT_EQ(GameUserModel::Instance().mGameUserGold, 5500u);
-    EXPECT_EQ(Text(kLobby + "TopBar/Gold"), "5500");
+    EXPECT_EQ(Text(kLobby + "Status/Gold/Label"), "5500");
     EXPECT_TRUE(Shown(titles + "5/Highlight"));
     EXPECT_TRUE(Sent("8230 GCToCS.AskMailInfo {mailId: 5}", 2));
     // A refusal of a take shows its message and the mail leaves the list.
@@ -603,8 +608,7 @@ TEST_F(SocialSessionTest, TheMailListOpensAMailShowsItsAttachmentsAndTakesThem) 
     // Closed and opened again: built afresh from the model.
     ASSERT_NO_FATAL_FAILURE(Click(kMail + "CloseBtn"));
     EXPECT_FALSE(Shown(kMail + "CloseBtn"));
-    Vantrel::Ctrl::MailCtrl::Instance().Enter();
-    ASSERT_TRUE(WaitFor([&] { return Shown(kMail + "CloseBtn"); }));
+    ASSERT_NO_FATAL_FAILURE(OpenMail());
     EXPECT_EQ(Rows(titles), (std::vector<std::string>{"9", "5"}));
 }
 
@@ -616,7 +620,7 @@ TEST_F(SocialSessionTest, NoticesNamingUnknownFriendsOrMailsAreLoggedAndChangeNo
     ASSERT_TRUE(WaitFor([&] { return MailModel::Instance().mailList.size() == 1; }));
     ASSERT_NO_FATAL_FAILURE(OpenSocial());
     ASSERT_NO_FATAL_FAILURE(Click(kList + "2002"));
-    Vantrel::Ctrl::MailCtrl::Instance().Enter();
+    ASSERT_NO_FATAL_FAILURE(OpenMail());
     ASSERT_TRUE(WaitFor([&] { return Shown(kOpenMail + "Presents/Grid"); }));
 
     log.Clear();

@@ -198,10 +198,10 @@ TEST_F(RoomWindowsTest, ThePageForgetsItsMapWhenHiddenAndShowsARefusalOnceWhatev
     EventCenter::Broadcast(EGameEvent::eGameEvent_AskAddInBattle, EErrorCode::eEC_BattlePDWNotMatch);
     EXPECT_EQ(shown.size(), 2u);  // hidden: not shown
 
-    // The guide buttons of the page are in the registry.
+    // The guide buttons of the page are in the registry (other lobby windows add their own).
     std::vector<std::string> names;
     for (const auto& go : Vantrel::Model::UIGuideModel::Instance().UiGuideButtonGameObjectList)
-        if (go) names.push_back(go->name());
+        if (go && UiDriver::PathOf(go.get()).find("/" + kPage) != std::string::npos) names.push_back(go->name());
     EXPECT_EQ(names, (std::vector<std::string>{"Training", "1001"}));
 }
 

@@ -3,11 +3,13 @@
 // range and the rename's diamond threshold.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "config/ConfigReader.h"
 #include "core/EventCenter.h"
+#include "engine/BoxCollider.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiDriver.h"
@@ -172,6 +174,40 @@ TEST_F(LobbyWindowsTest, TheCardTimesTheVipRangeAndTheRenameThreshold) {
     EXPECT_FALSE(Active(P + "player/EXPCardTime"));
     ctrl.Exit();
     user.GameUserVipLevel = 0;
+}
+
+// Each tab page opens over the lobby frame without covering its bars, and the frame hides
+// nothing of the page: every button either of them shows can be touched.
+TEST_F(LobbyWindowsTest, EveryButtonOfTheFrameAndOfTheOpenTabPageCanBeTouched) {
+    EventCenter::Broadcast(EGameEvent::eGameEvent_LobbyEnter);
+    const std::string tabs = "UIGameLobby(Clone)/StartMenuManager/StartMenuBtn/";
+    struct Page {
+        const char* tab;
+        const char* root;
+    } pages[] = {{"Homepage", "HomePage(Clone)"}, {"Interaction", "MakeFriends(Clone)"}, {"Battle", "PvpOrGuideBase(Clone)"}};
+    for (const Page& page : pages) {
+        SCOPED_TRACE(page.tab);
+        auto r = UiDriver::Toggle(tabs + page.tab);
+        ASSERT_TRUE(r.ok) << r.error;
+        StepFor(1.5);  // entrance slides end
+        ASSERT_TRUE(UiDriver::IsShown(page.root));
+        int buttons = 0;
+        std::function<void(engine::Transform*)> visit = [&](engine::Transform* t) {
+            engine::GameObject* go = t->gameObject();
+            if (!go->activeInHierarchy()) return;
+            const std::string path = UiDriver::PathOf(go);
+            if (auto* box = go->GetComponent<engine::BoxCollider>(); box && box->enabled() && UiDriver::IsShown(path)) {
+                ++buttons;
+                engine::Vector2 at;
+                auto hit = UiDriver::ScreenPointOf(path, at);
+                EXPECT_TRUE(hit.ok) << hit.error;
+            }
+            for (engine::Transform* c : t->children()) visit(c);
+        };
+        for (const char* root : {"UIGameLobby(Clone)", page.root}) visit(UiDriver::Find(root)->transform());
+        EXPECT_GT(buttons, 10);
+    }
+    EventCenter::Broadcast(EGameEvent::eGameEvent_LobbyExit);
 }
 
 }  // namespace
