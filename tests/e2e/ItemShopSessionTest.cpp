@@ -3,6 +3,7 @@
 // item uses are read back at the wire, and the server's item notices redraw both bags.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "GCToSS.pb.h"
@@ -286,6 +287,25 @@ TEST_F(ItemShopSessionTest, TheBagStripShowsCountsCoolDownsAndMarksAndUsesItsIte
     ASSERT_NO_FATAL_FAILURE(Flush());
     EXPECT_TRUE(SawMessage(10016));
     EXPECT_EQ(Received<GCToSS::UseGoods>("GCToSS.UseGoods").size(), 1u);
+
+    // A long press and a drag move an item: button 2 onto the second box of the back package
+    // (slot 5), button 3 onto button 1; a drop outside every box sends nothing.
+    engine::Vector2 first, second;
+    ASSERT_TRUE(engine::ui::UiDriver::ScreenPointOf(kBag + "Item1", first).ok);
+    ASSERT_TRUE(engine::ui::UiDriver::ScreenPointOf(kBag + "Item2", second).ok);
+    const float unit = (second.x - first.x) / 80;  // the buttons stand 80 apart, the boxes 95 above
+    auto px = [&](float units) { return std::to_string(std::lround(units * unit)); };
+    ASSERT_NO_FATAL_FAILURE(Play("drag " + kBag + "Item2 0," + px(95) + " 90\n"));
+    ASSERT_NO_FATAL_FAILURE(Play("drag " + kBag + "Item3 " + px(-160) + ",0 90\n"));
+    ASSERT_NO_FATAL_FAILURE(Play("drag " + kBag + "Item3 0," + px(-400) + " 90\n"));
+    ASSERT_NO_FATAL_FAILURE(Flush());
+    auto moves = Received<GCToSS::MoveGoods>("GCToSS.MoveGoods");
+    ASSERT_EQ(moves.size(), 2u);
+    EXPECT_EQ(moves[0].frompos(), 1);
+    EXPECT_EQ(moves[0].topos(), 4);
+    EXPECT_EQ(moves[1].frompos(), 2);
+    EXPECT_EQ(moves[1].topos(), 0);
+    EXPECT_FALSE(Shown(kBag + "BackPackage")) << "the back package shows only during a drag";
 
     // Page 2 holds slots 4 to 6: empty here; the page faces follow.
     ASSERT_NO_FATAL_FAILURE(Click(kBag + "pack"));
