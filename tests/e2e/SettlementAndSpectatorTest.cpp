@@ -91,6 +91,7 @@ on gate GMCmd where { cmd: "record" }
   send HeroKills { guid: 5002 kills: 3 }
   send CurCP { targetguid: 5002 person_cp: 12500 team_cp: 20000 }
   send NotifyKillNPC { guid: 5002 killnum: 7 }
+  send NotifyHPInfo { hpinfo { guid: 2 curhp: 1500 maxhp: 6000 } }
   send CurDeadTimes { objguid: 5003 deadtimes: 1 killer_camp: 1 reasonheroguid: 5002 camp: 2 herostate: 1 herotitle: 10018 }
 on gate GMCmd where { cmd: "change" }
   send GOSkillCD { guid: 5003 skillid: 100302 time: 4000 }
@@ -195,6 +196,10 @@ TEST_F(SettlementAndSpectatorTest, ASpectatorSeesTheBoardTheRecordAndTheChosenHe
     EXPECT_EQ(Text(kViewer + "BattleInfo/temp/Team/BlueTeam/Player1/CP"), "12");
     EXPECT_EQ(Text(kViewer + "BattleInfo/temp/Team/BlueTeam/Player1/Fram"), "7");
     EXPECT_EQ(Text(kViewer + "BattleInfo/temp/Team/BlueTeam/Player2/Death"), "1");
+    // The record's bars follow both bases: camp B's at a quarter.
+    ASSERT_TRUE(WaitFor([&] { return Fill(kViewer + "GameRecord/Panel/zcxt_d/Sprite") < 0.3f; }));
+    EXPECT_NEAR(Fill(kViewer + "GameRecord/Panel/zcxt_d/Sprite"), 0.25f, 1e-4f);
+    EXPECT_NEAR(Fill(kViewer + "GameRecord/Panel/zcxt_s/Sprite"), 1.0f, 1e-4f);
 
     // Mira's head: the camera, the items (two potions cooling in slot 4) and her skills.
     ASSERT_NO_FATAL_FAILURE(Click(heads + "Player2"));
