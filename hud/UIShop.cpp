@@ -158,14 +158,23 @@ float ItemDestribe::GetAsignedItemsMoney(int itemId) {
 }
 
 void ItemDestribe::CutComMoney(float& money, int itemId) {
+    RecipePath path{};
+    CutComMoney(money, itemId, path, 0);
+}
+
+void ItemDestribe::CutComMoney(float& money, int itemId, RecipePath& path, int depth) {
     // Down the recipe, part by part: a held part is paid already; a part not held may have
-    // held parts of its own. The walk ends at basic items, so a table that loops stops too.
-    for (int depth = 0; depth < 16; ++depth) {
+    // held parts of its own. The walk ends at basic items; a part that is one of the items
+    // it is a part of (a table whose recipes loop) is not followed again.
+    for (; depth < kMaxRecipeDepth; ++depth) {
+        for (int i = 0; i < depth; ++i)
+            if (path[static_cast<std::size_t>(i)] == itemId) return;
+        path[static_cast<std::size_t>(depth)] = itemId;
         const CombineConfigInfo* row = Combine(itemId);
         if (!row || !Item(itemId) || row->un32ChildID1 == 0 || row->un32ChildID2 == 0) return;
         const int part1 = row->un32ChildID1, part2 = row->un32ChildID2;
         if (!ContainAsignedItems(part1).empty()) money -= GetAsignedItemsMoney(part1);
-        else CutComMoney(money, part1);
+        else CutComMoney(money, part1, path, depth + 1);
         // Two copies of one part: a single held copy was counted for the first.
         if (part2 == part1 && ContainAsignedItems(part1).size() == 1) return;
         if (!ContainAsignedItems(part2).empty()) {

@@ -53,6 +53,8 @@ public:
     void ShowMoney(int itemId);
     // The price of `itemId` less the parts held in the bag, taken from `money`.
     static void CutComMoney(float& money, int itemId);
+    // How deep a recipe is followed down its parts.
+    static constexpr int kMaxRecipeDepth = 16;
     // The bag slots holding `itemId` with a count, in slot order.
     static std::vector<int> ContainAsignedItems(int itemId);
     static float GetAsignedItemsMoney(int itemId);
@@ -60,6 +62,10 @@ public:
     engine::Ref<engine::ui::Sprite> itemIcon;
     engine::Ref<engine::ui::Label> itemName, itemMoney, itemDes;
     int ItemId = -1;
+
+private:
+    using RecipePath = std::array<int, kMaxRecipeDepth>;
+    static void CutComMoney(float& money, int itemId, RecipePath& path, int depth);
 };
 
 class UIShop : public engine::Behaviour {
