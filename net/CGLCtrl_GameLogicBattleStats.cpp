@@ -354,7 +354,7 @@ int CGLCtrl_GameLogic::OnNetMsg_BroadcastBattleHeroInfo(Stream stream) {
 int CGLCtrl_GameLogic::OnNetMsg_NotifyGoodsInfo(Stream stream) {
     const GSToGC::NotifyGoodsInfo* pMsg = nullptr;
     if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
-    std::shared_ptr<Ientity> entity = FindEntity(pMsg->guid());
+    std::shared_ptr<Ientity> entity = FindNoticed(pMsg->guid(), "NotifyGoodsInfo");
     std::shared_ptr<Iselfplayer> self = LocalPlayer();
     const bool plays = LocalAccountPlays();
     for (const auto& goods : pMsg->info()) {

@@ -99,6 +99,8 @@ on gate GMCmd where { cmd: "change" }
 on gate GMCmd where { cmd: "stranger" }
   send HeroKills { guid: 7777 kills: 9 }
   send CurCP { targetguid: 7777 person_cp: 99000 team_cp: 0 }
+  send NotifyGoodsInfo { guid: 7777 info { num: 1 pos: 0 tyepid: 1005 } }
+  send GOSkillCD { guid: 7777 skillid: 100302 time: 9000 }
 )";
 
 const std::string kScore = "ShowScore(Clone)/";
@@ -234,8 +236,11 @@ TEST_F(SettlementAndSpectatorTest, ASpectatorSeesTheBoardTheRecordAndTheChosenHe
     // Notices for a hero who is not in the battle change nothing and are logged.
     log.Clear();
     Gm("stranger");
-    // One line for the kills and one for the CP.
-    ASSERT_TRUE(WaitFor([&] { return log.Count("of hero 7777, who is not in the battle") == 2; }));
+    // One line for the kills and one for the CP; one for the items and one for the skill.
+    ASSERT_TRUE(WaitFor([&] { return log.Contains("GOSkillCD: no object 7777"); }));
+    EXPECT_EQ(log.Count("of hero 7777, who is not in the battle"), 2);
+    EXPECT_EQ(log.Count("NotifyGoodsInfo: no object 7777"), 1);
+    EXPECT_EQ(SpriteName(items + "Item1/icon"), "item_sword") << "the followed hero's bag as it was";
     EXPECT_EQ(Text(kViewer + "BattleInfo/temp/Team/BlueTeam/Player1/Kill"), "3");
     EXPECT_EQ(Text(kViewer + "GameRecord/Panel/Kill/Spirit/KillLabel"), "3");
 }
