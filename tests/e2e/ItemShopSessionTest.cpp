@@ -139,6 +139,33 @@ TEST_F(ItemShopSessionTest, TheShopOpensFromTheHudTheDeathWindowAndTheShopModelA
     EXPECT_EQ(SpriteName(kShop + "PropertyAdvanced/Grid/Update2/icon"), "item_archstaff");
     EXPECT_TRUE(Shown(kShop + "PropertyConstruct/Button3/SpriteSelect"));
     EXPECT_FALSE(Shown(kShop + "PropertySelect/Grid/SelectPanel3/Item/SpriteSelect")) << "one highlight in all views";
+
+    // Page 6: the hero's recommended items, a row for each stage, each row sorted by price,
+    // its empty cells inert, each item with its stage's badge.
+    ASSERT_NO_FATAL_FAILURE(Click(kShop + "KindSelect/Kind6"));
+    const std::string grid = kShop + "PropertySelect/Grid/";
+    const struct {
+        int cell;
+        const char* icon;   // nullptr: an empty cell
+        const char* badge;
+    } cells[] = {{1, "item_boots", "Early"},  {2, "item_staff", "Early"},  {3, nullptr, nullptr},
+                 {7, "item_armor", "Medium"}, {8, "item_orb", "Medium"},   {12, nullptr, nullptr},
+                 {13, "item_mana", "Later"},  {14, "item_archstaff", "Later"}};
+    for (const auto& c : cells) {
+        const std::string cell = grid + "SelectPanel" + std::to_string(c.cell) + "/";
+        if (!c.icon) {
+            EXPECT_FALSE(Clickable(cell.substr(0, cell.size() - 1))) << c.cell;
+            continue;
+        }
+        EXPECT_EQ(SpriteName(cell + "Item/icon"), c.icon) << c.cell;
+        // The third row lies below the grid's clip until it is scrolled to: the badges are
+        // read as set, not as seen.
+        for (const char* badge : {"Early", "Medium", "Later"}) {
+            engine::GameObject* mark = engine::ui::UiDriver::Find(cell + "Recommend/" + badge);
+            EXPECT_EQ(mark && mark->activeInHierarchy(), std::string(badge) == c.badge) << c.cell << " " << badge;
+        }
+    }
+    EXPECT_FALSE(engine::ui::UiDriver::Find(grid + "SelectPanel19")) << "three rows of six";
     ASSERT_NO_FATAL_FAILURE(CloseShop());
 
     // The shop model: a tap on it next to the hero opens the shop on page 1 again.
