@@ -14,7 +14,9 @@
 #include "core/GameMethod.h"
 #include "engine/Application.h"
 #include "engine/Input.h"
+#include "engine/ui/Label.h"
 #include "hud/ScoreCtrl.h"
+#include "hud/UIShop.h"
 #include "hud/UIViewer.h"
 #include "hud/UIViewerPersonInfo.h"
 
@@ -232,6 +234,22 @@ TEST_F(SettlementAndSpectatorTest, ASpectatorSeesTheBoardTheRecordAndTheChosenHe
     ASSERT_NO_FATAL_FAILURE(Click(heads + "Player1"));
     EXPECT_EQ(SpriteName(items + "Item1/icon"), "item_sword");
     EXPECT_FALSE(Shown(items + "Item4/icon"));
+
+    // Holding a slot half a second describes its item; letting go closes the description.
+    UIItemDestribe* popup = UIItemDestribe::Instance.get();
+    ASSERT_TRUE(popup);
+    auto press = [&](const std::string& path, bool down) {
+        ASSERT_TRUE(engine::ui::UiDriver::Press(path, down).ok) << path;
+        Frame();
+    };
+    ASSERT_NO_FATAL_FAILURE(press(items + "Item1", true));
+    ASSERT_NO_FATAL_FAILURE(RunFor(0.3));
+    EXPECT_FALSE(popup->active) << "not yet half a second";
+    ASSERT_NO_FATAL_FAILURE(RunFor(0.3));
+    EXPECT_TRUE(popup->active);
+    EXPECT_EQ(popup->ItemName ? popup->ItemName->text() : "", "Iron Sword");
+    ASSERT_NO_FATAL_FAILURE(press(items + "Item1", false));
+    EXPECT_FALSE(popup->active);
 
     // Notices for a hero who is not in the battle change nothing and are logged.
     log.Clear();
