@@ -14,6 +14,7 @@
 #include "hud/BattleInfoCtrl.h"
 #include "hud/HudReport.h"
 #include "hud/HudText.h"
+#include "hud/HudWidgets.h"
 #include "net/BattleingData.h"
 #include "net/HeroBattleInfo.h"
 #include "ui/ButtonOnPress.h"
@@ -21,17 +22,8 @@
 namespace Vantrel::View {
 
 namespace {
-template <typename T>
-T* ComponentAt(engine::Transform* t, const std::string& path) {
-    engine::Transform* c = t ? t->Find(path) : nullptr;
-    return c ? c->gameObject()->GetComponent<T>() : nullptr;
-}
-void SetInt(engine::ui::Label* label, long long v) {
-    if (!label) return;
-    std::string text;
-    Hud::AppendInt(text, v);
-    Hud::SetLabel(label, text);
-}
+using Vantrel::Hud::ComponentAt;
+using Vantrel::Hud::SetInt;
 void Empty(engine::ui::Label* label) {
     if (label) label->setText("");
 }

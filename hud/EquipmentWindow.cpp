@@ -16,6 +16,7 @@
 #include "engine/ui/UICamera.h"
 #include "hud/CdCountDown.h"
 #include "hud/HudReport.h"
+#include "hud/HudWidgets.h"
 #include "hud/MsgInfoManager.h"
 #include "net/CGLCtrl_GameLogic.h"
 #include "ui/AdjustUI.h"
@@ -31,11 +32,7 @@ template <typename T>
 void SetShown(T* widget, bool on) {
     if (widget) SetShown(widget->gameObject(), on);
 }
-template <typename T>
-T* ComponentAt(engine::Transform* t, const std::string& path) {
-    engine::Transform* c = t ? t->Find(path) : nullptr;
-    return c ? c->gameObject()->GetComponent<T>() : nullptr;
-}
+using Vantrel::Hud::ComponentAt;
 std::shared_ptr<GameEntity::Iselfplayer> LocalHero() {
     auto* players = GameEntity::PlayerManager::Instance;
     return players ? players->LocalPlayer : nullptr;

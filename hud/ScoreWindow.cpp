@@ -20,6 +20,7 @@
 #include "engine/ui/Sprite.h"
 #include "hud/HudReport.h"
 #include "hud/HudText.h"
+#include "hud/HudWidgets.h"
 #include "hud/ScoreCtrl.h"
 #include "ui/ButtonOnPress.h"
 #include "ui/GameUserModel.h"
@@ -27,17 +28,8 @@
 namespace Vantrel::View {
 
 namespace {
-template <typename T>
-T* ComponentAt(engine::Transform* t, const std::string& path) {
-    engine::Transform* c = t ? t->Find(path) : nullptr;
-    return c ? c->gameObject()->GetComponent<T>() : nullptr;
-}
-void SetInt(engine::ui::Label* label, long long v) {
-    if (!label) return;
-    std::string text;
-    Hud::AppendInt(text, v);
-    Hud::SetLabel(label, text);
-}
+using Vantrel::Hud::ComponentAt;
+using Vantrel::Hud::SetInt;
 void SetShown(engine::GameObject* go, bool on) {
     if (go && go->activeSelf() != on) go->SetActive(on);
 }

@@ -16,20 +16,12 @@
 #include "engine/ui/Tween.h"
 #include "hud/HudReport.h"
 #include "hud/HudText.h"
+#include "hud/HudWidgets.h"
 #include "ui/ButtonOnPress.h"
 
 namespace {
-template <typename T>
-T* ComponentAt(engine::Transform* t, const std::string& path) {
-    engine::Transform* c = t ? t->Find(path) : nullptr;
-    return c ? c->gameObject()->GetComponent<T>() : nullptr;
-}
-void SetInt(engine::ui::Label* label, long long v) {
-    if (!label) return;
-    std::string text;
-    Vantrel::Hud::AppendInt(text, v);
-    Vantrel::Hud::SetLabel(label, text);
-}
+using Vantrel::Hud::ComponentAt;
+using Vantrel::Hud::SetInt;
 void SetArrow(ButtonOnPress* arrow, bool on) {
     if (auto* box = arrow ? arrow->gameObject()->GetComponent<engine::BoxCollider>() : nullptr) box->setEnabled(on);
 }

@@ -16,6 +16,7 @@
 #include "engine/ui/Sprite.h"
 #include "hud/HudReport.h"
 #include "hud/HudText.h"
+#include "hud/HudWidgets.h"
 #include "hud/PlayerPersonData.h"
 #include "hud/UIViewerPlayerPackage.h"
 #include "hud/UIViewerSkillInfo.h"
@@ -24,11 +25,7 @@
 using Vantrel::GameEntity::Iplayer;
 
 namespace {
-template <typename T>
-T* ComponentAt(engine::Transform* t, const std::string& path) {
-    engine::Transform* c = t ? t->Find(path) : nullptr;
-    return c ? c->gameObject()->GetComponent<T>() : nullptr;
-}
+using Vantrel::Hud::ComponentAt;
 template <typename T>
 void Show(T* w, bool on) {
     if (w && w->gameObject()->activeSelf() != on) w->gameObject()->SetActive(on);

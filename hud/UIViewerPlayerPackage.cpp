@@ -12,17 +12,14 @@
 #include "engine/ui/Sprite.h"
 #include "hud/CdCountDown.h"
 #include "hud/HudReport.h"
+#include "hud/HudWidgets.h"
 #include "hud/PackageData.h"
 #include "hud/UIShop.h"
 #include "hud/UIViewerPersonInfo.h"
 #include "ui/ButtonOnPress.h"
 
 namespace {
-template <typename T>
-T* ComponentAt(engine::Transform* t, const std::string& path) {
-    engine::Transform* c = t ? t->Find(path) : nullptr;
-    return c ? c->gameObject()->GetComponent<T>() : nullptr;
-}
+using Vantrel::Hud::ComponentAt;
 template <typename T>
 void Show(T* w, bool on) {
     if (w && w->gameObject()->activeSelf() != on) w->gameObject()->SetActive(on);
