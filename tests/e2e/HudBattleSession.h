@@ -53,6 +53,26 @@ on gate SelectHero
   send BattleStateChange { state: 2 statetimeleft: 0 }
 )";
 
+// The player's quick battle: the room with Ranger (the account, seat 1) and Mira (seat 2),
+// and once loaded their heroes 5001 (camp A, by its shop) and 5003 (camp B, far off); a
+// test's rules may add to the LoadComplete answer with more "send" lines.
+inline const std::string kHudPlayerBattle = R"(
+on gate AskQuickBattle
+  send RoomBaseInfo { roomid: 1 mapid: 1001 }
+  send BattleSeatPosInfo {
+    posinfo { pos: 1 guid: 1001 nickname: "Ranger" ifmaster: true ifready: true headid: 1 gold: 5000 }
+    posinfo { pos: 2 guid: 1003 nickname: "Mira" ifready: true headid: 3 gold: 3000 }
+  }
+  send BattleBaseInfo { battleid: 9001 mapid: 1001 ifReconnect: false }
+on gate LoadComplete
+  send BattleStateChange { state: 3 statetimeleft: 0 }
+  send BattleSpanTime { spanTime: ${now} }
+  send GOAppear {
+    info { masterguid: 1001 objguid: 5001 camp: 1 pos { x: 2000 z: 2000 } dir { angle: 0 } hp: 600 mp: 300 obj_type: ObjType_Hero obj_type_id: 10002 }
+    info { masterguid: 1003 objguid: 5003 camp: 2 pos { x: 8000 z: 8000 } dir { angle: 31416 } hp: 800 mp: 250 obj_type: ObjType_Hero obj_type_id: 10003 }
+  }
+)";
+
 class HudBattleSession : public ClientSession {
 protected:
     void TearDown() override {

@@ -22,21 +22,7 @@ using Vantrel::GameEntity::PlayerManager;
 // The local hero (5001, camp A) stands at (20, 20) by its shop with 1000 CP; the enemy hero
 // 5003 far off. Purchases are answered with the item in the next free slot; GM commands move
 // the hero away, fill the bag, send a notice naming an unknown item and kill the hero.
-const char* kShopRules = R"(
-on gate AskQuickBattle
-  send RoomBaseInfo { roomid: 1 mapid: 1001 }
-  send BattleSeatPosInfo {
-    posinfo { pos: 1 guid: 1001 nickname: "Ranger" ifmaster: true ifready: true headid: 1 gold: 5000 }
-    posinfo { pos: 2 guid: 1003 nickname: "Mira" ifready: true headid: 3 gold: 3000 }
-  }
-  send BattleBaseInfo { battleid: 9001 mapid: 1001 ifReconnect: false }
-on gate LoadComplete
-  send BattleStateChange { state: 3 statetimeleft: 0 }
-  send BattleSpanTime { spanTime: ${now} }
-  send GOAppear {
-    info { masterguid: 1001 objguid: 5001 camp: 1 pos { x: 2000 z: 2000 } dir { angle: 0 } hp: 600 mp: 300 obj_type: ObjType_Hero obj_type_id: 10002 }
-    info { masterguid: 1003 objguid: 5003 camp: 2 pos { x: 8000 z: 8000 } dir { angle: 31416 } hp: 800 mp: 250 obj_type: ObjType_Hero obj_type_id: 10003 }
-  }
+const std::string kShopRules = kHudPlayerBattle + R"(
   send NotifyHPInfo { hpinfo { guid: 5001 curhp: 600 maxhp: 600 } hpinfo { guid: 5003 curhp: 800 maxhp: 800 } }
   send NotifyMPInfo { mpinfo { guid: 5001 curmp: 300 maxmp: 300 } }
   send CurCP { targetguid: 5001 person_cp: 1000000 team_cp: 1500000 }

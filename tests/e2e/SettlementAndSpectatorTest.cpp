@@ -27,21 +27,7 @@ using Vantrel::GameState::GameStateType;
 
 // The player's battle ends in a win; four camp A rows and one camp B row come back (the
 // board has three rows a camp), and 1500 experience from 150 at level 3.
-const char* kWinRules = R"(
-on gate AskQuickBattle
-  send RoomBaseInfo { roomid: 1 mapid: 1001 }
-  send BattleSeatPosInfo {
-    posinfo { pos: 1 guid: 1001 nickname: "Ranger" ifmaster: true ifready: true headid: 1 gold: 5000 }
-    posinfo { pos: 2 guid: 1003 nickname: "Mira" ifready: true headid: 3 gold: 3000 }
-  }
-  send BattleBaseInfo { battleid: 9001 mapid: 1001 ifReconnect: false }
-on gate LoadComplete
-  send BattleStateChange { state: 3 statetimeleft: 0 }
-  send BattleSpanTime { spanTime: ${now} }
-  send GOAppear {
-    info { masterguid: 1001 objguid: 5001 camp: 1 pos { x: 2000 z: 2000 } dir { angle: 0 } hp: 600 mp: 300 obj_type: ObjType_Hero obj_type_id: 10002 }
-    info { masterguid: 1003 objguid: 5003 camp: 2 pos { x: 8000 z: 8000 } dir { angle: 31416 } hp: 800 mp: 250 obj_type: ObjType_Hero obj_type_id: 10003 }
-  }
+const std::string kWinRules = kHudPlayerBattle + R"(
 on gate GMCmd where { cmd: "win" }
   send BroadcastBuildingDestory { buildingguid: 2 building_camp: 2 killer_guid: 5001 killer_camp: 1 }
   send BattleFinish { bulidguid: 2 }
