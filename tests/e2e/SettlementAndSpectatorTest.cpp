@@ -84,6 +84,11 @@ on gate GMCmd where { cmd: "record" }
 on gate GMCmd where { cmd: "change" }
   send GOSkillCD { guid: 5003 skillid: 100302 time: 4000 }
   send NotifyGoodsInfo { guid: 5003 info { num: 1 pos: 0 tyepid: 1005 } }
+on gate GMCmd where { cmd: "dorn falls" }
+  send HPChange { guid: 5002 hp: 0 reason: NormalHurt }
+  send RebornTimes { masterguid: 5002 sendtimes: ${now} gold: 0 remain_times: 3000 reborn_time: 1 }
+on gate GMCmd where { cmd: "dorn revives" }
+  send HPChange { guid: 5002 hp: 700 reason: NormalHurt }
 on gate GMCmd where { cmd: "stranger" }
   send HeroKills { guid: 7777 kills: 9 }
   send CurCP { targetguid: 7777 person_cp: 99000 team_cp: 0 }
@@ -236,6 +241,15 @@ TEST_F(SettlementAndSpectatorTest, ASpectatorSeesTheBoardTheRecordAndTheChosenHe
     EXPECT_EQ(popup->ItemName ? popup->ItemName->text() : "", "Iron Sword");
     ASSERT_NO_FATAL_FAILURE(press(items + "Item1", false));
     EXPECT_FALSE(popup->active);
+
+    // Dorn falls: his head greys and counts down the seconds to his revival, which clears it.
+    GmUntil("dorn falls", [&] { return Text(heads + "Player1/Position/LabelCount") == "3"; });
+    EXPECT_TRUE(Shown(heads + "Player1/Position/Death"));
+    EXPECT_TRUE(Shown(heads + "Player1/Position/LabelCount"));
+    ASSERT_NO_FATAL_FAILURE(RunFor(1.1));
+    EXPECT_EQ(Text(heads + "Player1/Position/LabelCount"), "2");
+    GmUntil("dorn revives", [&] { return !Shown(heads + "Player1/Position/Death"); });
+    EXPECT_FALSE(Shown(heads + "Player1/Position/LabelCount"));
 
     // Notices for a hero who is not in the battle change nothing and are logged.
     log.Clear();
