@@ -36,7 +36,9 @@ engine::GameObject* TapSensor::SelectionObject(Vector2 screenPos) const {
     if (!cam || Mask < 0) return nullptr;
     const engine::Ray ray = cam->ScreenPointToRay({screenPos.x, screenPos.y, 0});
     engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(ray, hit, 100, 1 << Mask)) return nullptr;
+    // Triggers on the unit layer are areas, not bodies (an altar's hand-over sphere reaches
+    // six units around it): a tap goes through them to the unit the player touched.
+    if (!engine::Physics::Raycast(ray, hit, 100, 1 << Mask, engine::QueryTriggerInteraction::Ignore)) return nullptr;
     return hit.gameObject();
 }
 

@@ -62,7 +62,7 @@ public:
     void OnDestroy() override;
     void Update() override;
 
-    // The model under the screen point, or null.
+    // The model under the screen point (triggers passed over), or null.
     engine::GameObject* SelectionObject(engine::Vector2 screenPos) const;
     DragDirectionEnum GetMoveDirection(engine::Vector2 delta) const;
     FixDirections GetMoveFixDirection(engine::Vector2 delta) const;

@@ -32,6 +32,7 @@
 #include "net/CGLCtrl_GameLogic.h"
 #include "net/NetworkExManager.h"
 #include "net/SdkManager.h"
+#include "tutorial/tips/UINewsGuide.h"
 #include "ui/GameUserModel.h"
 #include "ui/UiComponents.h"
 #include "ui/WindowManager.h"
@@ -113,6 +114,7 @@ void RegisterGameComponents() {
     ComponentRegistry::Add<GameController>();
     ComponentRegistry::Add<VantrelUI>();
     ComponentRegistry::Add<WaitingInterface>();
+    ComponentRegistry::Add<UINewsGuide>();
     ComponentRegistry::Add<DebugManager>().Prop("DebugEffect", &DebugManager::DebugEffect);
     ComponentRegistry::Add<ShowFPS>();
     ComponentRegistry::Add<Vantrel::Effect::EffectManager>();

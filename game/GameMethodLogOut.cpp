@@ -7,6 +7,7 @@
 #include "hud/MsgInfoManager.h"
 #include "lobby/market/MarketHeroListModel.h"
 #include "lobby/market/MarketRuneListModel.h"
+#include "lobby/runes/GoodsModel.h"
 #include "lobby/runes/RuneEquipModel.h"
 #include "lobby/social/FriendManager.h"
 #include "lobby/social/MailModel.h"
@@ -33,6 +34,8 @@ void GameMethod::LogOutToLogin() {
         Vantrel::Model::MarketHeroListModel::Instance().Clear();
         Vantrel::Model::MarketRuneListModel::Instance().Clear();
         Vantrel::Model::RuneEquipModel::Instance().Clear();
+        // The next account's cards and items come with its own notices.
+        Vantrel::Model::GoodsModel::Instance().Clear();
         players->LocalPlayer.reset();
         players->LocalAccount.reset();
     }

@@ -5,6 +5,7 @@
 #include "engine/ui/EventListener.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
 #include "ui/WindowManager.h"
 
@@ -44,6 +45,20 @@ void OnClick(engine::GameObject* go, std::function<void()> fn) {
         l->onClick.Add([fn = std::move(fn)](engine::GameObject*) { fn(); });
 }
 
+int OnClick(engine::GameObject* go, std::function<void(engine::GameObject*)> fn) {
+    if (!go) return 0;
+    return engine::ui::EventListener::Get(go)->onClick.Add(std::move(fn));
+}
+
+void OnButton(engine::GameObject* go, const GuiBase::HandleOnPress& handler) {
+    if (auto* b = go ? go->GetComponent<ButtonOnPress>() : nullptr) b->AddListener(handler);
+}
+
+std::string SpriteName(engine::GameObject* go) {
+    auto* sprite = Get<engine::ui::Sprite>(go);
+    return sprite ? sprite->spriteName() : std::string();
+}
+
 void SetButtonEnabled(engine::GameObject* go, bool on) {
     if (!go) return;
     if (auto* button = go->GetComponent<engine::ui::Button>()) {
@@ -62,6 +77,15 @@ bool IsButtonEnabled(const engine::GameObject* go) {
 
 void Reposition(engine::GameObject* grid) {
     if (auto* g = Get<engine::ui::Grid>(grid)) g->Reposition();
+}
+
+void Relayout(engine::ui::Grid* grid, engine::ui::ScrollView* scroll) {
+    if (grid) {
+        grid->setEnabled(true);
+        grid->repositionNow = true;
+        grid->Reposition();
+    }
+    if (scroll) scroll->ResetPosition();
 }
 
 void TakeSharedLayout(const BaseWindow& window) {

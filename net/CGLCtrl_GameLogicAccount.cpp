@@ -151,8 +151,8 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyGoodsCfgInfo(Stream stream) {
     for (const auto& entry : pMsg->info()) {
         const int id = entry.goodid();
         if (GameDefine::GameConstDefine::IfHeroBuyCfg(id)) {
-            if (ConfigReader::HeroBuyXmlInfoDict().Contains(id))
-                Vantrel::Model::MarketHeroListModel::Instance().HeroListInfo(entry);
+            // A hero the table lacks is logged by the lookup and skipped.
+            if (ConfigReader::GetHeroBuyInfo(id)) Vantrel::Model::MarketHeroListModel::Instance().HeroListInfo(entry);
         } else if (GameDefine::GameConstDefine::IfRuneBuyCfg(id)) {
             Vantrel::Model::MarketRuneListModel::Instance().AddRuneCfgListInfo(entry);
         }

@@ -12,16 +12,28 @@
 #include "hud/SoleSoldierWindow.h"
 #include "lobby/heroes/HeroDatumWindow.h"
 #include "lobby/heroes/HeroWindow.h"
+#include "lobby/market/HeroTimeLimitWindow.h"
+#include "lobby/market/MarketHeroInfoWindow.h"
+#include "lobby/market/MarketHeroListWindow.h"
+#include "lobby/market/MarketRuneInfoWindow.h"
+#include "lobby/market/MarketRuneListWindow.h"
+#include "lobby/market/MarketWindow.h"
+#include "lobby/market/RuneBuyWindow.h"
 #include "lobby/matching/MatchTipWindows.h"
 #include "lobby/matching/TeamMatchWindow.h"
 #include "lobby/rooms/BattleWindow.h"
 #include "lobby/rooms/InviteAddRoomWindow.h"
 #include "lobby/rooms/RoomInviteWindow.h"
 #include "lobby/rooms/RoomWindow.h"
+#include "lobby/runes/PurchaseSuccessWindow.h"
+#include "lobby/runes/RuneCombineWindow.h"
+#include "lobby/runes/RuneEquipWindow.h"
+#include "lobby/runes/RuneRefreshWindow.h"
 #include "lobby/social/ChatTaskWindow.h"
 #include "lobby/social/InviteWindow.h"
 #include "lobby/social/MailWindow.h"
 #include "lobby/social/SocialWindow.h"
+#include "tutorial/tips/AdvancedGuideWindow.h"
 #include "ui/DaliyBonusWindow.h"
 #include "ui/ExtraBonusWindow.h"
 #include "ui/GameSettingWindow.h"
@@ -62,6 +74,11 @@ WindowManager::WindowManager() {
     Add(EWindowType::EWT_RoomWindow, std::make_unique<RoomWindow>());
     Add(EWindowType::EWT_HeroWindow, std::make_unique<HeroWindow>());
     Add(EWindowType::EWT_BattleInfoWindow, std::make_unique<BattleInfoWindow>());
+    Add(EWindowType::EWT_MarketWindow, std::make_unique<MarketWindow>());
+    Add(EWindowType::EWT_MarketHeroListWindow, std::make_unique<MarketHeroListWindow>());
+    Add(EWindowType::EWT_MarketHeroInfoWindow, std::make_unique<MarketHeroInfoWindow>());
+    Add(EWindowType::EWT_MarketRuneListWindow, std::make_unique<MarketRuneListWindow>());
+    Add(EWindowType::EWT_MarketRuneInfoWindow, std::make_unique<MarketRuneInfoWindow>());
     Add(EWindowType::EWT_SocialWindow, std::make_unique<SocialWindow>());
     Add(EWindowType::EWT_GamePlayWindow, std::make_unique<GamePlayWindow>());
     Add(EWindowType::EWT_InviteWindow, std::make_unique<InviteWindow>());
@@ -80,16 +97,23 @@ WindowManager::WindowManager() {
     Add(EWindowType::EWT_MessageWindow, std::make_unique<MessageWindow>());
     Add(EWindowType::EWT_MiniMapWindow, std::make_unique<MiniMapWindow>());
     Add(EWindowType::EWT_VIPPrerogativeWindow, std::make_unique<VIPPrerogativeWindow>());
+    Add(EWindowType::EWT_RuneEquipWindow, std::make_unique<RuneEquipWindow>());
     Add(EWindowType::EWT_DaliyBonusWindow, std::make_unique<DaliyBonusWindow>());
     Add(EWindowType::EWT_EquipmentWindow, std::make_unique<EquipmentWindow>());
     Add(EWindowType::EWT_SystemNoticeWindow, std::make_unique<SystemNoticeWindow>());
     Add(EWindowType::EWT_TimeDownWindow, std::make_unique<TimeDownWindow>());
+    Add(EWindowType::EWT_RuneCombineWindow, std::make_unique<RuneCombineWindow>());
     Add(EWindowType::EWT_HeroDatumWindow, std::make_unique<HeroDatumWindow>());
+    Add(EWindowType::EWT_RuneRefreshWindow, std::make_unique<RuneRefreshWindow>());
+    Add(EWindowType::EMT_PurchaseSuccessWindow, std::make_unique<PurchaseSuccessWindow>());
     Add(EWindowType::EMT_GameSettingWindow, std::make_unique<GameSettingWindow>());
+    Add(EWindowType::EMT_AdvancedGuideWindow, std::make_unique<AdvancedGuideWindow>());
     Add(EWindowType::EMT_ExtraBonusWindow, std::make_unique<ExtraBonusWindow>());
     Add(EWindowType::EMT_EnemyWindow, std::make_unique<EnemyWindow>());
+    Add(EWindowType::EMT_HeroTimeLimitWindow, std::make_unique<HeroTimeLimitWindow>());
     Add(EWindowType::EMT_SkillWindow, std::make_unique<SkillWindow>());
     Add(EWindowType::EMT_SkillDescribleWindow, std::make_unique<SkillDescribleWindow>());
+    Add(EWindowType::EMT_RuneBuyWindow, std::make_unique<RuneBuyWindow>());
     Add(EWindowType::EMT_DeathWindow, std::make_unique<DeathWindow>());
 }
 

@@ -15,7 +15,7 @@
 #include "lobby/LobbyWidgets.h"
 #include "lobby/heroes/HeroDatumCtrl.h"
 #include "lobby/market/MarketHeroInfoCtrl.h"
-#include "lobby/market/MarketHeroListModel.h"
+#include "lobby/market/MarketHeroListCtrl.h"
 
 namespace Vantrel::View {
 

@@ -232,7 +232,7 @@ void HeroWindow::OnEnable() {
     // One entry per rune page the account has.
     if (engine::ui::PopupList* pages = mRunePages.get()) {
         pages->Clear();
-        const int last = Model::RuneEquipModel::Instance().pageCount;
+        const int last = Model::RuneEquipModel::Instance().pagenum;
         for (int i = 0; i <= last; ++i) pages->AddItem(MsgText(kRunePageText) + std::to_string(i + 1), i);
     }
 

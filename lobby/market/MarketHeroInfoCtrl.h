@@ -1,6 +1,5 @@
 #pragma once
-// The market's hero detail: opens and closes it for the hero chosen in
-// MarketHeroListCtrl::mGoodsSelect.
+// Opens and closes the hero purchase window for the goods chosen in MarketHeroListCtrl.
 #include "core/Singleton.h"
 
 namespace Vantrel::Ctrl {

@@ -1,6 +1,10 @@
 #include "lobby/market/MarketRuneListModel.h"
 
+#include <string>
+
 #include "core/EventCenter.h"
+#include "engine/Log.h"
+#include "lobby/market/ConsumeType.h"
 
 namespace Vantrel::Model {
 
@@ -9,19 +13,29 @@ void MarketRuneListModel::AddRuneCfgListInfo(const GSToGC::GoodsCfgInfo& cfgInfo
     GameDefine::RuneGoodsInfo info;
     info.mGoodsId = cfgInfo.goodid();
     for (const auto& c : cfgInfo.consume()) {
-        if (c.consumetype() == 2) info.mDiamondPrice = c.price();
-        else info.mGoldPrice = c.price();
+        if (c.consumetype() == static_cast<int>(GameDefine::ConsumeType::TypeDiamond))
+            info.RLDiamondPrice = c.price();
+        else
+            info.RLGoldPrice = c.price();
     }
     RunecfgListDict.Add(info.mGoodsId, info);
 }
 
-void MarketRuneListModel::UpdateRuneBagInfo(std::uint32_t runeID, int num, std::int64_t gottime) {
-    GameDefine::OneRuneInfo& info = buyedRuneInfoDict[runeID];
-    info.runeId = runeID;
-    info.num = num;
-    info.gottime = gottime;
-    EventCenter::Broadcast<std::uint32_t, int, std::int64_t>(EGameEvent::eGameEvent_RuneBagUpdate, runeID, num,
-                                                              gottime);
+void MarketRuneListModel::UpdateBuyedRuneInfo(std::uint32_t commidityId, int num, std::int64_t gottime) {
+    if (num < 0) {
+        engine::Log::Warning("rune bag: count " + std::to_string(num) + " of rune " + std::to_string(commidityId) +
+                             " read as none");
+        num = 0;
+    }
+    if (num != 0) {
+        GameDefine::OneRuneInfo& info = buyedRuneInfoDict[commidityId];
+        info.num = num;
+        info.gottime = gottime;
+    } else {
+        buyedRuneInfoDict.Remove(commidityId);
+    }
+    EventCenter::Broadcast<std::uint32_t, int, std::int64_t>(EGameEvent::eGameEvent_RuneBagUpdate, commidityId, num,
+                                                             gottime);
 }
 
 void MarketRuneListModel::Clear() {
@@ -33,8 +47,12 @@ void MarketRuneListModel::Clear() {
 
 namespace Vantrel::Ctrl {
 
+void MarketRuneListCtrl::Enter() { EventCenter::Broadcast(EGameEvent::eGameEvent_MarketRuneListEnter); }
+
+void MarketRuneListCtrl::Exit() { EventCenter::Broadcast(EGameEvent::eGameEvent_MarketRuneListExit); }
+
 void MarketRuneListCtrl::UpdateRuneBagInfo(std::uint32_t runeID, int num, std::int64_t gottime) {
-    Model::MarketRuneListModel::Instance().UpdateRuneBagInfo(runeID, num, gottime);
+    Model::MarketRuneListModel::Instance().UpdateBuyedRuneInfo(runeID, num, gottime);
 }
 
 }  // namespace Vantrel::Ctrl

@@ -5,13 +5,13 @@
 namespace Vantrel::Model {
 
 void RuneEquipModel::UpdateRuneSlotInfo(std::uint32_t runeid, int page, int pos) {
-    if (page > pageCount) pageCount = page;
-    runePgae2SlotInfoMap.Set(SlotKey(page, pos), runeid);
+    if (page > pagenum) pagenum = page;
+    runePgae2SlotInfoMap.Set(getRealPos(page, pos), runeid);
     EventCenter::Broadcast<std::uint32_t, int, int>(EGameEvent::eGameEvent_RuneQuipUpdate, runeid, page, pos);
 }
 
-void RuneEquipModel::UnloadRune(int page, int pos) {
-    runePgae2SlotInfoMap.Remove(SlotKey(page, pos));
+void RuneEquipModel::RemoveRune(int page, int pos) {
+    runePgae2SlotInfoMap.Remove(getRealPos(page, pos));
     EventCenter::Broadcast<int, int>(EGameEvent::eGameEvent_RuneQuipUnload, page, pos);
 }
 
@@ -21,6 +21,8 @@ namespace Vantrel::Ctrl {
 
 void RuneEquipCtrl::Enter() { EventCenter::Broadcast(EGameEvent::eGameEvent_RuneEquipWindowEnter); }
 
-void RuneEquipCtrl::UnloadRune(int page, int pos) { Model::RuneEquipModel::Instance().UnloadRune(page, pos); }
+void RuneEquipCtrl::Exit() { EventCenter::Broadcast(EGameEvent::eGameEvent_RuneEquipWindowExit); }
+
+void RuneEquipCtrl::UnloadRune(int page, int pos) { Model::RuneEquipModel::Instance().RemoveRune(page, pos); }
 
 }  // namespace Vantrel::Ctrl

@@ -1,25 +1,35 @@
 #pragma once
-// The rune pages: which rune sits in which slot (slot key page * 10 + position).
+// The rune pages: which rune sits in which slot (slot key page * 10 + position). Only the
+// server's notices change it; the windows follow its bus events.
 #include <cstdint>
 
 #include "core/Dictionary.h"
-#include "engine/SafeMath.h"
 #include "core/Singleton.h"
+#include "engine/SafeMath.h"
 
 namespace Vantrel::Model {
 
 class RuneEquipModel : public Vantrel::Singleton<RuneEquipModel> {
 public:
-    // Stores the rune in the slot (raising the page count when needed) and tells the windows.
+    static constexpr int MaxRuneSlot = 10;
+
+    // Stores the rune in the slot (raising the highest page when needed) and broadcasts
+    // eGameEvent_RuneQuipUpdate.
     void UpdateRuneSlotInfo(std::uint32_t runeid, int page, int pos);
-    // Empties the slot and tells the windows.
-    void UnloadRune(int page, int pos);
-    void Clear() { runePgae2SlotInfoMap.Clear(); }
+    // Empties the slot (an empty one stays empty) and broadcasts eGameEvent_RuneQuipUnload.
+    void RemoveRune(int page, int pos);
+    // Log-out: the slots and the pages go; the next account's notices name its own.
+    void Clear() {
+        runePgae2SlotInfoMap.Clear();
+        pagenum = 0;
+    }
 
     // Pages and positions beyond any real page give the largest or smallest key.
-    static int SlotKey(int page, int pos) { return engine::SatAdd(engine::SatMul(page, 10), pos); }
+    static int getRealPos(int page, int pos) { return engine::SatAdd(engine::SatMul(page, MaxRuneSlot), pos); }
+    static int SlotKey(int page, int pos) { return getRealPos(page, pos); }
 
-    int pageCount = 0;
+    // The highest page index a slot notice has named: the account has pagenum + 1 pages.
+    int pagenum = 0;
     Dictionary<int, std::uint32_t> runePgae2SlotInfoMap;
 };
 
@@ -29,8 +39,10 @@ namespace Vantrel::Ctrl {
 
 class RuneEquipCtrl : public Vantrel::Singleton<RuneEquipCtrl> {
 public:
-    // Opens the rune page window.
+    // Opens and closes the rune page window.
     void Enter();
+    void Exit();
+    // The server took the rune off the slot.
     void UnloadRune(int page, int pos);
 };
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/ClientApp.h"
+#include "app/UiScript.h"
 #include "battle/BuffManager.h"
 #include "battle/EffectManager.h"
 #include "battle/EntityManager.h"
@@ -30,6 +31,8 @@
 #include "testkit/EngineFixture.h"
 #include "testkit/LogCapture.h"
 #include "testkit/LoopbackTcpServer.h"
+#include "testkit/PeerWait.h"
+#include "testkit/PingWatch.h"
 #include "tools/gameserver/ScriptedGameServer.h"
 #include "ui/GameUserModel.h"
 #include "ui/LoginCtrl.h"
@@ -69,11 +72,9 @@ protected:
         Vantrel::Hud::onShown = [this](std::string_view what, std::string_view value) {
             reports.push_back(std::string(what) + ": " + std::string(value));
         };
-        EventCenter::AddListener(EGameEvent::eGameEvent_SSPingInfo, onPing_);
         ASSERT_TRUE(WaitFor([&] { return InState(GameStateType::GS_Login); })) << "no login";
     }
     void TearDown() override {
-        EventCenter::RemoveListener(EGameEvent::eGameEvent_SSPingInfo, onPing_);
         Vantrel::Hud::onShown = nullptr;
         LeaveTheSession();
         if (app) app->Shutdown();
@@ -103,19 +104,21 @@ protected:
         Vantrel::GameData::SelectServerData::Instance().Clean();
     }
 
-    // One frame of `dt` seconds; pings are answered before time goes on.
+    // One frame of `dt` seconds. Time goes on only once the client's pings are answered
+    // (on a standing clock), as a live server answers well within the silence that ends a
+    // connection.
     void Frame(double dt = 0) {
-        clock_->Advance(dt);
-        app->Frame();
-        const int asked = server->LogCount("GCToSS.AskPingSS");
-        if (asked > pings_) {
+        if (dt > 0 && pings.Outstanding()) {
             ASSERT_TRUE(testkit::PollUntil([&] {
                 app->Frame();
-                return pings_ >= asked;
-            }));
+                return !pings.Outstanding();
+            })) << "ping " << pings.Sent() << " was not answered";
         }
+        clock_->Advance(dt);
+        app->Frame();
     }
-    bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds within = std::chrono::seconds(10)) {
+    // Frames on a standing clock until `done` holds.
+    bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds within = testkit::kPeerWait) {
         return testkit::PollUntil(
             [&] {
                 Frame(0);
@@ -139,6 +142,21 @@ protected:
         auto r = UiDriver::Click(path);
         ASSERT_TRUE(r.ok) << path << ": " << r.error;
         ASSERT_TRUE(WaitFor([&] { return server->LogCount(request) > before; })) << request;
+    }
+    // The player's finger on a unit's model, through the platform's input as a script taps.
+    void TapUnit(std::uint64_t id) {
+        auto unit = Entity(id);
+        ASSERT_TRUE(unit && unit->realObject) << "no model of " << id;
+        std::string error;
+        auto script = vantrel_app::UiScript::Parse("tap " + UiDriver::PathOf(unit->realObject.get()) + "\n", error);
+        ASSERT_TRUE(script.has_value()) << error;
+        for (int frames = 0; !script->Finished(); ++frames) {
+            ASSERT_LT(frames, 100) << "the tap does not end";
+            ASSERT_NO_FATAL_FAILURE(Frame(0.02));
+            script->Step();
+        }
+        ASSERT_FALSE(script->Failed()) << script->Error();
+        ASSERT_NO_FATAL_FAILURE(Frame(0.02));  // the lift is taken by the next frame
     }
     // The last request line of that kind the server received ("GCToSS.UseSkill {skillid: 1}").
     std::string LastRequest(const std::string& request) const {
@@ -196,8 +214,7 @@ protected:
     std::unique_ptr<Vantrel::Tools::ScriptedGameServer> server;
     std::unique_ptr<vantrel_app::ClientApp> app;
     std::vector<std::string> reports;
-    int pings_ = 0;
-    Callback<Vantrel::CEvent> onPing_{this, [this](const Vantrel::CEvent&) { ++pings_; }};
+    testkit::PingWatch pings;
 };
 
 // Paths of the HUD's windows.

@@ -60,8 +60,8 @@ TEST_F(BattleHudTest, TheMainHudFollowsTheNoticesAndTheRecordStrip) {
     EXPECT_EQ(Text(kAvatar + "bar blue/Label"), "300/300");
     EXPECT_FLOAT_EQ(Fill(kAvatar + "bar red/Foreground"), 1);
     EXPECT_EQ(SpriteName(kAvatar + "touxiang_Sprite"), "2");  // the hero-choice head of 10002
-    const int pings = pings_;
-    for (int i = 0; i < 100 && pings_ == pings; ++i) ASSERT_NO_FATAL_FAILURE(RunFor(0.1));
+    const int answered = pings.Answered();
+    for (int i = 0; i < 100 && pings.Answered() == answered; ++i) ASSERT_NO_FATAL_FAILURE(RunFor(0.1));
     ASSERT_TRUE(WaitFor([&] { return Shown(kAvatar + "PingIcon/GreenIcon"); })) << "ping";
     EXPECT_FALSE(Shown(kAvatar + "PingIcon/RedIcon"));
 
@@ -345,11 +345,15 @@ TEST_F(BattleHudTest, SoulChoiceWhenBothSlotsAreFullSendsTheReplacedSlot) {
     // The two souls show on the soul buttons.
     ASSERT_TRUE(WaitFor([&] { return Shown(kSkills + "Button_5"); }));
     EXPECT_EQ(SpriteName(kSkills + "Button_4/CutBar_4"), "112");
-    // The wolf comes near and is locked (taps on units belong to the battle input); a tap on
-    // its portrait opens the soul choice instead of an absorb request.
+    // The wolf comes near and the player taps it to lock it; a tap on its portrait opens the
+    // soul choice instead of an absorb request.
     Notice("send FreeState { objguid: 7001 pos { x: 2500 z: 2000 } dir { angle: 0 } }",
            [] { return Entity(kWolf)->realObject->transform()->position().x < 30; });
-    self->SetSyncLockTarget(Entity(kWolf));
+    const int locks = server->LogCount("GCToSS.LockTar");
+    ASSERT_NO_FATAL_FAILURE(TapUnit(kWolf));
+    ASSERT_TRUE(WaitFor([&] { return server->LogCount("GCToSS.LockTar") > locks; }));
+    EXPECT_EQ(LastRequest("GCToSS.LockTar"), "GCToSS.LockTar {guid: 7001}");
+    EXPECT_EQ(self->LockTarget(), Entity(kWolf));
     ASSERT_TRUE(WaitFor([&] { return Shown(kMain + "LockPhoto/Adjust/Head/BG2"); }));
     EXPECT_EQ(SpriteName(kMain + "LockPhoto/Adjust/Head"), "111");
     const int absorbs = server->LogCount("GCToSS.Absorb");

@@ -278,6 +278,27 @@ TEST_F(TapSensorTest, TapsReachUnitsUnlessAWidgetOtherThanGameUITakesThem) {
     EXPECT_EQ(sensor_->currentTouch.dragState, TapSensor::TouchDragState::Begin) << "drag tracking goes on";
 }
 
+// An altar's trigger sphere (where heroes hand it soldiers) reaches far around it on the same
+// layer: a tap goes to the unit standing in it, and to the altar only on its own body.
+TEST_F(TapSensorTest, ATapPassesThroughTriggersToTheUnitInsideThem) {
+    engine::GameObject* altar = engine::GameObject::Create("altar");
+    altar->setLayer(engine::LayerMask::NameToLayer("Entity"));
+    altar->transform()->setPosition({3, 0, 0});
+    auto* area = altar->AddComponent<engine::SphereCollider>();
+    area->setRadius(6);
+    area->setIsTrigger(true);
+    altar->AddComponent<engine::SphereCollider>()->setRadius(0.5f);
+    Step();
+    EXPECT_EQ(sensor_->SelectionObject(centre_), unit_);
+    const engine::Vector3 body = engine::Camera::main()->WorldToScreenPoint({3, 0, 0});
+    EXPECT_EQ(sensor_->SelectionObject({body.x, body.y}), altar);
+    Down(centre_);
+    Step();
+    Up(centre_);
+    Step();
+    EXPECT_EQ(taps_->taps, 1);
+}
+
 TEST_F(TapSensorTest, AFingerRestingOnAUnitTapsItEveryFrame) {
     sensor_->useMouse = false;
     Finger(0, centre_, engine::TouchPhase::Began);

@@ -32,7 +32,6 @@
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
 #include "engine/Graphics.h"
-#include "engine/Resources.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UISound.h"
@@ -121,7 +120,7 @@ on gate GMCmd where { cmd: "win" }
   send BattleFinish { bulidguid: 2 }
 )";
 
-const std::string kStick = "VirtualStick(Clone)";
+const std::string kStick = "UIMainWindow(Clone)/VirtualStick";
 
 class BattleInputTest : public ClientSession {
 protected:
@@ -135,14 +134,10 @@ protected:
         CGLCtrl_GameLogic::Instance().EmsgToss_AskSelectHero(10002);
         ASSERT_TRUE(WaitFor([&] { return InState(GameStateType::GS_Play); })) << "no battle";
         ASSERT_TRUE(WaitFor([] { return EntityManager::AllEntitys.ContainsKey(kWolf) && Model(kHero); }));
-        // The HUD carries the joystick; where no HUD layout holds one yet, its own layout goes
-        // under the UI camera as the HUD's would.
-        if (!VirtualStickUI::Instance) {
-            auto prefab = engine::Resources::Load<engine::PrefabAsset>("Guis/Play/VirtualStick");
-            ASSERT_TRUE(prefab && prefab->root);
-            engine::Instantiate(prefab->root.get(), GameDefine::GameMethod::GetUiCamera()->transform(), false);
-        }
+        // The HUD carries the joystick.
+        ASSERT_TRUE(WaitFor([] { return engine::ui::UiDriver::IsShown(kStick); })) << "no joystick on the HUD";
         ASSERT_TRUE(VirtualStickUI::Instance);
+        ASSERT_EQ(VirtualStickUI::Instance->gameObject(), engine::ui::UiDriver::Find(kStick));
         ASSERT_NO_FATAL_FAILURE(RunFor(0.2));
     }
 

@@ -35,7 +35,7 @@ protected:
         clock.gametTime = std::chrono::seconds(0);
         GameUserModel::Instance().STCTimeDiff = 0;
         RuneEquipModel::Instance().Clear();
-        RuneEquipModel::Instance().pageCount = 0;
+        RuneEquipModel::Instance().pagenum = 0;
         ClientSession::TearDown();
     }
     void Inject(const std::string& action) {
@@ -74,7 +74,7 @@ TEST_F(EdgeNumbersTest, TimesAndRuneSlotsAtTheEndsOfTheirTypesLeaveTheLobbyGoing
     // A rune slot on the last page there is, then its removal.
     ASSERT_NO_FATAL_FAILURE(Inject("sendraw 228 1a 06 18 ff ff ff ff 07"));
     ASSERT_TRUE(WaitFor([&] { return runes.ContainsKey(kMax32); }));
-    EXPECT_EQ(RuneEquipModel::Instance().pageCount, kMax32);
+    EXPECT_EQ(RuneEquipModel::Instance().pagenum, kMax32);
     ASSERT_NO_FATAL_FAILURE(Inject("sendraw 234 10 ff ff ff ff 07"));
     ASSERT_TRUE(WaitFor([&] { return !runes.ContainsKey(kMax32); }));
 

@@ -219,6 +219,9 @@ TEST_F(LobbyShellTest, SigningInMarksTheDayAndAFinishedTaskCollectsItsReward) {
     EXPECT_EQ(rec.Names(), (std::vector<std::string>{"eGameEvent_PurchaseSuccessWindowEnter",
                                                      "eGameEvent_PurchaseRuneSuccessWin(6, Diamond, , 20)",
                                                      "eGameEvent_PurchaseRuneSuccessWin(1, The letter AA, , 1)"}));
+    // The popup shows the last reward; a click on its backdrop closes it.
+    EXPECT_EQ(Text("PurchaseSuccess(Clone)/Position/Rune/NumLabel"), "x1");
+    ASSERT_NO_FATAL_FAILURE(Click("PurchaseSuccess(Clone)/Black"));
     // The server's notice marks the day; nothing is clickable any more.
     ASSERT_TRUE(WaitFor([&] { return Shown(kCalendar + "Date5/Hook"); }));
     EXPECT_TRUE(engine::ui::UiDriver::Find(kDays + "5/Done")->activeSelf());
@@ -251,6 +254,8 @@ TEST_F(LobbyShellTest, SigningInMarksTheDayAndAFinishedTaskCollectsItsReward) {
     EXPECT_EQ(Text(daily + "501/ProgressLabel"), "1/1");
     EXPECT_EQ(rec.Names(), (std::vector<std::string>{"eGameEvent_PurchaseSuccessWindowEnter",
                                                      "eGameEvent_PurchaseRuneSuccessWin(5, Gold, , 400)"}));
+    EXPECT_EQ(Text("PurchaseSuccess(Clone)/Position/Gold/NumLabel"), "x400");
+    ASSERT_NO_FATAL_FAILURE(Click("PurchaseSuccess(Clone)/Black"));
     ASSERT_NO_FATAL_FAILURE(Click(daily + "501"));
     Flush();
     EXPECT_EQ(GateCount("recv 8290"), 1);

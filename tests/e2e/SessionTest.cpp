@@ -16,6 +16,7 @@
 #include "hud/MsgInfoManager.h"
 #include "lobby/market/MarketHeroListModel.h"
 #include "lobby/market/MarketRuneListModel.h"
+#include "lobby/runes/GoodsModel.h"
 #include "lobby/runes/RuneEquipModel.h"
 #include "lobby/social/FriendManager.h"
 #include "lobby/social/MailModel.h"
@@ -149,6 +150,7 @@ TEST_F(SessionTest, LoggingOffFromTheKickOutBoxClearsTheAccountAndShowsTheEmptyF
              "runes_slot_info { slotpos: 3 runeid: 120001 page: 1 } }",
              "send GameNotice { notice { title: \"t\" flag: 1 status: 2 priority: 1 notice: \"n\" } }",
              "send NotifyCSHeroList { herocfg { heroid: 100001 expired_time: -1 } }",
+             "send NotifyOtherItemInfo { item { item_id: 130005 item_num: 2 } }",
          })
         ASSERT_NO_FATAL_FAILURE(Inject(notice));
     auto& friends = Vantrel::GameEntity::FriendManager::Instance();
@@ -163,6 +165,7 @@ TEST_F(SessionTest, LoggingOffFromTheKickOutBoxClearsTheAccountAndShowsTheEmptyF
     ASSERT_EQ(mail.mailList.size(), 1u);
     ASSERT_EQ(heroes.HeroListDict.Count() + runes.RunecfgListDict.Count() + runes.buyedRuneInfoDict.Count(), 3u);
     ASSERT_EQ(slots.runePgae2SlotInfoMap.Count(), 1u);
+    ASSERT_TRUE(WaitFor([] { return Vantrel::Model::GoodsModel::Instance().m_RuneBaptze.Count() == 1; }));
     ASSERT_EQ(notices.systemNotList.size(), 1u);
     // ... and what a battle would have left.
     auto* players = Vantrel::GameEntity::PlayerManager::Instance;
@@ -203,6 +206,8 @@ TEST_F(SessionTest, LoggingOffFromTheKickOutBoxClearsTheAccountAndShowsTheEmptyF
     EXPECT_TRUE(notices.systemNotList.empty());
     EXPECT_EQ(heroes.HeroListDict.Count() + runes.RunecfgListDict.Count() + runes.buyedRuneInfoDict.Count(), 0u);
     EXPECT_EQ(slots.runePgae2SlotInfoMap.Count(), 0u);
+    EXPECT_EQ(slots.pagenum, 0);
+    EXPECT_EQ(Vantrel::Model::GoodsModel::Instance().m_RuneBaptze.Count(), 0u);
     EXPECT_FALSE(NetworkManager::Instance().IsConnected());
     EXPECT_FALSE(NetworkManager::Instance().canReconnect);
 

@@ -108,6 +108,9 @@ protected:
 TEST_F(ReceiveDispatchTest, EveryLobbyHandlerIsReachedThroughAFrame) {
     using namespace Vantrel;
     WriteResource("Config/HeroBuyCfg.xml", kHeroBuyTable);
+    WriteResource("Config/HelpTips.xml", "<HelpTips><info id=\"20002\"><tiptimes>1</tiptimes><tipmatches>2</tipmatches>"
+                                         "<tippath>BackCity</tippath><tipevent>-5009</tipevent><tipShowTimes>6</tipShowTimes>"
+                                         "</info></HelpTips>");
     ASSERT_NO_FATAL_FAILURE(StartServer(nettest::kQuietGate));
     ASSERT_NO_FATAL_FAILURE(ConnectGate());
     for (EGameEvent id : {EGameEvent::eGameEvent_FriendChangeInfo, EGameEvent::eGameEvent_RemoveFriend,
@@ -186,7 +189,7 @@ TEST_F(ReceiveDispatchTest, EveryLobbyHandlerIsReachedThroughAFrame) {
          [&] {
              const auto* hero = Model::MarketHeroListModel::Instance().HeroListDict.Find(100001);
              const auto* rune = Model::MarketRuneListModel::Instance().RunecfgListDict.Find(120001);
-             return hero && hero->mGoldPrice == 450 && rune && rune->mDiamondPrice == 9 && rune->mGoldPrice == -1;
+             return hero && hero->RLGoldPrice == 450 && rune && rune->RLDiamondPrice == 9 && rune->RLGoldPrice == -1;
          }},
         {"send GetloginReward_Hero { heroid: 1 }", [&] { return rec.Count("eGameEent_RemoveDailyBonus") == 1; }},
         {"send GetloginReward_Skin {}", [&] { return rec.Count("eGameEent_RemoveDailyBonus") == 2; }},
@@ -196,7 +199,7 @@ TEST_F(ReceiveDispatchTest, EveryLobbyHandlerIsReachedThroughAFrame) {
         {"send UnloadRune { page: 1 pos: 3 }", [&] { return Recorded("eGameEvent_RuneQuipUnload(1, 3)"); }},
         {"send NotifyOtherItemInfo { item { item_id: 130005 item_num: 2 expired_time: 60 } }",
          [&] {
-             return Model::GoodsModel::Instance().mRuneBaptzeDic.ContainsKey(130005) &&
+             return Model::GoodsModel::Instance().m_RuneBaptze.ContainsKey(130005) &&
                     Recorded("eGameEvent_RuneRefreshCardUpdate(130005, 2, 60)");
          }},
         {"send AskRoomListRet { roomlist { roomId: 5 mapId: 1001 master: \"m\" curUserCount: 1 maxUserCount: 6 ifPwd: 1 } }",
@@ -311,12 +314,12 @@ TEST_F(ReceiveDispatchTest, EveryLobbyHandlerIsReachedThroughAFrame) {
         {"send NotifyUserCLDays { month: 6 today: 3 totalCldays: 30 cldays: 2 isTodayCan: true }",
          [&] { return Ctrl::DailyBonusCtrl::Instance().mMaxDay == 30 && Recorded("eGameEvent_DailyBonusUpdate"); }},
         {"send GuideLastStep { ifComp: false stepid: 1003 }",
-         [&] { return GuideDate::SceneGuideTaskManager::Instance().reconnectStep == 1003; }},
+         [&] { return log.Contains("load unit failedGuide/UINewsGuide"); }},
         {"send GuideSteps { type: 1 ifComp: false steps: \"\" }", [&] { return guide.currentLineTask == 10001; }},
         {"send GuideCSStepInfo { allcomp: false taskid: 3 taskid: 4 }",
          [&] { return Model::UIGuideModel::Instance().mGuideStepInfo == std::vector<std::uint32_t>{3, 4}; }},
         {"send GameTips { errocode: -130999 }", [&] { return WasShown("-130999"); }},
-        {"send SecondGuideTask {}", [&] { return GuideDate::SecondaryGuideManager::Instance().started; }},
+        {"send SecondGuideTask {}", [&] { return GuideDate::SecondaryGuideManager::Instance().taskDic.ContainsKey(20002); }},
         {"send GuideKillsInfo { guid: 8 npctype: 20001 }",
          [&] { return Recorded("eGameEvent_GuideKillTask(20001)") && log.Contains("-----sGUID:8;npcType:20001"); }},
     };

@@ -233,6 +233,11 @@ int ScriptedGameServer::OpenConnections(const std::string& listener) const {
     return it == open_.end() ? 0 : it->second;
 }
 
+std::vector<ScriptedGameServer::ReceivedFrame> ScriptedGameServer::Frames() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return frames_;
+}
+
 void ScriptedGameServer::Log(const std::string& line) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -390,6 +395,7 @@ void ScriptedGameServer::HandleFrame(Connection& c, std::int32_t id, const std::
     {
         std::lock_guard<std::mutex> lock(mutex_);
         ++received_[c.listener];
+        frames_.push_back({c.listener, id, std::string(reinterpret_cast<const char*>(body), size)});
     }
     const gp::Descriptor* type = ProtocolCatalog::RequestById(id);
     std::unique_ptr<gp::Message> msg;

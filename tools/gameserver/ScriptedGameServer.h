@@ -62,6 +62,15 @@ public:
     // Open connections of a listener now.
     int OpenConnections(const std::string& listener) const;
 
+    // One request as it arrived: its listener, its message id and its body's bytes.
+    struct ReceivedFrame {
+        std::string listener;
+        std::int32_t id = 0;
+        std::string body;
+    };
+    // Every request received so far, in order; thread-safe.
+    std::vector<ReceivedFrame> Frames() const;
+
 private:
     struct Listener;
     struct Connection;
@@ -91,6 +100,7 @@ private:
     mutable std::mutex mutex_;  // guards what other threads read or hand over
     std::vector<std::string> log_;
     std::map<std::string, int> accepted_, received_, open_;
+    std::vector<ReceivedFrame> frames_;
     std::vector<std::pair<std::string, ScriptAction>> injected_;
 
     std::thread thread_;
