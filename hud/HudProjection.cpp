@@ -52,33 +52,15 @@ struct Parent {
     engine::Matrix4x4 worldToLocal;
 } g_parent;
 
-// The whole way from a world point to a parent's space: the main camera's view and
-// projection as one matrix, then, after the perspective divide, one affine map of the
-// normalised screen point (the viewports, the UI camera's plane and the parent). Two
-// parents are kept (the plates' and the numbers'), so that they do not push each other out.
+// Two maps are kept (the plates' and the numbers'), so that they do not push each other out.
 struct Combined {
     Key key;
-    const void* parent = nullptr;
     engine::Vector3 parentPos, parentScale;
     engine::Quaternion parentRot;
-    engine::Matrix4x4 viewProjection;
-    engine::Vector3 origin, perX, perY;  // local point = origin + ndc.x * perX + ndc.y * perY
+    detail::UiMap map;
 };
 Combined g_combined[2];
 int g_nextSlot = 0;
-
-engine::Vector4 Mul(const engine::Matrix4x4& m, engine::Vector3 p) {
-    const float* a = m.m;
-    return {a[0] * p.x + a[4] * p.y + a[8] * p.z + a[12], a[1] * p.x + a[5] * p.y + a[9] * p.z + a[13],
-            a[2] * p.x + a[6] * p.y + a[10] * p.z + a[14], a[3] * p.x + a[7] * p.y + a[11] * p.z + a[15]};
-}
-void Place(const Combined& c, engine::Vector3 world, engine::Vector3& out) {
-    const engine::Vector4 clip = Mul(c.viewProjection, world);
-    float w = clip.w;
-    if (std::fabs(w) < 1e-12f) w = 1e-12f;
-    const float nx = clip.x / w, ny = clip.y / w;
-    out = c.origin + c.perX * nx + c.perY * ny;
-}
 }  // namespace
 
 bool WorldToUi(const engine::Camera* main, const engine::Camera* ui, engine::Vector3 world, engine::Vector3& out) {
@@ -125,18 +107,9 @@ engine::Vector3 WorldToLocal(const engine::Transform* parent, engine::Vector3 wo
     return g_parent.worldToLocal.MultiplyPoint3x4(world);
 }
 
-bool WorldToUiLocal(const engine::Camera* main, const engine::Camera* ui, const engine::Transform* parent,
-                    engine::Vector3 world, engine::Vector3& out) {
+bool detail::WorldToUiLocalUncached(const engine::Camera* main, const engine::Camera* ui, const engine::Transform* parent,
+                               engine::Vector3 world, engine::Vector3& out) {
     if (!main || !ui) return false;
-    // Within one frame the cameras and the parent are taken as they were at the frame's
-    // first placement: most placements of a frame are answered here.
-    static const Combined* last = nullptr;
-    static int lastFrame = -1;
-    const int frame = engine::Time::frameCount();
-    if (last && lastFrame == frame && last->parent == parent && last->key.a == main && last->key.b == ui) {
-        Place(*last, world, out);
-        return true;
-    }
     Key key;
     key.a = main;
     key.b = ui;
@@ -147,18 +120,21 @@ bool WorldToUiLocal(const engine::Camera* main, const engine::Camera* ui, const 
     const engine::Vector3 pScale = parent ? parent->lossyScale() : engine::Vector3::one();
     Combined* c = nullptr;
     for (Combined& slot : g_combined)
-        if (slot.key == key && slot.parent == parent && slot.parentPos == pPos && slot.parentRot == pRot &&
+        if (slot.key == key && slot.map.parent == parent && slot.parentPos == pPos && slot.parentRot == pRot &&
             slot.parentScale == pScale)
             c = &slot;
     if (!c) {
         c = &g_combined[g_nextSlot];
         g_nextSlot = (g_nextSlot + 1) % 2;
         c->key = key;
-        c->parent = parent;
         c->parentPos = pPos;
         c->parentRot = pRot;
         c->parentScale = pScale;
-        c->viewProjection = main->projectionMatrix() * main->worldToCameraMatrix();
+        UiMap& m = c->map;
+        m.main = main;
+        m.ui = ui;
+        m.parent = parent;
+        m.viewProjection = main->projectionMatrix() * main->worldToCameraMatrix();
         const engine::Matrix4x4 uiToWorld = ui->cameraToWorldMatrix();
         const engine::Matrix4x4 toLocal = parent ? parent->worldToLocalMatrix() : engine::Matrix4x4::identity();
         const engine::Rect mr = main->pixelRect(), ur = ui->pixelRect();
@@ -169,13 +145,13 @@ bool WorldToUiLocal(const engine::Camera* main, const engine::Camera* ui, const 
             const float vx = ur.width != 0 ? (sx - ur.x) / ur.width : 0, vy = ur.height != 0 ? (sy - ur.y) / ur.height : 0;
             return toLocal.MultiplyPoint3x4(uiToWorld.MultiplyPoint3x4({(vx * 2 - 1) * halfW, (vy * 2 - 1) * halfH, 0}));
         };
-        c->origin = through(0, 0);
-        c->perX = through(1, 0) - c->origin;
-        c->perY = through(0, 1) - c->origin;
+        m.origin = through(0, 0);
+        m.perX = through(1, 0) - m.origin;
+        m.perY = through(0, 1) - m.origin;
     }
-    last = c;
-    lastFrame = frame;
-    Place(*c, world, out);
+    lastMap = &c->map;
+    lastFrame = engine::Time::frameCount();
+    Apply(c->map, world, out);
     return true;
 }
 

@@ -123,18 +123,6 @@ void MiniMapWindow::OnRemoveListener() {
                                 Callback<std::uint64_t>(this, &MiniMapWindow::OnRemoveWarning));
 }
 
-engine::Vector3 MiniMapWindow::MapPoint(engine::Vector3 world) {
-    float x = world.x, y = world.z;
-    if (hasBounds_) {
-        x = std::clamp(x, boundsMin_.x, boundsMax_.x);
-        y = std::clamp(y, boundsMin_.y, boundsMax_.y);
-    }
-    // A position that is not a number has no place on the map: the corner.
-    if (std::isnan(x)) x = boundsMin_.x;
-    if (std::isnan(y)) y = boundsMin_.y;
-    return {x, y, 0};
-}
-
 const char* MiniMapWindow::IconPath(const Ientity& entity) {
     PlayerManager* players = PlayerManager::Instance;
     const auto* local = players ? players->LocalPlayer.get() : nullptr;
@@ -234,7 +222,9 @@ void MiniMapWindow::OnUpdateMapEvent() {
     for (auto it = all.end(); it != all.begin();) {
         --it;
         const std::shared_ptr<Ientity>& entity = it.value();
-        if (!entity || !ActiveModel(*entity) || !Moving(*entity)) continue;
+        if (!entity || !Moving(*entity)) continue;
+        engine::GameObject* model = entity->realObject.get();
+        if (!model || !model->activeInHierarchy()) continue;
         const std::uint64_t id = it.key();
         if (entity->IsDead()) {
             RemoveElement(id, true);
@@ -245,9 +235,13 @@ void MiniMapWindow::OnUpdateMapEvent() {
             if (mInited && static_cast<int>(entity->EntityCamp) >= -1 && AddMapElement(entity))
                 EventCenter::Broadcast(EGameEvent::eGameEvent_ChangeMapState);
             icon = mMapElementDic.Find(id);
+            // The listeners of the new icon ran: take the model again.
+            model = entity->realObject.get();
+            if (!model) continue;
         }
-        if (!icon || !*icon || static_cast<int>(entity->EntityCamp) <= 0) continue;
-        (*icon)->transform()->setLocalPosition(MapPoint(entity->realObject->transform()->position()));
+        UIMiniMapElement* mark = icon ? icon->get() : nullptr;
+        if (!mark || static_cast<int>(entity->EntityCamp) <= 0) continue;
+        mark->transform()->setLocalPosition(MapPoint(model->transform()->position()));
     }
     ReportIcons();
 }
