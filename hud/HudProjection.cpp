@@ -52,11 +52,54 @@ struct Parent {
     engine::Matrix4x4 worldToLocal;
 } g_parent;
 
-// Two maps are kept (the plates' and the numbers'), so that they do not push each other out.
-struct Combined {
-    Key key;
+// Everything a map is made from. While none of it changes the map stands, from frame to
+// frame: the cameras' places in the world and their lenses and viewports, and the parent's
+// place, turn and scale in the world.
+struct CameraInputs {
+    engine::Vector3 pos;
+    engine::Quaternion rot;
+    engine::Rect rect;
+    float aspect = 0, fov = 0, nearClip = 0, farClip = 0, orthoSize = 0;
+    bool ortho = false;
+    bool operator==(const CameraInputs& o) const {
+        return pos == o.pos && rot == o.rot && rect.x == o.rect.x && rect.y == o.rect.y && rect.width == o.rect.width &&
+               rect.height == o.rect.height && aspect == o.aspect && fov == o.fov && nearClip == o.nearClip &&
+               farClip == o.farClip && orthoSize == o.orthoSize && ortho == o.ortho;
+    }
+};
+
+CameraInputs InputsOf(const engine::Camera& c) {
+    CameraInputs in;
+    if (const engine::Transform* t = c.transform()) {
+        in.pos = t->position();
+        in.rot = t->rotation();
+    } else {
+        in.rot = engine::Quaternion::identity();
+    }
+    in.rect = c.pixelRect();
+    in.aspect = c.aspect();
+    in.fov = c.fieldOfView;
+    in.nearClip = c.nearClipPlane;
+    in.farClip = c.farClipPlane;
+    in.orthoSize = c.orthographicSize;
+    in.ortho = c.orthographic;
+    return in;
+}
+
+struct MapInputs {
+    CameraInputs main, ui;
     engine::Vector3 parentPos, parentScale;
     engine::Quaternion parentRot;
+    bool operator==(const MapInputs& o) const {
+        return main == o.main && ui == o.ui && parentPos == o.parentPos && parentScale == o.parentScale &&
+               parentRot == o.parentRot;
+    }
+};
+
+// Two maps are kept (the plates' and the numbers'), so that they do not push each other out.
+struct Combined {
+    bool made = false;
+    MapInputs inputs;
     detail::UiMap map;
 };
 Combined g_combined[2];
@@ -108,28 +151,24 @@ engine::Vector3 WorldToLocal(const engine::Transform* parent, engine::Vector3 wo
 }
 
 bool detail::WorldToUiLocalUncached(const engine::Camera* main, const engine::Camera* ui, const engine::Transform* parent,
-                               engine::Vector3 world, engine::Vector3& out) {
+                                    engine::Vector3 world, engine::Vector3& out) {
     if (!main || !ui) return false;
-    Key key;
-    key.a = main;
-    key.b = ui;
-    Stamp(key, main->transform(), ui->transform());
+    MapInputs in;
+    in.main = InputsOf(*main);
+    in.ui = InputsOf(*ui);
     // Where the parent is now, through all its ancestors.
-    const engine::Vector3 pPos = parent ? parent->position() : engine::Vector3::zero();
-    const engine::Quaternion pRot = parent ? parent->rotation() : engine::Quaternion::identity();
-    const engine::Vector3 pScale = parent ? parent->lossyScale() : engine::Vector3::one();
+    in.parentPos = parent ? parent->position() : engine::Vector3::zero();
+    in.parentRot = parent ? parent->rotation() : engine::Quaternion::identity();
+    in.parentScale = parent ? parent->lossyScale() : engine::Vector3::one();
     Combined* c = nullptr;
     for (Combined& slot : g_combined)
-        if (slot.key == key && slot.map.parent == parent && slot.parentPos == pPos && slot.parentRot == pRot &&
-            slot.parentScale == pScale)
+        if (slot.made && slot.map.main == main && slot.map.ui == ui && slot.map.parent == parent && slot.inputs == in)
             c = &slot;
     if (!c) {
         c = &g_combined[g_nextSlot];
         g_nextSlot = (g_nextSlot + 1) % 2;
-        c->key = key;
-        c->parentPos = pPos;
-        c->parentRot = pRot;
-        c->parentScale = pScale;
+        c->made = true;
+        c->inputs = in;
         UiMap& m = c->map;
         m.main = main;
         m.ui = ui;
@@ -137,8 +176,8 @@ bool detail::WorldToUiLocalUncached(const engine::Camera* main, const engine::Ca
         m.viewProjection = main->projectionMatrix() * main->worldToCameraMatrix();
         const engine::Matrix4x4 uiToWorld = ui->cameraToWorldMatrix();
         const engine::Matrix4x4 toLocal = parent ? parent->worldToLocalMatrix() : engine::Matrix4x4::identity();
-        const engine::Rect mr = main->pixelRect(), ur = ui->pixelRect();
-        const float halfH = ui->orthographic ? ui->orthographicSize : 0, halfW = halfH * ui->aspect();
+        const engine::Rect mr = in.main.rect, ur = in.ui.rect;
+        const float halfH = in.ui.ortho ? in.ui.orthoSize : 0, halfW = halfH * in.ui.aspect;
         // Three normalised screen points through the rest of the way fix the affine map.
         auto through = [&](float nx, float ny) {
             const float sx = mr.x + (nx + 1) * 0.5f * mr.width, sy = mr.y + (ny + 1) * 0.5f * mr.height;

@@ -219,7 +219,16 @@ void MiniMapWindow::OnRemoveMapEvent(std::uint64_t id) {
 
 void MiniMapWindow::OnUpdateMapEvent() {
     auto& all = EntityManager::AllEntitys;
-    for (auto it = all.end(); it != all.begin();) {
+    // One hint per unit in walk order: where its icon was found on the last refresh.
+    if (iconHints_.size() < all.Count()) iconHints_.resize(all.Count(), static_cast<std::size_t>(-1));
+    std::size_t* const hints = iconHints_.data();
+    const std::size_t hintCount = iconHints_.size();
+    std::size_t spare = static_cast<std::size_t>(-1);
+    std::size_t walked = 0;
+    // Only adding or removing an icon runs other code (the icons' listeners): where the
+    // walk ends is looked up again after either.
+    auto first = all.begin();
+    for (auto it = all.end(); it != first;) {
         --it;
         const std::shared_ptr<Ientity>& entity = it.value();
         if (!entity || !Moving(*entity)) continue;
@@ -228,20 +237,25 @@ void MiniMapWindow::OnUpdateMapEvent() {
         const std::uint64_t id = it.key();
         if (entity->IsDead()) {
             RemoveElement(id, true);
+            first = all.begin();
             continue;
         }
-        engine::Ref<UIMiniMapElement>* icon = mMapElementDic.Find(id);
+        std::size_t& hint = walked < hintCount ? hints[walked] : spare;
+        ++walked;
+        engine::Ref<UIMiniMapElement>* icon = mMapElementDic.Find(id, hint);
         if (!icon) {
             if (mInited && static_cast<int>(entity->EntityCamp) >= -1 && AddMapElement(entity))
                 EventCenter::Broadcast(EGameEvent::eGameEvent_ChangeMapState);
-            icon = mMapElementDic.Find(id);
+            first = all.begin();
+            icon = mMapElementDic.Find(id, hint);
             // The listeners of the new icon ran: take the model again.
             model = entity->realObject.get();
             if (!model) continue;
         }
         UIMiniMapElement* mark = icon ? icon->get() : nullptr;
         if (!mark || static_cast<int>(entity->EntityCamp) <= 0) continue;
-        mark->transform()->setLocalPosition(MapPoint(model->transform()->position()));
+        if (engine::GameObject* go = mark->gameObject())
+            go->transform()->setLocalPosition(MapPoint(model->transform()->position()));
     }
     ReportIcons();
 }

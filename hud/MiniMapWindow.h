@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/Dictionary.h"
 #include "engine/Math.h"
@@ -82,6 +83,7 @@ private:
     static inline bool hasBounds_ = false;
     static inline engine::Vector2 boundsMin_, boundsMax_;
     std::size_t reportedIcons_ = static_cast<std::size_t>(-1);
+    std::vector<std::size_t> iconHints_;
 };
 
 }  // namespace Vantrel::View

@@ -112,7 +112,7 @@ void XueTiaoUI::ReportHp() {
 
 namespace {
 // Every frame for every plate: kept in line with the frame's cached projection.
-inline void Follow(engine::Transform* self, const engine::Camera* main, const engine::Camera* ui,
+[[gnu::always_inline]] inline void Follow(engine::Transform* self, const engine::Camera* main, const engine::Camera* ui,
                    const engine::Transform* target, float height) {
     const engine::Vector3 p = target->position();
     engine::Vector3 at;
@@ -129,7 +129,7 @@ void XueTiaoUI::Update() {
     // Alive (the weak pointer says so) on this thread for the rest of the step.
     const Ientity* o = ownerRaw_;
     const engine::GameObject* model = o ? o->realObject.get() : nullptr;
-    if (model) Follow(transform(), _mainCamera.get(), _ui2dCamera.get(), model->transform(), xueTiaoHeight);
+    if (model) Follow(gameObject()->transform(), _mainCamera.get(), _ui2dCamera.get(), model->transform(), xueTiaoHeight);
 }
 
 void XueTiaoUI::XueTiaoDmgShow(float, float, float) {}
