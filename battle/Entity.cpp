@@ -103,14 +103,17 @@ engine::Transform* Entity::GetTransform() {
 
 engine::Animation* Entity::GetAnimation() const { return GetComponent<engine::Animation>(); }
 
-std::vector<std::string> Entity::AttackClips() const {
+const std::vector<std::string>& Entity::AttackClips() const {
+    // Asked on every attack-speed change: no list is made for the answer.
+    static const std::vector<std::string> none;
+    static const std::vector<std::string> attack{"attack"};
     if (Type == EntityType::Player && SyncEntity) {
         const auto& heroes = ConfigReader::HeroXmlInfoDict();
         if (const HeroConfigInfo* row = heroes.Find(SyncEntity->NpcGUIDType); row && row->n32RandomAttack)
             return *row->n32RandomAttack;
-        return {};
+        return none;
     }
-    return {"attack"};
+    return attack;
 }
 
 void Entity::PlayerAnimation(std::string_view name) {

@@ -95,8 +95,9 @@ public:
     void OnTriggerEnter(engine::Collider* other) override;
     void OnTriggerExit(engine::Collider* other) override;
 
-    // The attack clips of this model: the hero's random attacks, or "attack".
-    std::vector<std::string> AttackClips() const;
+    // The attack clips of this model: the hero's random attacks, or "attack". The list is the
+    // table's (or a constant): read it at once, as the tables may be reloaded.
+    const std::vector<std::string>& AttackClips() const;
     // The model's animation component, or null.
     engine::Animation* GetAnimation() const;
     // Copies the record's identity into the component (the manager's link step).

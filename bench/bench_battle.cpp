@@ -163,8 +163,15 @@ std::string WriteContent() {
            "<WEffectTime>1500</WEffectTime><CameraID>0</CameraID><CameraTarget>0</CameraTarget></info></SkillCfg_account>";
     std::ofstream(root / "effect/skill/hit/fx.prefab")
         << "<Object name=\"fx\"><Component type=\"EffectScript\" lifeTime=\"0\"/></Object>";
+    // A battle model as the game's own are made: its clip and its collider, which the view's
+    // culling of dynamic models asks for.
+    std::filesystem::create_directories(root / "Anim");
+    std::ofstream(root / "Anim/walk.anim") << "<AnimationClip length=\"1.0\" wrapMode=\"Loop\"/>";
     std::ofstream(root / "Monsters/Soldier.prefab")
-        << "<Object name=\"Soldier\"><Object name=\"hitpoint\"/><Object name=\"buffpoint\"/><Object name=\"point\"/>"
+        << "<Object name=\"Soldier\" layer=\"9\">"
+           "<Component type=\"Animation\" clip=\"Anim/walk\" playAutomatically=\"1\"/>"
+           "<Component type=\"CapsuleCollider\" radius=\"0.5\" height=\"2\" center=\"0,1,0\"/>"
+           "<Object name=\"hitpoint\"/><Object name=\"buffpoint\"/><Object name=\"point\"/>"
            "</Object>";
     return root.string();
 }

@@ -101,6 +101,19 @@ public:
         const int slot = SlotOf(key);
         return slot < 0 ? nullptr : &entries_[static_cast<std::size_t>(slot)].value;
     }
+    // As Find, trying first the slot where the key was found last time (`hint`, which is
+    // updated): a caller that looks the same keys up every frame skips the hashing while
+    // they stay where they are. Any hint is safe; a wrong one only costs the full lookup.
+    V* Find(const K& key, std::size_t& hint) {
+        if (hint < entries_.size()) {
+            Entry& e = entries_[hint];
+            if (e.used && e.key == key) return &e.value;
+        }
+        const int slot = SlotOf(key);
+        if (slot < 0) return nullptr;
+        hint = static_cast<std::size_t>(slot);
+        return &entries_[hint].value;
+    }
     bool TryGetValue(const K& key, V& out) const {
         if (const V* v = Find(key)) {
             out = *v;

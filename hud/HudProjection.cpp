@@ -52,33 +52,58 @@ struct Parent {
     engine::Matrix4x4 worldToLocal;
 } g_parent;
 
-// The whole way from a world point to a parent's space: the main camera's view and
-// projection as one matrix, then, after the perspective divide, one affine map of the
-// normalised screen point (the viewports, the UI camera's plane and the parent). Two
-// parents are kept (the plates' and the numbers'), so that they do not push each other out.
-struct Combined {
-    Key key;
-    const void* parent = nullptr;
+// Everything a map is made from. While none of it changes the map stands, from frame to
+// frame: the cameras' places in the world and their lenses and viewports, and the parent's
+// place, turn and scale in the world.
+struct CameraInputs {
+    engine::Vector3 pos;
+    engine::Quaternion rot;
+    engine::Rect rect;
+    float aspect = 0, fov = 0, nearClip = 0, farClip = 0, orthoSize = 0;
+    bool ortho = false;
+    bool operator==(const CameraInputs& o) const {
+        return pos == o.pos && rot == o.rot && rect.x == o.rect.x && rect.y == o.rect.y && rect.width == o.rect.width &&
+               rect.height == o.rect.height && aspect == o.aspect && fov == o.fov && nearClip == o.nearClip &&
+               farClip == o.farClip && orthoSize == o.orthoSize && ortho == o.ortho;
+    }
+};
+
+CameraInputs InputsOf(const engine::Camera& c) {
+    CameraInputs in;
+    if (const engine::Transform* t = c.transform()) {
+        in.pos = t->position();
+        in.rot = t->rotation();
+    } else {
+        in.rot = engine::Quaternion::identity();
+    }
+    in.rect = c.pixelRect();
+    in.aspect = c.aspect();
+    in.fov = c.fieldOfView;
+    in.nearClip = c.nearClipPlane;
+    in.farClip = c.farClipPlane;
+    in.orthoSize = c.orthographicSize;
+    in.ortho = c.orthographic;
+    return in;
+}
+
+struct MapInputs {
+    CameraInputs main, ui;
     engine::Vector3 parentPos, parentScale;
     engine::Quaternion parentRot;
-    engine::Matrix4x4 viewProjection;
-    engine::Vector3 origin, perX, perY;  // local point = origin + ndc.x * perX + ndc.y * perY
+    bool operator==(const MapInputs& o) const {
+        return main == o.main && ui == o.ui && parentPos == o.parentPos && parentScale == o.parentScale &&
+               parentRot == o.parentRot;
+    }
+};
+
+// Two maps are kept (the plates' and the numbers'), so that they do not push each other out.
+struct Combined {
+    bool made = false;
+    MapInputs inputs;
+    detail::UiMap map;
 };
 Combined g_combined[2];
 int g_nextSlot = 0;
-
-engine::Vector4 Mul(const engine::Matrix4x4& m, engine::Vector3 p) {
-    const float* a = m.m;
-    return {a[0] * p.x + a[4] * p.y + a[8] * p.z + a[12], a[1] * p.x + a[5] * p.y + a[9] * p.z + a[13],
-            a[2] * p.x + a[6] * p.y + a[10] * p.z + a[14], a[3] * p.x + a[7] * p.y + a[11] * p.z + a[15]};
-}
-void Place(const Combined& c, engine::Vector3 world, engine::Vector3& out) {
-    const engine::Vector4 clip = Mul(c.viewProjection, world);
-    float w = clip.w;
-    if (std::fabs(w) < 1e-12f) w = 1e-12f;
-    const float nx = clip.x / w, ny = clip.y / w;
-    out = c.origin + c.perX * nx + c.perY * ny;
-}
 }  // namespace
 
 bool WorldToUi(const engine::Camera* main, const engine::Camera* ui, engine::Vector3 world, engine::Vector3& out) {
@@ -125,57 +150,47 @@ engine::Vector3 WorldToLocal(const engine::Transform* parent, engine::Vector3 wo
     return g_parent.worldToLocal.MultiplyPoint3x4(world);
 }
 
-bool WorldToUiLocal(const engine::Camera* main, const engine::Camera* ui, const engine::Transform* parent,
-                    engine::Vector3 world, engine::Vector3& out) {
+bool detail::WorldToUiLocalUncached(const engine::Camera* main, const engine::Camera* ui, const engine::Transform* parent,
+                                    engine::Vector3 world, engine::Vector3& out) {
     if (!main || !ui) return false;
-    // Within one frame the cameras and the parent are taken as they were at the frame's
-    // first placement: most placements of a frame are answered here.
-    static const Combined* last = nullptr;
-    static int lastFrame = -1;
-    const int frame = engine::Time::frameCount();
-    if (last && lastFrame == frame && last->parent == parent && last->key.a == main && last->key.b == ui) {
-        Place(*last, world, out);
-        return true;
-    }
-    Key key;
-    key.a = main;
-    key.b = ui;
-    Stamp(key, main->transform(), ui->transform());
+    MapInputs in;
+    in.main = InputsOf(*main);
+    in.ui = InputsOf(*ui);
     // Where the parent is now, through all its ancestors.
-    const engine::Vector3 pPos = parent ? parent->position() : engine::Vector3::zero();
-    const engine::Quaternion pRot = parent ? parent->rotation() : engine::Quaternion::identity();
-    const engine::Vector3 pScale = parent ? parent->lossyScale() : engine::Vector3::one();
+    in.parentPos = parent ? parent->position() : engine::Vector3::zero();
+    in.parentRot = parent ? parent->rotation() : engine::Quaternion::identity();
+    in.parentScale = parent ? parent->lossyScale() : engine::Vector3::one();
     Combined* c = nullptr;
     for (Combined& slot : g_combined)
-        if (slot.key == key && slot.parent == parent && slot.parentPos == pPos && slot.parentRot == pRot &&
-            slot.parentScale == pScale)
+        if (slot.made && slot.map.main == main && slot.map.ui == ui && slot.map.parent == parent && slot.inputs == in)
             c = &slot;
     if (!c) {
         c = &g_combined[g_nextSlot];
         g_nextSlot = (g_nextSlot + 1) % 2;
-        c->key = key;
-        c->parent = parent;
-        c->parentPos = pPos;
-        c->parentRot = pRot;
-        c->parentScale = pScale;
-        c->viewProjection = main->projectionMatrix() * main->worldToCameraMatrix();
+        c->made = true;
+        c->inputs = in;
+        UiMap& m = c->map;
+        m.main = main;
+        m.ui = ui;
+        m.parent = parent;
+        m.viewProjection = main->projectionMatrix() * main->worldToCameraMatrix();
         const engine::Matrix4x4 uiToWorld = ui->cameraToWorldMatrix();
         const engine::Matrix4x4 toLocal = parent ? parent->worldToLocalMatrix() : engine::Matrix4x4::identity();
-        const engine::Rect mr = main->pixelRect(), ur = ui->pixelRect();
-        const float halfH = ui->orthographic ? ui->orthographicSize : 0, halfW = halfH * ui->aspect();
+        const engine::Rect mr = in.main.rect, ur = in.ui.rect;
+        const float halfH = in.ui.ortho ? in.ui.orthoSize : 0, halfW = halfH * in.ui.aspect;
         // Three normalised screen points through the rest of the way fix the affine map.
         auto through = [&](float nx, float ny) {
             const float sx = mr.x + (nx + 1) * 0.5f * mr.width, sy = mr.y + (ny + 1) * 0.5f * mr.height;
             const float vx = ur.width != 0 ? (sx - ur.x) / ur.width : 0, vy = ur.height != 0 ? (sy - ur.y) / ur.height : 0;
             return toLocal.MultiplyPoint3x4(uiToWorld.MultiplyPoint3x4({(vx * 2 - 1) * halfW, (vy * 2 - 1) * halfH, 0}));
         };
-        c->origin = through(0, 0);
-        c->perX = through(1, 0) - c->origin;
-        c->perY = through(0, 1) - c->origin;
+        m.origin = through(0, 0);
+        m.perX = through(1, 0) - m.origin;
+        m.perY = through(0, 1) - m.origin;
     }
-    last = c;
-    lastFrame = frame;
-    Place(*c, world, out);
+    lastMap = &c->map;
+    lastFrame = engine::Time::frameCount();
+    Apply(c->map, world, out);
     return true;
 }
 

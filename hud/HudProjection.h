@@ -4,7 +4,10 @@
 // there into a widget parent's space. The cameras' and the parent's matrices are worked
 // out once a frame (and again when a camera or the parent moves or the screen changes), so
 // that hundreds of life plates cost a few multiplications each.
+#include <cmath>
+
 #include "engine/Math.h"
+#include "engine/Time.h"
 
 namespace engine {
 class Camera;
@@ -20,8 +23,48 @@ bool WorldToUi(const engine::Camera* main, const engine::Camera* ui, engine::Vec
 // The local position in `parent` of a world point (the world point itself without a parent).
 engine::Vector3 WorldToLocal(const engine::Transform* parent, engine::Vector3 world);
 
-// Both steps at once: the position in `parent` of the UI point over `world`.
-bool WorldToUiLocal(const engine::Camera* main, const engine::Camera* ui, const engine::Transform* parent,
-                    engine::Vector3 world, engine::Vector3& out);
+namespace detail {
+// The whole way from a world point to a parent's space: the main camera's view and
+// projection as one matrix, then, after the perspective divide, one affine map of the
+// normalised screen point (the viewports, the UI camera's plane and the parent).
+struct UiMap {
+    const engine::Camera* main = nullptr;
+    const engine::Camera* ui = nullptr;
+    const engine::Transform* parent = nullptr;
+    engine::Matrix4x4 viewProjection;
+    engine::Vector3 origin, perX, perY;  // local point = origin + ndc.x * perX + ndc.y * perY
+};
+
+inline void Apply(const UiMap& c, engine::Vector3 p, engine::Vector3& out) {
+    const float* a = c.viewProjection.m;
+    const float x = a[0] * p.x + a[4] * p.y + a[8] * p.z + a[12];
+    const float y = a[1] * p.x + a[5] * p.y + a[9] * p.z + a[13];
+    float w = a[3] * p.x + a[7] * p.y + a[11] * p.z + a[15];
+    if (std::fabs(w) < 1e-12f) w = 1e-12f;
+    const float nx = x / w, ny = y / w;
+    out = c.origin + c.perX * nx + c.perY * ny;
+}
+
+// The map of the latest placement and the frame it was made in: within one frame the
+// cameras and the parent are taken as they were at the frame's first placement, so that
+// most placements of a frame (hundreds of plates under one parent) are answered inline.
+inline const UiMap* lastMap = nullptr;
+inline int lastFrame = -1;
+
+bool WorldToUiLocalUncached(const engine::Camera* main, const engine::Camera* ui, const engine::Transform* parent,
+                            engine::Vector3 world, engine::Vector3& out);
+}  // namespace detail
+
+// Both steps at once: the position in `parent` of the UI point over `world`; false when a
+// camera is missing.
+inline bool WorldToUiLocal(const engine::Camera* main, const engine::Camera* ui, const engine::Transform* parent,
+                           engine::Vector3 world, engine::Vector3& out) {
+    const detail::UiMap* m = detail::lastMap;
+    if (m && detail::lastFrame == engine::Time::frameCount() && m->parent == parent && m->main == main && m->ui == ui) {
+        detail::Apply(*m, world, out);
+        return true;
+    }
+    return detail::WorldToUiLocalUncached(main, ui, parent, world, out);
+}
 
 }  // namespace Vantrel::Hud

@@ -123,18 +123,6 @@ void MiniMapWindow::OnRemoveListener() {
                                 Callback<std::uint64_t>(this, &MiniMapWindow::OnRemoveWarning));
 }
 
-engine::Vector3 MiniMapWindow::MapPoint(engine::Vector3 world) {
-    float x = world.x, y = world.z;
-    if (hasBounds_) {
-        x = std::clamp(x, boundsMin_.x, boundsMax_.x);
-        y = std::clamp(y, boundsMin_.y, boundsMax_.y);
-    }
-    // A position that is not a number has no place on the map: the corner.
-    if (std::isnan(x)) x = boundsMin_.x;
-    if (std::isnan(y)) y = boundsMin_.y;
-    return {x, y, 0};
-}
-
 const char* MiniMapWindow::IconPath(const Ientity& entity) {
     PlayerManager* players = PlayerManager::Instance;
     const auto* local = players ? players->LocalPlayer.get() : nullptr;
@@ -231,23 +219,43 @@ void MiniMapWindow::OnRemoveMapEvent(std::uint64_t id) {
 
 void MiniMapWindow::OnUpdateMapEvent() {
     auto& all = EntityManager::AllEntitys;
-    for (auto it = all.end(); it != all.begin();) {
+    // One hint per unit in walk order: where its icon was found on the last refresh.
+    if (iconHints_.size() < all.Count()) iconHints_.resize(all.Count(), static_cast<std::size_t>(-1));
+    std::size_t* const hints = iconHints_.data();
+    const std::size_t hintCount = iconHints_.size();
+    std::size_t spare = static_cast<std::size_t>(-1);
+    std::size_t walked = 0;
+    // Only adding or removing an icon runs other code (the icons' listeners): where the
+    // walk ends is looked up again after either.
+    auto first = all.begin();
+    for (auto it = all.end(); it != first;) {
         --it;
         const std::shared_ptr<Ientity>& entity = it.value();
-        if (!entity || !ActiveModel(*entity) || !Moving(*entity)) continue;
+        if (!entity || !Moving(*entity)) continue;
+        engine::GameObject* model = entity->realObject.get();
+        if (!model || !model->activeInHierarchy()) continue;
         const std::uint64_t id = it.key();
         if (entity->IsDead()) {
             RemoveElement(id, true);
+            first = all.begin();
             continue;
         }
-        engine::Ref<UIMiniMapElement>* icon = mMapElementDic.Find(id);
+        std::size_t& hint = walked < hintCount ? hints[walked] : spare;
+        ++walked;
+        engine::Ref<UIMiniMapElement>* icon = mMapElementDic.Find(id, hint);
         if (!icon) {
             if (mInited && static_cast<int>(entity->EntityCamp) >= -1 && AddMapElement(entity))
                 EventCenter::Broadcast(EGameEvent::eGameEvent_ChangeMapState);
-            icon = mMapElementDic.Find(id);
+            first = all.begin();
+            icon = mMapElementDic.Find(id, hint);
+            // The listeners of the new icon ran: take the model again.
+            model = entity->realObject.get();
+            if (!model) continue;
         }
-        if (!icon || !*icon || static_cast<int>(entity->EntityCamp) <= 0) continue;
-        (*icon)->transform()->setLocalPosition(MapPoint(entity->realObject->transform()->position()));
+        UIMiniMapElement* mark = icon ? icon->get() : nullptr;
+        if (!mark || static_cast<int>(entity->EntityCamp) <= 0) continue;
+        if (engine::GameObject* go = mark->gameObject())
+            go->transform()->setLocalPosition(MapPoint(model->transform()->position()));
     }
     ReportIcons();
 }

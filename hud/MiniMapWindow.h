@@ -2,9 +2,12 @@
 // The minimap: one icon per hero, soldier, monster and building, coloured by camp for heroes
 // and soldiers, turned so that the local side is at the bottom and refreshed once a second;
 // and the warnings, spoken and heard, when the local side's buildings are attacked.
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/Dictionary.h"
 #include "engine/Math.h"
@@ -48,7 +51,17 @@ public:
     // The icon layout of a unit, or none when it has no icon.
     static const char* IconPath(const GameEntity::Ientity& entity);
     // The place on the map ground of a world position, held inside the map picture.
-    static engine::Vector3 MapPoint(engine::Vector3 world);
+    static engine::Vector3 MapPoint(engine::Vector3 world) {
+        float x = world.x, y = world.z;
+        if (hasBounds_) {
+            x = std::clamp(x, boundsMin_.x, boundsMax_.x);
+            y = std::clamp(y, boundsMin_.y, boundsMax_.y);
+        }
+        // A position that is not a number has no place on the map: the corner.
+        if (std::isnan(x)) x = boundsMin_.x;
+        if (std::isnan(y)) y = boundsMin_.y;
+        return {x, y, 0};
+    }
 
     engine::Ref<engine::Transform> mMapPanel;
     engine::Ref<engine::Transform> mMapGround;
@@ -70,6 +83,7 @@ private:
     static inline bool hasBounds_ = false;
     static inline engine::Vector2 boundsMin_, boundsMax_;
     std::size_t reportedIcons_ = static_cast<std::size_t>(-1);
+    std::vector<std::size_t> iconHints_;
 };
 
 }  // namespace Vantrel::View

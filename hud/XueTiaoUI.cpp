@@ -110,19 +110,26 @@ void XueTiaoUI::ReportHp() {
     Vantrel::Hud::Report("plate " + ShownName(*o), "HP " + s);
 }
 
-void XueTiaoUI::UpdatePosition(engine::Transform* target) {
-    if (!target) return;
+namespace {
+// Every frame for every plate: kept in line with the frame's cached projection.
+[[gnu::always_inline]] inline void Follow(engine::Transform* self, const engine::Camera* main, const engine::Camera* ui,
+                   const engine::Transform* target, float height) {
     const engine::Vector3 p = target->position();
     engine::Vector3 at;
-    if (Vantrel::Hud::WorldToUiLocal(_mainCamera.get(), _ui2dCamera.get(), transform()->parent(), {p.x, p.y + xueTiaoHeight, p.z}, at))
-        transform()->setLocalPosition(at);
+    if (Vantrel::Hud::WorldToUiLocal(main, ui, self->parent(), {p.x, p.y + height, p.z}, at)) self->setLocalPosition(at);
+}
+}  // namespace
+
+void XueTiaoUI::UpdatePosition(engine::Transform* target) {
+    if (target) Follow(transform(), _mainCamera.get(), _ui2dCamera.get(), target, xueTiaoHeight);
 }
 
 void XueTiaoUI::Update() {
     if (!mNeedUpdate || xueTiaoOwner.expired()) return;
     // Alive (the weak pointer says so) on this thread for the rest of the step.
     const Ientity* o = ownerRaw_;
-    if (o && o->realObject) UpdatePosition(o->realObject->transform());
+    const engine::GameObject* model = o ? o->realObject.get() : nullptr;
+    if (model) Follow(gameObject()->transform(), _mainCamera.get(), _ui2dCamera.get(), model->transform(), xueTiaoHeight);
 }
 
 void XueTiaoUI::XueTiaoDmgShow(float, float, float) {}
