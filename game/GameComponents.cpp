@@ -30,6 +30,7 @@
 #include "hud/XueTiaoUI.h"
 #include "lobby/LobbyComponents.h"
 #include "net/CGLCtrl_GameLogic.h"
+#include "tutorial/TutorialComponents.h"
 #include "net/NetworkExManager.h"
 #include "net/SdkManager.h"
 #include "ui/GameUserModel.h"
@@ -123,6 +124,7 @@ void RegisterGameComponents() {
     Vantrel::RegisterBattleComponents();
     Vantrel::RegisterHudComponents();
     Vantrel::View::RegisterLobbyComponents();
+    Vantrel::RegisterTutorialComponents();
 }
 
 }  // namespace Vantrel

@@ -314,7 +314,7 @@ TEST_F(ReceiveDispatchTest, EveryLobbyHandlerIsReachedThroughAFrame) {
          [&] { return GuideDate::SceneGuideTaskManager::Instance().reconnectStep == 1003; }},
         {"send GuideSteps { type: 1 ifComp: false steps: \"\" }", [&] { return guide.currentLineTask == 10001; }},
         {"send GuideCSStepInfo { allcomp: false taskid: 3 taskid: 4 }",
-         [&] { return Model::UIGuideModel::Instance().mGuideStepInfo == std::vector<std::uint32_t>{3, 4}; }},
+         [&] { return Model::UIGuideModel::Instance().mGuideFinishList == std::vector<std::uint32_t>{3, 4}; }},
         {"send GameTips { errocode: -130999 }", [&] { return WasShown("-130999"); }},
         {"send SecondGuideTask {}", [&] { return GuideDate::SecondaryGuideManager::Instance().started; }},
         {"send GuideKillsInfo { guid: 8 npctype: 20001 }",
