@@ -134,6 +134,9 @@ void GuideForceClick::DropMarks() {
 void GuideForceClick::FinishTask() {
     if (isFinish) return;
     PutButtonBack();
+    // The mask stays only while it holds a raised button: a row that goes on after this
+    // press must not leave the whole screen blocked.
+    if (engine::GameObject* black = mBlack.get(); black && black->transform()->childCount() == 0) black->SetActive(false);
     GuideTaskBase::FinishTask();
 }
 
