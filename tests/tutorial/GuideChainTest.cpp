@@ -127,6 +127,16 @@ TEST_F(GuideChainTest, EndStepsMoveTheRowsAndAModuleEndGoesOn) {
     EXPECT_EQ(GamePlayGuideModel::Instance().NowTaskId, 4);
 }
 
+TEST_F(GuideChainTest, ProgressThatArrivesWhileTheEmptyWindowIsShownBuildsTheNextModule) {
+    Progress(false, {1001, 1002});
+    BuyRune();  // module 1003 ends on its last row, which has no successor
+    EXPECT_TRUE(window_.IsVisible());
+    EXPECT_TRUE(Listed().empty());
+    Progress(false, {1001, 1002, 1003});
+    EXPECT_EQ(GamePlayGuideModel::Instance().NowTaskId, 6);
+    EXPECT_EQ(Listed(), std::vector<int>{1});
+}
+
 TEST_F(GuideChainTest, TheLastModuleCompletesTheGuideAndAFinishedGuideDoesNotRunAgain) {
     Vantrel::Ctrl::UIGuideCtrl::Instance().AddUiGuideEventBtn(engine::GameObject::Create("Battle"));
     Progress(false, {1001, 1002, 1003});

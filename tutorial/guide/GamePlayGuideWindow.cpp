@@ -17,12 +17,12 @@ GamePlayGuideWindow::GamePlayGuideWindow() {
 }
 
 void GamePlayGuideWindow::Init() {
-    EventCenter::AddListener(EGameEvent::eGameEvent_PlayGuideEnter, Callback<>(this, &GamePlayGuideWindow::Show));
+    EventCenter::AddListener(EGameEvent::eGameEvent_PlayGuideEnter, Callback<>(this, &GamePlayGuideWindow::OnEnter));
     EventCenter::AddListener(EGameEvent::eGameEvent_PlayGuideExit, Callback<>(this, &GamePlayGuideWindow::Hide));
 }
 
 void GamePlayGuideWindow::Realse() {
-    EventCenter::RemoveListener(EGameEvent::eGameEvent_PlayGuideEnter, Callback<>(this, &GamePlayGuideWindow::Show));
+    EventCenter::RemoveListener(EGameEvent::eGameEvent_PlayGuideEnter, Callback<>(this, &GamePlayGuideWindow::OnEnter));
     EventCenter::RemoveListener(EGameEvent::eGameEvent_PlayGuideExit, Callback<>(this, &GamePlayGuideWindow::Hide));
 }
 
@@ -49,6 +49,16 @@ void GamePlayGuideWindow::OnRemoveListener() {
     EventCenter::RemoveListener(EGameEvent::eGameEvent_PlayChildTaskFinish,
                                 ChildFinishCb(this, &GamePlayGuideWindow::OnChildTaskFinish));
     EventCenter::RemoveListener(EGameEvent::eGameEvent_SdkLogOff, Callback<>(this, &GamePlayGuideWindow::OnSdkLogOff));
+}
+
+// Shown already (a module ended without a successor row, then the server's progress named
+// the next one), the window builds the new current row all the same when it holds no step.
+void GamePlayGuideWindow::OnEnter() {
+    if (!IsVisible()) {
+        Show();
+        return;
+    }
+    if (GamePlayGuideModel::Instance().GuideTaskExecuteList.empty()) OnBuildTask();
 }
 
 void GamePlayGuideWindow::Update(float /*deltaTime*/) {

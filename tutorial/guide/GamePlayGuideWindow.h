@@ -22,6 +22,7 @@ public:
     void Update(float deltaTime) override;
 
 private:
+    void OnEnter();
     void OnBuildTask();
     void OnChildTaskFinish(GuideDate::GuideTaskType type, int id);
     void OnSdkLogOff();
