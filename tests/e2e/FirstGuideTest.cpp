@@ -4,10 +4,17 @@
 // the server's new progress goes on with the next module, and a complete guide never runs.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iostream>
+#include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "GCToCS.pb.h"
+#include "GCToSS.pb.h"
+#include "core/GameState/GameStateManager.h"
+#include "net/CGLCtrl_GameLogic.h"
 #include "MarketSession.h"
 #include "engine/ui/UiDriver.h"
 #include "lobby/market/MarketHeroListModel.h"
@@ -45,7 +52,10 @@ protected:
     std::vector<M> Sent() const {
         std::vector<M> out;
         for (const auto& f : server->Frames()) {
-            if (f.listener != "gate" || f.id != static_cast<int>(M().msgnum())) continue;
+            int id = 0;
+            if constexpr (requires { M().msgnum(); }) id = static_cast<int>(M().msgnum());
+            else id = static_cast<int>(M().msgid());
+            if (f.listener != "gate" || f.id != id) continue;
             M m;
             EXPECT_TRUE(m.ParseFromString(f.body));
             out.push_back(m);
@@ -137,6 +147,95 @@ TEST_F(FirstGuideTest, AGuideTheServerReportsCompleteShowsNoMask) {
     EXPECT_FALSE(Shown(kBlack));
     auto r = UiDriver::Toggle(kTabs + "Market");
     EXPECT_TRUE(r.ok) << r.error;
+}
+
+// The whole first module against the demo's guide server: the lobby rows, the tutorial
+// battle's rows reported to the scene server as the chain enters them, the server's
+// soldiers, absorb and enemy hero, and the module's end reported to the central server.
+class FirstGuideBattleTest : public FirstGuideTest {
+protected:
+    // A failed test shows the end of what the server saw and what the player saw.
+    void TearDown() override {
+        if (HasFailure() && server) {
+            const auto lines = server->LogLines();
+            for (std::size_t i = lines.size() > 30 ? lines.size() - 30 : 0; i < lines.size(); ++i)
+                std::cerr << "  server: " << lines[i] << "\n";
+            const auto seen = Seen();
+            for (std::size_t i = seen.size() > 30 ? seen.size() - 30 : 0; i < seen.size(); ++i)
+                std::cerr << "  client: " << seen[i] << "\n";
+        }
+        FirstGuideTest::TearDown();
+    }
+    void StartGuideServer() {
+        std::ifstream in(ProjectResources() + "/demo/guide.script");
+        ASSERT_TRUE(in) << "no guide script";
+        std::stringstream script;
+        script << in.rdbuf();
+        ASSERT_NO_FATAL_FAILURE(StartServer(script.str()));
+    }
+    // The scene-server reports the gate received, as "dtype:stepid".
+    std::vector<std::string> Reports() const {
+        std::vector<std::string> out;
+        for (const auto& m : Sent<GCToSS::AskSSGuideStepComp>())
+            for (const auto& i : m.info()) out.push_back(std::to_string(i.dtype()) + ":" + std::to_string(i.stepid()));
+        return out;
+    }
+    bool Reported(const std::string& report) const {
+        for (const auto& r : Reports())
+            if (r == report) return true;
+        return false;
+    }
+    // Stepped time in small frames until `done` holds, within `seconds` of it.
+    bool RunUntil(const std::function<bool()>& done, double seconds) {
+        for (double t = 0; t < seconds; t += 0.1) {
+            if (done()) return true;
+            RunFor(0.1, 0.05);
+        }
+        return done();
+    }
+};
+
+TEST_F(FirstGuideBattleTest, TheFirstModuleRunsThroughTheTutorialBattleAndIsReported) {
+    using Vantrel::GameState::GameStateType;
+    ASSERT_NO_FATAL_FAILURE(StartGuideServer());
+    ASSERT_NO_FATAL_FAILURE(Boot());
+    ASSERT_NO_FATAL_FAILURE(LogInToLobby());
+    ASSERT_NO_FATAL_FAILURE(Press("Battle"));
+    ASSERT_NO_FATAL_FAILURE(Press("Training"));
+    ASSERT_NO_FATAL_FAILURE(Press("1001"));
+    ASSERT_TRUE(WaitFor([&] { return InState(GameStateType::GS_Play); })) << "no tutorial battle";
+
+    // The camera flies over the map; then the walk, reported as the chain enters the row.
+    ASSERT_TRUE(RunUntil([&] { return Row() == 90004; }, 5));
+    EXPECT_TRUE(Reports().empty()) << "the battle's first row is entered without a report";
+    ASSERT_TRUE(RunUntil([&] { return Row() == 90005; }, 12)) << "the camera flight did not end";
+    ASSERT_TRUE(WaitFor([&] { return Reported("1:90005"); }));
+    ASSERT_TRUE(WaitFor([&] { return Shown("GuideTitle(Clone)/Label"); }));
+    ASSERT_NO_FATAL_FAILURE(Inject("send FreeState { objguid: 5001 pos { x: 3000 z: 2000 } dir { angle: 0 } }"));
+    ASSERT_TRUE(RunUntil([&] { return Row() == 90006; }, 5)) << "the hero did not reach the point";
+
+    // The first skill, pressed on the raised skill button.
+    ASSERT_NO_FATAL_FAILURE(Press("Button_0"));
+    // Soldiers asked for and killed by the server's script, then the wolf absorbed.
+    ASSERT_TRUE(RunUntil([&] { return Row() == 90007; }, 5));
+    ASSERT_TRUE(WaitFor([&] { return Reported("3:90007"); }));
+    ASSERT_TRUE(WaitFor([&] { return Row() == 90008; })) << "the three kills did not end the row";
+    ASSERT_TRUE(WaitFor([&] { return Reported("1:90008"); }));
+    ASSERT_TRUE(WaitFor([&] { return Row() == 90009; })) << "the absorb did not end the row";
+
+    // The change-lock button, raised, locks the wolf: the locked target ends the row.
+    ASSERT_NO_FATAL_FAILURE(Press("Button_7"));
+    ASSERT_TRUE(RunUntil([&] { return Row() == 90010; }, 5)) << "no target locked";
+    ASSERT_TRUE(WaitFor([&] { return Reported("1:90010"); }));
+    // A wait, then the enemy hero the step asks for, killed; then the reward and the end.
+    ASSERT_TRUE(RunUntil([&] { return Row() == 90011; }, 10));
+    ASSERT_TRUE(WaitFor([&] { return Reported("1:90011") && Reported("4:1"); }));
+    ASSERT_TRUE(WaitFor([&] { return Row() == 90012; })) << "the enemy hero's death did not end the row";
+    ASSERT_TRUE(RunUntil([&] { return !Sent<GCToCS::GuideCSStepComp>().empty(); }, 10));
+    const auto done = Sent<GCToCS::GuideCSStepComp>()[0];
+    EXPECT_EQ(done.guidepart(), 1001);
+    EXPECT_FALSE(done.bcomp());
+    EXPECT_EQ(Reports(), (std::vector<std::string>{"1:90005", "3:90007", "1:90008", "1:90010", "1:90011", "4:1", "1:90012"}));
 }
 
 }  // namespace
