@@ -5,6 +5,7 @@
 #include "GCToSS.pb.h"
 #include "core/Debugger.h"
 #include "core/EventCenter.h"
+#include "engine/Log.h"
 #include "net/CGLCtrl_GameLogic.h"
 #include "tutorial/guide/GamePlayGuideModel.h"
 #include "tutorial/guide/UIGuideCtrl.h"
@@ -25,6 +26,7 @@ void GamePlayGuideCtrl::AskSSGuideStepComp(int dtype, int id) {
 
 void GamePlayGuideCtrl::GuideCSStepComplete(int part, bool allComp) {
     CGLCtrl_GameLogic::Instance().GuideCSStepComplete(part, allComp);
+    engine::Log::Info("[guide] module " + std::to_string(part) + (allComp ? " done: the guide is complete" : " done"));
     if (!allComp) return;
     Model::UIGuideModel::Instance().mIsGuideComp = true;
     Model::UIGuideModel::Instance().ClearModelData();

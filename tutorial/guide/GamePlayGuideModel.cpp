@@ -5,6 +5,7 @@
 #include "config/ConfigReader.h"
 #include "core/Debugger.h"
 #include "core/EventCenter.h"
+#include "engine/Log.h"
 #include "tutorial/guide/GamePlayGuideCtrl.h"
 #include "tutorial/guide/UIGuideCtrl.h"
 #include "tutorial/steps/GuideTaskFactory.h"
@@ -26,6 +27,7 @@ void GamePlayGuideModel::StartModelTask(int module) {
 void GamePlayGuideModel::BuildCurrentTask(engine::GameObject* root) {
     const GuideMgrInfo* row = ConfigReader::GuideTaskMgrInfoDict().Find(NowTaskId);
     if (!row) return;
+    engine::Log::Info("[guide] module " + std::to_string(row->mTasktype) + " row " + std::to_string(NowTaskId));
     // Copies: building a step may move the chain on to another row.
     const std::vector<std::int32_t> types = row->ChildTaskType.value_or(std::vector<std::int32_t>{});
     const std::vector<std::int32_t> ids = row->ChildTaskId.value_or(std::vector<std::int32_t>{});
