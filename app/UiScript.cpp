@@ -4,7 +4,6 @@
 
 #include <cstdio>
 
-#include "core/AppShell.h"
 #include "core/GameState/GameStateManager.h"
 #include "engine/Application.h"
 #include "engine/Camera.h"
@@ -17,7 +16,6 @@
 #include "engine/ui/Describe.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/UiDriver.h"
-#include "net/CGLCtrl_GameLogic.h"
 
 namespace vantrel_app {
 
@@ -31,8 +29,7 @@ void Split(const std::string& s, std::string& head, std::string& rest) {
 }
 bool Known(const std::string& a) {
     return a == "type" || a == "click" || a == "toggle" || a == "wait" || a == "wait-shown" || a == "wait-hidden" ||
-           a == "wait-state" || a == "expect-text" || a == "show" || a == "quit" || a == "drag" || a == "tap" ||
-           a == "request";
+           a == "wait-state" || a == "expect-text" || a == "show" || a == "quit" || a == "drag" || a == "tap";
 }
 
 bool IsPassword(const std::string& path) {
@@ -40,45 +37,6 @@ bool IsPassword(const std::string& path) {
     const auto* input = go ? go->GetComponent<engine::ui::InputField>() : nullptr;
     return input && input->inputType == engine::ui::InputType::Password;
 }
-// Sends one request of `request`; false (and `why`) when it is not one the script knows.
-bool SendRequest(const std::string& what, const std::string& args, std::string& why) {
-    std::istringstream in(args);
-    auto& ctrl = CGLCtrl_GameLogic::Instance();
-    if (what == "quick-battle" || what == "select-hero") {
-        std::string word;
-        in >> word;
-        auto id = engine::text::ParseInt32(word);
-        if (!id || *id <= 0) {
-            why = what + " needs a positive id";
-            return false;
-        }
-        if (what == "quick-battle") {
-            // As the quick-battle screen does: the room that answers leads to the hero choice.
-            if (AppShell* shell = AppShell::Current()) shell->IsQuickBattle = true;
-            ctrl.QuickBattle(*id);
-        }
-        else ctrl.EmsgToss_AskSelectHero(static_cast<std::uint32_t>(*id));
-        return true;
-    }
-    if (what == "move") {
-        std::string xs, zs;
-        in >> xs >> zs;
-        auto x = engine::text::ParseFloat(xs), z = engine::text::ParseFloat(zs);
-        if (!x || !z || (*x == 0 && *z == 0)) {
-            why = "move needs a direction x z";
-            return false;
-        }
-        ctrl.EmsgToss_AskMoveDir({*x, 0, *z});
-        return true;
-    }
-    if (what == "stop") {
-        ctrl.EmsgToss_AskStopMove();
-        return true;
-    }
-    why = "unknown request " + what;
-    return false;
-}
-
 std::string Stars(const std::string& text) { return std::string(engine::text::Utf16Length(text), '*'); }
 // What a typed text looks like in the log: a password stays a row of stars.
 std::string Typed(const std::string& path, const std::string& text) {
@@ -260,11 +218,6 @@ bool UiScript::Step() {
             const std::string prefix = arg1.empty() ? std::string() : arg1 + "/";
             for (const std::string& line : engine::ui::DescribeVisible(root))
                 engine::Log::Info("[screen] " + (line.empty() || line[0] == '[' || line[0] == ' ' ? line : prefix + line));
-        } else if (action == "request") {
-            if (arg1.empty()) return Fail("needs a request");
-            engine::Log::Info("[player] request " + rest);
-            std::string why;
-            if (!SendRequest(arg1, arg2, why)) return Fail(why);
         } else if (action == "expect-text") {
             auto t = UiDriver::TextOf(arg1);
             if (!t) return Fail("no text at " + arg1);

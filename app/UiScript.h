@@ -18,17 +18,11 @@
 //   wait-state <GS_Name> [frames]   wait until the game state is GS_Name (default 300 frames)
 //   expect-text <path> <text>       the label or input at <path> shows exactly <text>
 //   show [path]                     print what is shown under <path> (every window without)
-//   request <what> [args]           send a request of a screen that has no widget for it yet,
-//                                   through the client's own senders:
-//                                     quick-battle <map>   a quick battle on the map
-//                                     select-hero <id>     the hero choice
-//                                     move <x> <z>         the hero runs that way (a joystick drag)
-//                                     stop                 the hero stops (the joystick released)
 //   quit                            end the session (exit code 0)
 //
 // Each action that touches the UI, and each `show`, is written to the log as it runs:
-// "[player] click <path>", "[player] request move 1 0", "[player] type "tester" into <path>" (a password input's text
-// is written as stars), "[screen] <path>: <what it shows>".
+// "[player] click <path>", "[player] type "tester" into <path>" (a password input's text is
+// written as stars), "[screen] <path>: <what it shows>".
 //
 // Paths are those of engine/ui/UiDriver.h ("UIGameLogin(Clone)/Server_Choose/Button").
 // Screen points are pixels from the bottom-left corner. `drag` and `tap` go in as the

@@ -31,6 +31,8 @@
 #include "testkit/EngineFixture.h"
 #include "testkit/LogCapture.h"
 #include "testkit/LoopbackTcpServer.h"
+#include "testkit/PeerWait.h"
+#include "testkit/PingWatch.h"
 #include "tools/gameserver/ScriptedGameServer.h"
 #include "ui/GameUserModel.h"
 #include "ui/LoginCtrl.h"
@@ -70,11 +72,9 @@ protected:
         Vantrel::Hud::onShown = [this](std::string_view what, std::string_view value) {
             reports.push_back(std::string(what) + ": " + std::string(value));
         };
-        EventCenter::AddListener(EGameEvent::eGameEvent_SSPingInfo, onPing_);
         ASSERT_TRUE(WaitFor([&] { return InState(GameStateType::GS_Login); })) << "no login";
     }
     void TearDown() override {
-        EventCenter::RemoveListener(EGameEvent::eGameEvent_SSPingInfo, onPing_);
         Vantrel::Hud::onShown = nullptr;
         LeaveTheSession();
         if (app) app->Shutdown();
@@ -104,19 +104,21 @@ protected:
         Vantrel::GameData::SelectServerData::Instance().Clean();
     }
 
-    // One frame of `dt` seconds; pings are answered before time goes on.
+    // One frame of `dt` seconds. Time goes on only once the client's pings are answered
+    // (on a standing clock), as a live server answers well within the silence that ends a
+    // connection.
     void Frame(double dt = 0) {
-        clock_->Advance(dt);
-        app->Frame();
-        const int asked = server->LogCount("GCToSS.AskPingSS");
-        if (asked > pings_) {
+        if (dt > 0 && pings.Outstanding()) {
             ASSERT_TRUE(testkit::PollUntil([&] {
                 app->Frame();
-                return pings_ >= asked;
-            }));
+                return !pings.Outstanding();
+            })) << "ping " << pings.Sent() << " was not answered";
         }
+        clock_->Advance(dt);
+        app->Frame();
     }
-    bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds within = std::chrono::seconds(10)) {
+    // Frames on a standing clock until `done` holds.
+    bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds within = testkit::kPeerWait) {
         return testkit::PollUntil(
             [&] {
                 Frame(0);
@@ -212,8 +214,7 @@ protected:
     std::unique_ptr<Vantrel::Tools::ScriptedGameServer> server;
     std::unique_ptr<vantrel_app::ClientApp> app;
     std::vector<std::string> reports;
-    int pings_ = 0;
-    Callback<Vantrel::CEvent> onPing_{this, [this](const Vantrel::CEvent&) { ++pings_; }};
+    testkit::PingWatch pings;
 };
 
 // Paths of the HUD's windows.

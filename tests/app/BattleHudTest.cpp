@@ -60,8 +60,8 @@ TEST_F(BattleHudTest, TheMainHudFollowsTheNoticesAndTheRecordStrip) {
     EXPECT_EQ(Text(kAvatar + "bar blue/Label"), "300/300");
     EXPECT_FLOAT_EQ(Fill(kAvatar + "bar red/Foreground"), 1);
     EXPECT_EQ(SpriteName(kAvatar + "touxiang_Sprite"), "2");  // the hero-choice head of 10002
-    const int pings = pings_;
-    for (int i = 0; i < 100 && pings_ == pings; ++i) ASSERT_NO_FATAL_FAILURE(RunFor(0.1));
+    const int answered = pings.Answered();
+    for (int i = 0; i < 100 && pings.Answered() == answered; ++i) ASSERT_NO_FATAL_FAILURE(RunFor(0.1));
     ASSERT_TRUE(WaitFor([&] { return Shown(kAvatar + "PingIcon/GreenIcon"); })) << "ping";
     EXPECT_FALSE(Shown(kAvatar + "PingIcon/RedIcon"));
 

@@ -13,8 +13,10 @@
 #include "engine/ui/UiDriver.h"
 #include "lobby/market/MarketHeroListCtrl.h"
 #include "testkit/EventRecorder.h"
+#include "ui/GameUserModel.h"
 
 using engine::ui::UiDriver;
+using Vantrel::Model::GameUserModel;
 
 namespace e2e {
 namespace {
@@ -48,6 +50,8 @@ protected:
 
 TEST_F(HeroDataSessionTest, OwnedAndTimeLimitedHeroesShowAndACardAsksForTheMarketsDetail) {
     ASSERT_NO_FATAL_FAILURE(ToLobby());
+    // The account's heroes come after the lobby is shown: the time-limited one is the last.
+    ASSERT_TRUE(WaitFor([] { return GameUserModel::Instance().OwnedHeroInfoDict.ContainsKey(100002); }));
     // The home page's hero data button.
     ASSERT_NO_FATAL_FAILURE(Click(kLobby + "StartMenuManager/StartMenuBtn/Homepage"));
     ASSERT_NO_FATAL_FAILURE(Click("HomePage(Clone)/MenuBtn/HeroData"));

@@ -87,6 +87,9 @@ protected:
     void LogInWithBag(const std::string& bag, int level) {
         ASSERT_NO_FATAL_FAILURE(LogInWith(kRuneRules));
         // The level comes after the bag on the one connection: once it is there, so is the bag.
+        // The login's own record may carry the same level, so the wait starts from a level
+        // that no notice has.
+        GameUserModel::Instance().UserLevel = -1;
         ASSERT_NO_FATAL_FAILURE(Inject(bag));
         ASSERT_NO_FATAL_FAILURE(Inject("send NotifyUserLvInfo { curlv: " + std::to_string(level) + " curexp: 0 }"));
         ASSERT_TRUE(WaitFor([&] { return GameUserModel::Instance().UserLevel == level; }));

@@ -2,39 +2,17 @@
 // the scripted game server; what the player switched off in the first run is off in the
 // second, both in the store and in the settings window.
 #include <gtest/gtest.h>
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
-#include <thread>
-#include <vector>
 
+#include "ClientProgram.h"
 #include "testkit/TempDir.h"
 #include "tools/gameserver/ScriptedGameServer.h"
 
-extern char** environ;
-
 namespace e2e {
 namespace {
-
-std::string Resources() {
-    const char* src = std::getenv("VANTREL_SOURCE_DIR");
-    return src ? std::string(src) + "/resources" : std::string("resources");
-}
-
-std::string ReadFile(const std::filesystem::path& p) {
-    std::ifstream in(p);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 const char* kLogIn = R"(wait-shown UIGameLogin(Clone)/Server_Choose/Button
 type UIGameLogin(Clone)/Server_Choose/Loginer/AcountInput tester
@@ -52,7 +30,7 @@ protected:
     void SetUp() override {
         Vantrel::Tools::GameServerScript parsed;
         std::string error;
-        ASSERT_TRUE(Vantrel::Tools::GameServerScript::ParseFile(Resources() + "/demo/login.script", parsed, error))
+        ASSERT_TRUE(Vantrel::Tools::GameServerScript::ParseFile(SourceResources() + "/demo/login.script", parsed, error))
             << error;
         server = std::make_unique<Vantrel::Tools::ScriptedGameServer>(std::move(parsed));
         ASSERT_TRUE(server->Start(error)) << error;
@@ -65,37 +43,15 @@ protected:
     // within the limit, after which it is stopped).
     int RunClient(const std::string& name, const std::string& playerScript) {
         const auto script = work.Write(name + ".ui", playerScript);
-        const std::string out = (work.path() / (name + ".log")).string();
-        std::vector<std::string> args = {VANTREL_CLIENT_PROGRAM,
-                                         "--resources", Resources(),
-                                         "--data-dir", data.str(),
-                                         "--login-server", "127.0.0.1:" + std::to_string(server->Port("login")),
-                                         "--ui-script", script.string()};
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_adddup2(&actions, 1, 2);
-        pid_t pid = 0;
-        const int rc = ::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        if (rc != 0) return -1;
+        const auto out = work.path() / (name + ".log");
         // The program ends by itself at the script's end; a generous limit for a loaded machine.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-        int status = 0;
-        while (::waitpid(pid, &status, WNOHANG) == 0) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                ::kill(pid, SIGTERM);
-                ::waitpid(pid, &status, 0);
-                ADD_FAILURE() << name << " did not end:\n" << ReadFile(out);
-                return -1;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ADD_FAILURE() << name << " failed:\n" << ReadFile(out);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        const ProgramRun run = RunClientProgram({"--resources", SourceResources(), "--data-dir", data.str(), "--login-server",
+                                                 "127.0.0.1:" + std::to_string(server->Port("login")), "--ui-script",
+                                                 script.string()},
+                                                out, std::chrono::seconds(120));
+        if (run.timedOut) ADD_FAILURE() << name << " did not end:\n" << ReadFile(out);
+        else if (run.exitCode != 0) ADD_FAILURE() << name << " failed:\n" << ReadFile(out);
+        return run.exitCode;
     }
 
     int Stored(const char* key) {
