@@ -7,6 +7,7 @@
 #include "core/AppShell.h"
 #include "core/Debugger.h"
 #include "core/EventCenter.h"
+#include "tutorial/steps/GuideSubscription.h"
 #include "core/LoadUiResource.h"
 #include "engine/Runtime.h"
 #include "lobby/rooms/BattleCtrl.h"
@@ -20,13 +21,6 @@ using ObjCb = Callback<engine::GameObject*>;
 using IntCb = Callback<int>;
 using RuneBagCb = Callback<std::uint32_t, int, std::int64_t>;
 using RuneSlotCb = Callback<std::uint32_t, int, int>;
-
-template <typename Cb>
-void Unsubscribe(bool& subscribed, EGameEvent id, const Cb& cb) {
-    if (!subscribed) return;
-    subscribed = false;
-    if (EventCenter::ListenerCount(id) > 0) EventCenter::RemoveListener(id, cb);
-}
 }  // namespace
 
 // ---- effect over the absorb target
@@ -63,13 +57,11 @@ void GuideClickButtonTask::OnCanNotAbsorb(engine::GameObject* /*obj*/) {
 }
 
 void GuideClickButtonTask::Unsubscribe() {
-    if (!subscribed_) return;
-    bool can = true, cannot = true;
-    GuideDate::Unsubscribe(can, EGameEvent::eGameEvent_GuideLockTargetCanAbsorb,
-                           ObjCb(this, &GuideClickButtonTask::OnCanAbsorb));
-    GuideDate::Unsubscribe(cannot, EGameEvent::eGameEvent_GuideLockTargetCanNotAbsorb,
-                           ObjCb(this, &GuideClickButtonTask::OnCanNotAbsorb));
-    subscribed_ = false;
+    bool other = subscribed_;
+    DropListener(subscribed_, EGameEvent::eGameEvent_GuideLockTargetCanAbsorb,
+                 ObjCb(this, &GuideClickButtonTask::OnCanAbsorb));
+    DropListener(other, EGameEvent::eGameEvent_GuideLockTargetCanNotAbsorb,
+                 ObjCb(this, &GuideClickButtonTask::OnCanNotAbsorb));
 }
 
 void GuideClickButtonTask::ClearTask() {
@@ -81,7 +73,7 @@ void GuideClickButtonTask::ClearTask() {
 // ---- a hero owned
 
 GuideGetHeroTask::~GuideGetHeroTask() {
-    Unsubscribe(subscribed_, EGameEvent::eGameEvent_CsGetNewHero, IntCb(this, &GuideGetHeroTask::OnNewHero));
+    DropListener(subscribed_, EGameEvent::eGameEvent_CsGetNewHero, IntCb(this, &GuideGetHeroTask::OnNewHero));
 }
 
 void GuideGetHeroTask::EnterTask() {
@@ -95,14 +87,14 @@ void GuideGetHeroTask::OnNewHero(int goodsId) {
 }
 
 void GuideGetHeroTask::ClearTask() {
-    Unsubscribe(subscribed_, EGameEvent::eGameEvent_CsGetNewHero, IntCb(this, &GuideGetHeroTask::OnNewHero));
+    DropListener(subscribed_, EGameEvent::eGameEvent_CsGetNewHero, IntCb(this, &GuideGetHeroTask::OnNewHero));
     isFinish = true;
 }
 
 // ---- a rune bought
 
 GuideGetRuneTask::~GuideGetRuneTask() {
-    Unsubscribe(subscribed_, EGameEvent::eGameEvent_RuneBagUpdate, RuneBagCb(this, &GuideGetRuneTask::OnRuneBag));
+    DropListener(subscribed_, EGameEvent::eGameEvent_RuneBagUpdate, RuneBagCb(this, &GuideGetRuneTask::OnRuneBag));
 }
 
 void GuideGetRuneTask::EnterTask() {
@@ -113,14 +105,14 @@ void GuideGetRuneTask::EnterTask() {
 void GuideGetRuneTask::OnRuneBag(std::uint32_t, int, std::int64_t) { FinishTask(); }
 
 void GuideGetRuneTask::ClearTask() {
-    Unsubscribe(subscribed_, EGameEvent::eGameEvent_RuneBagUpdate, RuneBagCb(this, &GuideGetRuneTask::OnRuneBag));
+    DropListener(subscribed_, EGameEvent::eGameEvent_RuneBagUpdate, RuneBagCb(this, &GuideGetRuneTask::OnRuneBag));
     isFinish = true;
 }
 
 // ---- a rune equipped
 
 GuideEquipRuneTask::~GuideEquipRuneTask() {
-    Unsubscribe(subscribed_, EGameEvent::eGameEvent_RuneQuipUpdate, RuneSlotCb(this, &GuideEquipRuneTask::OnRuneSlot));
+    DropListener(subscribed_, EGameEvent::eGameEvent_RuneQuipUpdate, RuneSlotCb(this, &GuideEquipRuneTask::OnRuneSlot));
 }
 
 void GuideEquipRuneTask::EnterTask() {
@@ -131,14 +123,14 @@ void GuideEquipRuneTask::EnterTask() {
 void GuideEquipRuneTask::OnRuneSlot(std::uint32_t, int, int) { FinishTask(); }
 
 void GuideEquipRuneTask::ClearTask() {
-    Unsubscribe(subscribed_, EGameEvent::eGameEvent_RuneQuipUpdate, RuneSlotCb(this, &GuideEquipRuneTask::OnRuneSlot));
+    DropListener(subscribed_, EGameEvent::eGameEvent_RuneQuipUpdate, RuneSlotCb(this, &GuideEquipRuneTask::OnRuneSlot));
     isFinish = true;
 }
 
 // ---- level
 
 GuideLevelToBuyRuneTask::~GuideLevelToBuyRuneTask() {
-    Unsubscribe(subscribed_, EGameEvent::eGameEvent_ChangeUserLevel, Callback<>(this, &GuideLevelToBuyRuneTask::CheckLevel));
+    DropListener(subscribed_, EGameEvent::eGameEvent_ChangeUserLevel, Callback<>(this, &GuideLevelToBuyRuneTask::CheckLevel));
 }
 
 void GuideLevelToBuyRuneTask::EnterTask() {
@@ -152,7 +144,7 @@ void GuideLevelToBuyRuneTask::CheckLevel() {
 }
 
 void GuideLevelToBuyRuneTask::ClearTask() {
-    Unsubscribe(subscribed_, EGameEvent::eGameEvent_ChangeUserLevel, Callback<>(this, &GuideLevelToBuyRuneTask::CheckLevel));
+    DropListener(subscribed_, EGameEvent::eGameEvent_ChangeUserLevel, Callback<>(this, &GuideLevelToBuyRuneTask::CheckLevel));
     isFinish = true;
 }
 

@@ -77,22 +77,22 @@ void GuideFlashTask::EnterTask() {
     engine::ui::Tween* t = nullptr;
     // The targets are texts of the table: one that does not read animates nothing.
     try {
-    switch (flashTask->Type) {
-        case FlashType::FlashMove:
-            t = engine::ui::TweenPosition::Begin(obj, flashTask->During,
-                                                 GameDefine::GameMethod::ResolveToVector3(flashTask->TargetEffect, ';'));
-            break;
-        case FlashType::FlashScale:
-            t = engine::ui::TweenScale::Begin(obj, flashTask->During,
-                                              GameDefine::GameMethod::ResolveToVector3(flashTask->TargetEffect, ';'));
-            break;
-        case FlashType::FlashAlpha:
-            engine::ui::TweenAlpha::Begin(obj, 0, static_cast<float>(GameDefine::GameMethod::ToInt(flashTask->StartEffect)));
-            t = engine::ui::TweenAlpha::Begin(obj, flashTask->During,
-                                              static_cast<float>(GameDefine::GameMethod::ToInt(flashTask->TargetEffect)));
-            break;
-        default: return;
-    }
+        switch (flashTask->Type) {
+            case FlashType::FlashMove:
+                t = engine::ui::TweenPosition::Begin(obj, flashTask->During,
+                                                     GameDefine::GameMethod::ResolveToVector3(flashTask->TargetEffect, ';'));
+                break;
+            case FlashType::FlashScale:
+                t = engine::ui::TweenScale::Begin(obj, flashTask->During,
+                                                  GameDefine::GameMethod::ResolveToVector3(flashTask->TargetEffect, ';'));
+                break;
+            case FlashType::FlashAlpha:
+                engine::ui::TweenAlpha::Begin(obj, 0, static_cast<float>(GameDefine::GameMethod::ToInt(flashTask->StartEffect)));
+                t = engine::ui::TweenAlpha::Begin(obj, flashTask->During,
+                                                  static_cast<float>(GameDefine::GameMethod::ToInt(flashTask->TargetEffect)));
+                break;
+            default: return;
+        }
     } catch (const std::exception& e) {
         Debugger::LogError("GuideFlashTask " + std::to_string(mTaskId) + ": " + e.what());
         return;

@@ -5,6 +5,7 @@
 #include "config/ConfigReader.h"
 #include "core/Debugger.h"
 #include "core/EventCenter.h"
+#include "tutorial/steps/GuideSubscription.h"
 #include "core/LoadUiResource.h"
 #include "engine/Runtime.h"
 #include "engine/ui/Label.h"
@@ -29,8 +30,7 @@ void Reactivate(engine::GameObject* go) {
 }  // namespace
 
 GuideForceClick::~GuideForceClick() {
-    if (subscribed_ && EventCenter::ListenerCount(EGameEvent::eGameEvent_UIGuideEvent) > 0)
-        EventCenter::RemoveListener(EGameEvent::eGameEvent_UIGuideEvent, ObjCb(this, &GuideForceClick::OnButtonRegistered));
+    DropListener(subscribed_, EGameEvent::eGameEvent_UIGuideEvent, ObjCb(this, &GuideForceClick::OnButtonRegistered));
 }
 
 void GuideForceClick::EnterTask() {
@@ -144,12 +144,7 @@ void GuideForceClick::ClearTask() {
     PutButtonBack();
     DropMarks();
     if (engine::GameObject* black = mBlack.get()) black->SetActive(false);
-    if (subscribed_) {
-        subscribed_ = false;
-        if (EventCenter::ListenerCount(EGameEvent::eGameEvent_UIGuideEvent) > 0)
-            EventCenter::RemoveListener(EGameEvent::eGameEvent_UIGuideEvent,
-                                        ObjCb(this, &GuideForceClick::OnButtonRegistered));
-    }
+    DropListener(subscribed_, EGameEvent::eGameEvent_UIGuideEvent, ObjCb(this, &GuideForceClick::OnButtonRegistered));
     isFinish = true;
 }
 

@@ -7,19 +7,13 @@
 #include "config/ConfigReader.h"
 #include "core/Debugger.h"
 #include "core/EventCenter.h"
+#include "tutorial/steps/GuideSubscription.h"
 
 namespace Vantrel::GuideDate {
 
 namespace {
 using IntCb = Callback<int>;
 using TargetCb = Callback<std::shared_ptr<GameEntity::Ientity>>;
-
-template <typename Cb>
-void Unsubscribe(bool& subscribed, EGameEvent id, const Cb& cb) {
-    if (!subscribed) return;
-    subscribed = false;
-    if (EventCenter::ListenerCount(id) > 0) EventCenter::RemoveListener(id, cb);
-}
 }  // namespace
 
 // ---- kill
@@ -29,7 +23,7 @@ GuideKillTask::GuideKillTask(int taskId, GuideTaskType type, engine::GameObject*
     if (!killTask) Debugger::LogError("GuideKillTask 找不到任務 Id" + std::to_string(taskId));
 }
 
-GuideKillTask::~GuideKillTask() { Unsubscribe(subscribed_, EGameEvent::eGameEvent_GuideKillTask, IntCb(this, &GuideKillTask::OnKill)); }
+GuideKillTask::~GuideKillTask() { DropListener(subscribed_, EGameEvent::eGameEvent_GuideKillTask, IntCb(this, &GuideKillTask::OnKill)); }
 
 void GuideKillTask::EnterTask() {
     EventCenter::AddListener(EGameEvent::eGameEvent_GuideKillTask, IntCb(this, &GuideKillTask::OnKill));
@@ -43,14 +37,14 @@ void GuideKillTask::OnKill(int npcType) {
 }
 
 void GuideKillTask::ClearTask() {
-    Unsubscribe(subscribed_, EGameEvent::eGameEvent_GuideKillTask, IntCb(this, &GuideKillTask::OnKill));
+    DropListener(subscribed_, EGameEvent::eGameEvent_GuideKillTask, IntCb(this, &GuideKillTask::OnKill));
     isFinish = true;
 }
 
 // ---- kill heroes
 
 GuideKillHeroTask::~GuideKillHeroTask() {
-    Unsubscribe(subscribed_, EGameEvent::eGameEvent_GuideKillTask, IntCb(this, &GuideKillHeroTask::OnKill));
+    DropListener(subscribed_, EGameEvent::eGameEvent_GuideKillTask, IntCb(this, &GuideKillHeroTask::OnKill));
 }
 
 void GuideKillHeroTask::EnterTask() {
@@ -72,7 +66,7 @@ void GuideKillHeroTask::OnKill(int npcType) {
 }
 
 void GuideKillHeroTask::ClearTask() {
-    Unsubscribe(subscribed_, EGameEvent::eGameEvent_GuideKillTask, IntCb(this, &GuideKillHeroTask::OnKill));
+    DropListener(subscribed_, EGameEvent::eGameEvent_GuideKillTask, IntCb(this, &GuideKillHeroTask::OnKill));
     isFinish = true;
 }
 
@@ -84,7 +78,7 @@ GuideAbsorbTask::GuideAbsorbTask(int taskId, GuideTaskType type, engine::GameObj
 }
 
 GuideAbsorbTask::~GuideAbsorbTask() {
-    Unsubscribe(subscribed_, EGameEvent::eGameEvent_GuideAbsorbTask, IntCb(this, &GuideAbsorbTask::OnAbsorb));
+    DropListener(subscribed_, EGameEvent::eGameEvent_GuideAbsorbTask, IntCb(this, &GuideAbsorbTask::OnAbsorb));
 }
 
 void GuideAbsorbTask::EnterTask() {
@@ -97,14 +91,14 @@ void GuideAbsorbTask::OnAbsorb(int monsterType) {
 }
 
 void GuideAbsorbTask::ClearTask() {
-    Unsubscribe(subscribed_, EGameEvent::eGameEvent_GuideAbsorbTask, IntCb(this, &GuideAbsorbTask::OnAbsorb));
+    DropListener(subscribed_, EGameEvent::eGameEvent_GuideAbsorbTask, IntCb(this, &GuideAbsorbTask::OnAbsorb));
     isFinish = true;
 }
 
 // ---- locked target
 
 GuideScreenClickTask::~GuideScreenClickTask() {
-    Unsubscribe(subscribed_, EGameEvent::eGameEvent_LockTarget, TargetCb(this, &GuideScreenClickTask::OnLockTarget));
+    DropListener(subscribed_, EGameEvent::eGameEvent_LockTarget, TargetCb(this, &GuideScreenClickTask::OnLockTarget));
 }
 
 void GuideScreenClickTask::EnterTask() {
@@ -115,7 +109,7 @@ void GuideScreenClickTask::EnterTask() {
 void GuideScreenClickTask::OnLockTarget(std::shared_ptr<GameEntity::Ientity> /*target*/) { FinishTask(); }
 
 void GuideScreenClickTask::ClearTask() {
-    Unsubscribe(subscribed_, EGameEvent::eGameEvent_LockTarget, TargetCb(this, &GuideScreenClickTask::OnLockTarget));
+    DropListener(subscribed_, EGameEvent::eGameEvent_LockTarget, TargetCb(this, &GuideScreenClickTask::OnLockTarget));
     isFinish = true;
 }
 
