@@ -30,9 +30,9 @@
 #include "hud/XueTiaoUI.h"
 #include "lobby/LobbyComponents.h"
 #include "net/CGLCtrl_GameLogic.h"
-#include "tutorial/TutorialComponents.h"
 #include "net/NetworkExManager.h"
 #include "net/SdkManager.h"
+#include "tutorial/tips/UINewsGuide.h"
 #include "ui/GameUserModel.h"
 #include "ui/UiComponents.h"
 #include "ui/WindowManager.h"
@@ -114,6 +114,7 @@ void RegisterGameComponents() {
     ComponentRegistry::Add<GameController>();
     ComponentRegistry::Add<VantrelUI>();
     ComponentRegistry::Add<WaitingInterface>();
+    ComponentRegistry::Add<UINewsGuide>();
     ComponentRegistry::Add<DebugManager>().Prop("DebugEffect", &DebugManager::DebugEffect);
     ComponentRegistry::Add<ShowFPS>();
     ComponentRegistry::Add<Vantrel::Effect::EffectManager>();
@@ -124,7 +125,6 @@ void RegisterGameComponents() {
     Vantrel::RegisterBattleComponents();
     Vantrel::RegisterHudComponents();
     Vantrel::View::RegisterLobbyComponents();
-    Vantrel::RegisterTutorialComponents();
 }
 
 }  // namespace Vantrel

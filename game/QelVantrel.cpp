@@ -31,6 +31,7 @@
 #include "net/NetworkManager.h"
 #include "tutorial/IGuideTaskManager.h"
 #include "tutorial/tips/GuideBuildingTips.h"
+#include "tutorial/tips/SecondaryGuideManager.h"
 #include "ui/GameUserModel.h"
 #include "ui/WindowManager.h"
 
@@ -110,6 +111,7 @@ constexpr MainLoopStep kMainLoop[] = {
     {"GameStateManager.Update", [](float dt) { GameStateManager::Instance().Update(dt); }},
     {"NetworkManager.Update", [](float dt) { Vantrel::Network::NetworkManager::Instance().Update(dt); }},
     {"IGuideTaskManager.OnUpdate", [](float) { Vantrel::GuideDate::IGuideTaskManager::Instance().OnUpdate(); }},
+    {"SecondaryGuideManager.OnUpdate", [](float) { Vantrel::GuideDate::SecondaryGuideManager::Instance().OnUpdate(); }},
     {"MiniMapManager.Update", [](float) { Vantrel::MiniMapManager::Instance().Update(); }},
     {"WindowManager.Update", [](float dt) { Vantrel::View::WindowManager::Instance().Update(dt); }},
     {"EffectManager.HandleDelete", [](float) { Vantrel::Effect::EffectManager::Instance().HandleDelete(); }},

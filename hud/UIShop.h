@@ -14,10 +14,11 @@ public:
     int shopId = 0;
     ShopPage page = ShopPage::ShopPage1;
 
-    void OnEnable() override { Instance = this; }
-    void OnDisable() override {
-        if (Instance.get() == this) Instance = nullptr;
-    }
+    // Opening and closing tell the bus (eGameEvent_NotifyOpenShop, "Tag" open).
+    void OnEnable() override;
+    void OnDisable() override;
+    // The panel's "Close" button closes it.
+    void Start() override;
     void InitShop(int id) { shopId = id; }
     void OnPageSelect(ShopPage p) { page = p; }
 };

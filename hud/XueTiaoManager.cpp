@@ -5,6 +5,7 @@
 #include "core/GameObjectPool.h"
 #include "engine/GameObject.h"
 #include "hud/XueTiaoUI.h"
+#include "tutorial/tips/SceneGuideTaskManager.h"
 
 using Vantrel::GameEntity::EntityCampType;
 using Vantrel::GameEntity::EntityType;
@@ -25,6 +26,12 @@ void XueTiaoManager::OnEnable() {
 }
 
 void XueTiaoManager::OnDisable() {}
+
+namespace {
+bool IsFakeHero(const Ientity& entity) {
+    return entity.NpcGUIDType == 21017 || entity.NpcGUIDType == 21024 || entity.NpcGUIDType == 21025;
+}
+}  // namespace
 
 std::string XueTiaoManager::GetXueTiaoPrefabPath(const Ientity& entity) const {
     std::string colour = "Green";
@@ -50,7 +57,7 @@ std::string XueTiaoManager::GetXueTiaoPrefabPath(const Ientity& entity) const {
         case EntityType::Building: name = Fill(pathBuildingXuetiao, colour); break;
         case EntityType::Player: name = Fill(pathPlayerXuetiao, colour); break;
     }
-    if (entity.NpcGUIDType == 21017 || entity.NpcGUIDType == 21024 || entity.NpcGUIDType == 21025)
+    if (IsFakeHero(entity))
         name = Fill(pathPlayerXuetiao, colour);
     else if (entity.NPCCateChild == Vantrel::GameEntity::ENPCCateChild::eNPCChild_BUILD_Summon)
         name = Fill(pathSummonedXuetiao, colour);
@@ -68,7 +75,10 @@ XueTiaoUI* XueTiaoManager::LoadXueTiaoPrefab(const std::shared_ptr<Ientity>&, co
 
 XueTiaoUI* XueTiaoManager::CreateXueTiao(const std::shared_ptr<Ientity>& entity) {
     if (!entity) return nullptr;
-    XueTiaoUI* plate = LoadXueTiaoPrefab(entity, GetXueTiaoPrefabPath(*entity));
+    const std::string path = GetXueTiaoPrefabPath(*entity);
+    // The tutorial's scripted opponents wear hero plates and are known as its fake heroes.
+    if (IsFakeHero(*entity)) Vantrel::GuideDate::SceneGuideTaskManager::Instance().AddFakeHero(entity);
+    XueTiaoUI* plate = LoadXueTiaoPrefab(entity, path);
     if (!plate) {
         Debugger::LogError("obj = null");
         return nullptr;

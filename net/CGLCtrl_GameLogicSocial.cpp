@@ -354,7 +354,9 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyNewsGuideReConnect(Stream stream) {
     const GSToGC::GuideLastStep* pMsg = nullptr;
     if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
     auto& guide = SceneGuideTaskManager::Instance();
-    guide.InitSenseTaskData();
+    // Off the first tutorial map, with no scene task kept from an earlier battle there,
+    // preparing the overlay is all the message does.
+    if (!guide.InitSenseTaskData()) return 0;
     guide.hasFinishAllGuide = pMsg->ifcomp();
     if (pMsg->stepid() == 0 || pMsg->ifcomp()) guide.StartAsignedStep(1001);
     else guide.ReConnectTask(pMsg->stepid());

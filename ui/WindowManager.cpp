@@ -30,6 +30,7 @@
 #include "lobby/social/InviteWindow.h"
 #include "lobby/social/MailWindow.h"
 #include "lobby/social/SocialWindow.h"
+#include "tutorial/tips/AdvancedGuideWindow.h"
 #include "ui/DaliyBonusWindow.h"
 #include "ui/ExtraBonusWindow.h"
 #include "ui/GameSettingWindow.h"
@@ -102,6 +103,7 @@ WindowManager::WindowManager() {
     Add(EWindowType::EWT_GamePlayGuideWindow, std::make_unique<GamePlayGuideWindow>());
     Add(EWindowType::EMT_PurchaseSuccessWindow, std::make_unique<PurchaseSuccessWindow>());
     Add(EWindowType::EMT_GameSettingWindow, std::make_unique<GameSettingWindow>());
+    Add(EWindowType::EMT_AdvancedGuideWindow, std::make_unique<AdvancedGuideWindow>());
     Add(EWindowType::EMT_ExtraBonusWindow, std::make_unique<ExtraBonusWindow>());
     Add(EWindowType::EMT_EnemyWindow, std::make_unique<EnemyWindow>());
     Add(EWindowType::EMT_HeroTimeLimitWindow, std::make_unique<HeroTimeLimitWindow>());

@@ -103,7 +103,8 @@ TEST_F(AppShellTest, TheMainLoopRunsItsStepsInOrder) {
     EXPECT_EQ(steps, (std::vector<std::string>{
                          "BuffManager.Update", "EffectManager.UpdateSelf", "MsgInfoManager.Update",
                          "SceneSoundManager.Update", "AudioManager.OnUpdate", "GameStateManager.Update",
-                         "NetworkManager.Update", "IGuideTaskManager.OnUpdate", "MiniMapManager.Update",
+                         "NetworkManager.Update", "IGuideTaskManager.OnUpdate", "SecondaryGuideManager.OnUpdate",
+                         "MiniMapManager.Update",
                          "WindowManager.Update", "EffectManager.HandleDelete", "GameObjectPool.OnUpdate",
                          "GameTimeData.OnUpdate"}));
 }

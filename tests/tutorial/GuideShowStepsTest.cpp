@@ -30,7 +30,7 @@ protected:
         engine::GameObject* tower = engine::GameObject::Create("TowerArrow");
         tower->transform()->SetParent(arrow->transform(), false);
         tower->SetActive(false);
-        overlay->AddComponent<Vantrel::GuideDate::UINewsGuide>();
+        overlay->AddComponent<::UINewsGuide>();
         return overlay;
     }
     SmoothFollow* MainCamera() {

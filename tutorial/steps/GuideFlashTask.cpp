@@ -34,7 +34,7 @@ engine::ui::TweenStyle Style(int style) {
 
 engine::Transform* GuideOverlayAnchor(UIPathType pathType) {
     if (pathType != UIPathType::UIGuideType) return nullptr;
-    UINewsGuide* overlay = UINewsGuide::Instance.get();
+    ::UINewsGuide* overlay = ::UINewsGuide::Instance.get();
     return overlay ? overlay->transform() : nullptr;
 }
 

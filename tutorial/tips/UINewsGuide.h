@@ -1,18 +1,13 @@
 #pragma once
-// The overlay of a tutorial map ("Guide/UINewsGuide"): the guide's show and animation steps
-// find their objects under it. The script stores itself when it is enabled; a destroyed
-// overlay reads as none.
+// The overlay of the first tutorial map ("Guide/UINewsGuide"): the parent under which the
+// tutorial's on-screen objects are found. Once enabled it stays the instance; a destroyed
+// overlay reads as none through the live-object test of the reference.
 #include "engine/Component.h"
 #include "engine/Object.h"
-
-namespace Vantrel::GuideDate {
 
 class UINewsGuide : public engine::Behaviour {
     ENGINE_COMPONENT(UINewsGuide)
 public:
     static inline engine::Ref<UINewsGuide> Instance;
-
     void OnEnable() override { Instance = this; }
 };
-
-}  // namespace Vantrel::GuideDate
