@@ -16,7 +16,6 @@
 #include "core/EventCenter.h"
 #include "hud/HudReport.h"
 #include "hud/MsgInfoManager.h"
-#include "hud/ScoreCtrl.h"
 #include "net/NetworkConfig.h"
 #include "ui/WindowManager.h"
 #include "core/GameState/GameStateManager.h"
@@ -48,20 +47,14 @@ namespace {
 // every ten seconds only.
 void PrintHud(std::string_view what, std::string_view value) {
     if (what == "clock" && (value.empty() || value.back() != '0')) return;
+    // The score screen's lines: the local player's gains and every hero's result.
+    if (what == "score") {
+        engine::Log::Info("[score] " + std::string(value));
+        return;
+    }
     engine::Log::Info("[hud] " + std::string(what) + ": " + std::string(value));
 }
 
-// The settlement the score screen shows: the local player's gains and every hero's line.
-void PrintScore() {
-    const auto& score = Vantrel::Ctrl::ScoreCtrl::Instance();
-    engine::Log::Info("[score] gold +" + std::to_string(score.mGotGole) + ", experience +" + std::to_string(score.mGotExp) +
-                      ", level " + std::to_string(score.mLevel) + " -> " + std::to_string(score.mGotLevel));
-    for (const auto& row : score.mListMentDate)
-        engine::Log::Info("[score] " + row.mNickName + ": level " + std::to_string(row.mLevel) + ", " +
-                          std::to_string(row.mKills) + "/" + std::to_string(row.mDeath) + "/" +
-                          std::to_string(row.mAsstimes) + ", CP " + std::to_string(row.mTotalcp));
-}
-Callback<> printScore(&PrintScore);
 
 bool ParseHostPort(const std::string& v, std::string& host, int& port) {
     auto colon = v.rfind(':');
@@ -171,11 +164,6 @@ bool ClientApp::Boot() {
         engine::Log::Info("[message] " + row.content);
     };
     Vantrel::Hud::onShown = &PrintHud;
-    static bool scoreHooked = false;
-    if (!scoreHooked) {
-        EventCenter::AddListener(EGameEvent::eGameEvent_ScoreEnter, printScore);
-        scoreHooked = true;
-    }
     if (options_.loginHost) {
         Vantrel::Network::NetworkConfig::MAIN_SERVER_IP = *options_.loginHost;
         Vantrel::Network::NetworkConfig::MAIN_SERVER_PORT = options_.loginPort;

@@ -12,8 +12,12 @@
 #include "hud/UIGameBattleInfo.h"
 #include "hud/UIMiniMapElement.h"
 #include "hud/UIMoneyEffect.h"
+#include "hud/UIShop.h"
 #include "hud/UIViewer.h"
 #include "hud/UIViewerBattleInfo.h"
+#include "hud/UIViewerPersonInfo.h"
+#include "hud/UIViewerPlayerPackage.h"
+#include "hud/UIViewerSkillInfo.h"
 #include "hud/XueTiaoManager.h"
 #include "hud/XueTiaoUI.h"
 
@@ -45,6 +49,11 @@ void RegisterHudComponents() {
     ComponentRegistry::Add<UIGameBattleInfo>();
     ComponentRegistry::Add<UIViewer>();
     ComponentRegistry::Add<UIViewerBattleInfo>();
+    ComponentRegistry::Add<UIViewerGameRecord>();
+    ComponentRegistry::Add<UIViewerPersonInfo>();
+    ComponentRegistry::Add<UIViewerPlayerPackage>();
+    ComponentRegistry::Add<UIViewerSkillInfo>();
+    ComponentRegistry::Add<UIItemDestribe>();
 }
 
 }  // namespace Vantrel

@@ -1,4 +1,5 @@
 #include "hud/HudText.h"
+#include "hud/HudWidgets.h"
 
 #include <cmath>
 #include <limits>
@@ -72,6 +73,13 @@ void FormatRatio(std::string& out, float a, float b) {
     AppendInt(out, WholeNumber(a));
     out.push_back('/');
     AppendInt(out, WholeNumber(b));
+}
+
+void SetInt(engine::ui::Label* label, long long v) {
+    if (!label) return;
+    std::string text;
+    AppendInt(text, v);
+    SetLabel(label, text);
 }
 
 }  // namespace Vantrel::Hud

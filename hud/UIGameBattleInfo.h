@@ -1,46 +1,62 @@
 #pragma once
-// The player's battle information panel: one line per hero of camps A and B. Only what the
-// protocol handlers call: the lines are kept for the panel to draw.
+// The small score board inside the player's battle HUD layout: name, level, kills, deaths and
+// head of every hero, three rows per camp (camp A from row 0, camp B from row 3). The
+// protocol handlers feed it directly; its body "temp" stays hidden.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "battle/Ientity.h"
-#include "core/Dictionary.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
+
+class ButtonOnPress;
+namespace engine::ui {
+class Label;
+class Sprite;
+}  // namespace engine::ui
 
 class UIGameBattleInfo : public engine::Behaviour {
     ENGINE_COMPONENT(UIGameBattleInfo)
 public:
-    struct Line {
-        std::string name;
-        int level = 0;
-        int kills = 0;
-        int death = 0;
-        Vantrel::GameEntity::EntityCampType camp = Vantrel::GameEntity::EntityCampType::CampTypeNull;
+    struct BattleInfo {
+        std::string PlayerName;
+        int PlayerLevel = 0;
+        int PlayerKills = 0;
+        int PlayerDeath = 0;
+        Vantrel::GameEntity::EntityCampType PlayerCamp = Vantrel::GameEntity::EntityCampType::CampTypeNull;
+        std::uint64_t PlayerIcon = 0;  // the hero's entity id
+    };
+    struct UIBattleInfo {
+        explicit UIBattleInfo(engine::Transform* row);
+        engine::Ref<engine::ui::Label> PlayerNameLabel, PlayerLevelLabel, PlayerKillsLabel, PlayerDeathLabel;
+        engine::Ref<engine::ui::Sprite> PlayerIcon;
     };
 
     static inline engine::Ref<UIGameBattleInfo> Instance;
 
-    void OnEnable() override { Instance = this; }
-    void OnDisable() override {
-        if (Instance.get() == this) Instance = nullptr;
-    }
+    UIGameBattleInfo() = default;
+    // A copy (a new HUD from the layout) starts empty.
+    UIGameBattleInfo(const UIGameBattleInfo& o) : engine::Behaviour(o) {}
 
-    // Adds a line for a hero of camp A or B not yet listed, and updates its level.
+    void Awake() override;
+    void OnEnable() override;
+
     void SetInfoInit(std::uint64_t icon, const std::string& name, int level, int kills, int death,
-                     Vantrel::GameEntity::EntityCampType camp) {
-        using C = Vantrel::GameEntity::EntityCampType;
-        if (camp != C::CampTypeA && camp != C::CampTypeB) return;
-        if (!lines.ContainsKey(icon)) lines.Add(icon, Line{name, level, kills, death, camp});
-        lines[icon].level = level;
-    }
-    void SetKillInfo(std::uint64_t sguid, int kill) {
-        if (Line* l = lines.Find(sguid)) l->kills = kill;
-    }
-    void SetLevelInfo(std::uint64_t sguid, int level) {
-        if (Line* l = lines.Find(sguid)) l->level = level;
-    }
+                     Vantrel::GameEntity::EntityCampType camp);
+    void SetKillInfo(std::uint64_t SGUID, int kill);
+    void SetLevelInfo(std::uint64_t SGUID, int level);
+    void SetDeadInfo(std::uint64_t SGUID, int dead);
 
-    Vantrel::Dictionary<std::uint64_t, Line> lines;
+    std::vector<BattleInfo> AllBlueTeam, AllRedTeam;
+    std::vector<UIBattleInfo> BattleInfoList;
+    engine::Ref<engine::GameObject> ObjTran;
+    engine::Ref<ButtonOnPress> BtnOnPress;
+    int indexRed = 3;
+
+private:
+    // Sets one field of the hero `id` (when listed) and redraws every known hero's row.
+    template <typename Set>
+    void Change(std::uint64_t id, Set set);
+    void Redraw(std::size_t row, const BattleInfo& e);
 };

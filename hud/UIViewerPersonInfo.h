@@ -1,10 +1,18 @@
 #pragma once
-// The spectator's hero heads. Only what the battle world and the handlers call.
+// The spectator's hero heads: one head per camp id with portrait, health, mana, level, a
+// grey cover while the hero is dead and the seconds until it revives. A click on a head
+// selects its hero: the item and skill panels show that hero and the camera follows it.
 #include <memory>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Object.h"
 
+namespace engine::ui {
+class Label;
+class Sprite;
+}  // namespace engine::ui
 namespace Vantrel::GameEntity {
 class Iplayer;
 }
@@ -12,16 +20,57 @@ class Iplayer;
 class UIViewerPersonInfo : public engine::Behaviour {
     ENGINE_COMPONENT(UIViewerPersonInfo)
 public:
-    static inline engine::Ref<UIViewerPersonInfo> Instance;
-    // The hero whose head is selected, or none.
-    std::shared_ptr<Vantrel::GameEntity::Iplayer> SetCurrClickPlayer;
+    using Hero = std::shared_ptr<Vantrel::GameEntity::Iplayer>;
 
-    void OnEnable() override { Instance = this; }
-    void OnDisable() override {
-        if (Instance.get() == this) Instance = nullptr;
-    }
-    void SetCurrCamearLockHead() {}
+    struct PersonHead {
+        explicit PersonHead(engine::Transform* node);
+        engine::Ref<engine::GameObject> node;
+        engine::Ref<engine::ui::Sprite> PlayerIcon, PlayerHp, PlayerMp, Frame, GreyPut;
+        engine::Ref<engine::ui::Label> PlayerLevel, DeathTime;
+        int CampID = 0;
+        int time = 0;
+        std::weak_ptr<Vantrel::GameEntity::Iplayer> Player;
+        bool isDownTime = false;
+        float CurrTime = 0;
+    };
+
+    static inline engine::Ref<UIViewerPersonInfo> Instance;
+
+    UIViewerPersonInfo() = default;
+    UIViewerPersonInfo(const UIViewerPersonInfo& o) : engine::Behaviour(o) {}
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+    void InitViewPersonInfo(Hero hero);
+    void OnUpdateHeroInfo(Hero hero);
+    void OnUpdateHeroHp(Hero hero);
+    void OnUpdateHeroLevel(Hero hero);
+    void OnUpdateHeroMp(Hero hero);
+    void OnUpdateHeroDeathTime(Hero hero);
+    void OnPress(int index, bool pressed);
+    void SetPlayerInfo(int index, const Hero& hero);
+    // Selects the hero of the smallest camp id for the camera.
+    void SetInitCamearHead();
+    // The selection again, after the selected hero was moved.
+    void SetCurrCamearLockHead();
     // Hides every head's selection frame (the edge-scroll camera calls it as it moves).
-    void SetVib() {}
-    void SetInitCamearHead() {}
+    void SetVib();
+
+    // The selected hero, or none.
+    Hero SetCurrClickPlayer;
+    std::unordered_map<const Vantrel::GameEntity::Iplayer*, std::size_t> PlayerInfoDict;
+    std::vector<PersonHead> PersonList;
+    float StartTime = 0;
+
+private:
+    // The head of `hero`, or none (with a log line for a hero who is not in the battle).
+    PersonHead* HeadOf(const Hero& hero, const char* what);
+    void RefreshHp(PersonHead& head, const Vantrel::GameEntity::Iplayer& hero);
+    void RefreshMp(PersonHead& head, const Vantrel::GameEntity::Iplayer& hero);
+    void RefreshLevel(PersonHead& head, const Vantrel::GameEntity::Iplayer& hero);
+    void RefreshPortrait(PersonHead& head, const Vantrel::GameEntity::Iplayer& hero);
+    void ShowTime(PersonHead& head);
+    bool built_ = false;
 };

@@ -144,6 +144,9 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyBattleSeatPosInfo(Stream stream) {
         // The gold travels in 64 bits; the seat keeps its low 32.
         player->SetSeatPosInfo(pos, seat.ifmaster(), seat.ifready(), seat.nickname(), seat.headid(),
                                static_cast<std::int32_t>(static_cast<std::uint32_t>(seat.gold())));
+        // Seats 7 and 8 watch the battle, as the reconnect list marks them.
+        player->SetObjType(pos == 7 || pos == 8 ? GameDefine::ObPlayerOrPlayer::PlayerObType
+                                                : GameDefine::ObPlayerOrPlayer::PlayerType);
     }
     EventCenter::Broadcast(EGameEvent::eGameEvent_SeatPosUpdate);
     return 0;

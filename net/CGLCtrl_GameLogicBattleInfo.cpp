@@ -4,6 +4,7 @@
 #include "GSToGC.pb.h"
 #include "core/EventCenter.h"
 #include "core/GameTimeData.h"
+#include "core/GameMethod.h"
 #include "hud/BattleInfoCtrl.h"
 #include "hud/GamePlayCtrl.h"
 #include "hud/PlayerSkillData.h"
@@ -22,7 +23,7 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyHerosInfo(Stream stream) {
     for (const auto& row : pMsg->info()) {
         const auto guid = static_cast<std::uint64_t>(row.guid());
         board.AddInitPlayer(guid, row.nickname(), row.killnum(), row.deadtimes(), row.asstimes(), row.herolv(),
-                            row.lasthit(), static_cast<EntityCampType>(row.camgpid()),
+                            row.lasthit(), GameDefine::GameMethod::GetEntityCamp(row.camgpid()),
                             static_cast<std::int32_t>(row.heroid()));
         for (const auto& goods : row.goods()) board.AddPlayer(guid, 0, BattleDataType::Goods, goods.grid(), goods.goodid());
     }

@@ -263,7 +263,7 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifySummonLifeTime(Stream stream) {
 int CGLCtrl_GameLogic::OnNetMsg_NotifyGameObjectSkillCD(Stream stream) {
     const GSToGC::GOSkillCD* pMsg = nullptr;
     if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
-    std::shared_ptr<Iplayer> hero = RequirePlayer(FindEntity(pMsg->guid()));
+    std::shared_ptr<Iplayer> hero = RequirePlayer(FindNoticed(pMsg->guid(), "GOSkillCD"));
     if (hero) PlayerSkillData::Instance().SetPlayerCdTime(hero, pMsg->skillid(), static_cast<float>(pMsg->time()) / 1000.0f);
     EventCenter::Broadcast(EGameEvent::eGameEvent_SkillCDInfo, hero);
     return 0;

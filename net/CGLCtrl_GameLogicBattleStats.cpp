@@ -236,6 +236,8 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyCurDeadTimes(Stream stream) {
     if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
     if (CurrentState() != GameStateType::GS_Play) return 0;
     BattleingData::Instance().AddPlayer(pMsg->objguid(), pMsg->deadtimes(), BattleDataType::Deaths, 0, 0);
+    if (UIGameBattleInfo* panel = UIGameBattleInfo::Instance.get()) panel->SetDeadInfo(pMsg->objguid(), pMsg->deadtimes());
+    if (UIViewerBattleInfo* panel = UIViewerBattleInfo::Instance.get()) panel->SetDeadInfo(pMsg->objguid(), pMsg->deadtimes());
     Vantrel::MsgInfoManager::Instance().SetKillDeathPlayer(
         static_cast<std::uint8_t>(pMsg->herostate()), pMsg->killer_camp(), pMsg->objguid(), pMsg->reasonheroguid(),
         pMsg->ifaced(), static_cast<GameDefine::EHeroKillTitle>(pMsg->herotitle()));
@@ -352,11 +354,17 @@ int CGLCtrl_GameLogic::OnNetMsg_BroadcastBattleHeroInfo(Stream stream) {
 int CGLCtrl_GameLogic::OnNetMsg_NotifyGoodsInfo(Stream stream) {
     const GSToGC::NotifyGoodsInfo* pMsg = nullptr;
     if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
-    std::shared_ptr<Ientity> entity = FindEntity(pMsg->guid());
+    std::shared_ptr<Ientity> entity = FindNoticed(pMsg->guid(), "NotifyGoodsInfo");
     std::shared_ptr<Iselfplayer> self = LocalPlayer();
     const bool plays = LocalAccountPlays();
     for (const auto& goods : pMsg->info()) {
         const ItemConfigInfo* item = ConfigReader::ItemXmlInfoDict().Find(goods.tyepid());
+        // A slot outside the bag or an item the tables do not know changes nothing.
+        if (goods.pos() < 0 || goods.pos() > 5 || (goods.tyepid() != 0 && !item)) {
+            Debugger::LogError("NotifyGoodsInfo: item " + std::to_string(goods.tyepid()) + " in slot " +
+                               std::to_string(goods.pos()) + " is not known, ignored");
+            continue;
+        }
         const float total = item ? item->un32CdTime : 0.0f;
         const float last = static_cast<float>(goods.statetime() > 0 ? goods.statetime() : 0) / 1000.0f;
         if (plays && self) self->AddUserGameItems(goods.pos(), goods.tyepid(), goods.num(), last);
@@ -386,7 +394,7 @@ int CGLCtrl_GameLogic::OnNetMsg_BroadCurBattleResult(Stream stream) {
     for (const auto& res : pMsg->resinfo())
         score.SetSettlementInfo(res.objguid(), res.heroid(), res.nickname(), res.killtimes(), res.deadtimes(),
                                 res.asstimes(), res.curlevel(), res.totalcp() / 1000, res.lasthit(),
-                                static_cast<EntityCampType>(res.camgpid()));
+                                GameDefine::GameMethod::GetEntityCamp(res.camgpid()));
     self->StateSituation = pMsg->ifwin() ? GameDefine::SITUATION::WIN : GameDefine::SITUATION::LOSE;
     return 0;
 }

@@ -175,6 +175,8 @@ void UserInfoWindow::OnEnable() {
         const std::size_t third = std::min<std::size_t>(2, headList.size() - 1);
         if (headList[third]) PlaceHighlight(headList[third]->gameObject());
     }
+    // The guide's first line, the registration's own steps, opens with this screen.
+    GuideDate::IGuideTaskManager::Instance().SendTaskTrigger(EGameEvent::eGameEvent_UIGuideTriggerRegister);
 }
 
 void UserInfoWindow::OnDisable() {

@@ -1,9 +1,12 @@
 #include "ui/WindowManager.h"
 
+#include "hud/BattleInfoWindow.h"
 #include "hud/DeathWindow.h"
+#include "hud/EquipmentWindow.h"
 #include "hud/EnemyWindow.h"
 #include "hud/GamePlayWindow.h"
 #include "hud/MiniMapWindow.h"
+#include "hud/ScoreWindow.h"
 #include "hud/SkillDescribleWindow.h"
 #include "hud/SkillWindow.h"
 #include "hud/SoleSoldierWindow.h"
@@ -71,6 +74,7 @@ WindowManager::WindowManager() {
     Add(EWindowType::EWT_BattleWindow, std::make_unique<BattleWindow>());
     Add(EWindowType::EWT_RoomWindow, std::make_unique<RoomWindow>());
     Add(EWindowType::EWT_HeroWindow, std::make_unique<HeroWindow>());
+    Add(EWindowType::EWT_BattleInfoWindow, std::make_unique<BattleInfoWindow>());
     Add(EWindowType::EWT_MarketWindow, std::make_unique<MarketWindow>());
     Add(EWindowType::EWT_MarketHeroListWindow, std::make_unique<MarketHeroListWindow>());
     Add(EWindowType::EWT_MarketHeroInfoWindow, std::make_unique<MarketHeroInfoWindow>());
@@ -80,6 +84,7 @@ WindowManager::WindowManager() {
     Add(EWindowType::EWT_GamePlayWindow, std::make_unique<GamePlayWindow>());
     Add(EWindowType::EWT_InviteWindow, std::make_unique<InviteWindow>());
     Add(EWindowType::EWT_ChatTaskWindow, std::make_unique<ChatTaskWindow>());
+    Add(EWindowType::EWT_ScoreWindow, std::make_unique<ScoreWindow>());
     Add(EWindowType::EWT_InviteAddRoomWindow, std::make_unique<InviteAddRoomWindow>());
     Add(EWindowType::EWT_RoomInviteWindow, std::make_unique<RoomInviteWindow>());
     Add(EWindowType::EWT_TeamMatchWindow, std::make_unique<TeamMatchWindow>());
@@ -95,6 +100,7 @@ WindowManager::WindowManager() {
     Add(EWindowType::EWT_VIPPrerogativeWindow, std::make_unique<VIPPrerogativeWindow>());
     Add(EWindowType::EWT_RuneEquipWindow, std::make_unique<RuneEquipWindow>());
     Add(EWindowType::EWT_DaliyBonusWindow, std::make_unique<DaliyBonusWindow>());
+    Add(EWindowType::EWT_EquipmentWindow, std::make_unique<EquipmentWindow>());
     Add(EWindowType::EWT_SystemNoticeWindow, std::make_unique<SystemNoticeWindow>());
     Add(EWindowType::EWT_TimeDownWindow, std::make_unique<TimeDownWindow>());
     Add(EWindowType::EWT_RuneCombineWindow, std::make_unique<RuneCombineWindow>());

@@ -74,11 +74,11 @@ void Notify(GameObject* go, unsigned event, const char* what, F&& call) {
     }
 }
 
-int HighestWidgetDepth(const Transform* t, int best) {
+long long HighestWidgetRaycastDepth(const Transform* t, long long best) {
     if (const Widget* w = t->gameObject()->GetComponent<Widget>(); w && w->isActiveAndEnabled())
-        best = std::max(best, w->depth());
+        best = std::max(best, w->raycastDepth());
     for (const Transform* c : t->children())
-        if (c->gameObject()->activeSelf()) best = HighestWidgetDepth(c, best);
+        if (c->gameObject()->activeSelf()) best = HighestWidgetRaycastDepth(c, best);
     return best;
 }
 
@@ -265,7 +265,7 @@ bool UICamera::Raycast(Vector2 screenPos, Hit& out) {
         if (depth == -1e30f) break;
         lastDepth = depth;
         bool found = false;
-        long bestPanel = LONG_MIN, bestWidget = LONG_MIN;
+        long long bestWidget = LLONG_MIN;
         float bestDist = 1e30f;
         for (UICamera* u : cams) {
             Camera* cam = u->cachedCamera();
@@ -284,12 +284,11 @@ bool UICamera::Raycast(Vector2 screenPos, Hit& out) {
                 if (w && !w->isVisible()) continue;
                 const Panel* panel = Panel::Find(go->transform());
                 if (panel && !panel->IsVisible(point)) continue;
-                long pd = panel ? panel->depth() : 0;
-                long wd = w ? w->depth() : HighestWidgetDepth(go->transform(), INT_MIN);
-                bool better = !found || pd > bestPanel || (pd == bestPanel && (wd > bestWidget || (wd == bestWidget && dist <= bestDist)));
+                long long wd = w ? w->raycastDepth() : HighestWidgetRaycastDepth(go->transform(), LLONG_MIN);
+                if (wd == LLONG_MIN) wd = (panel ? static_cast<long long>(panel->depth()) * 1000 : 0) - 1;
+                bool better = !found || wd > bestWidget || (wd == bestWidget && dist <= bestDist);
                 if (!better) continue;
                 found = true;
-                bestPanel = pd;
                 bestWidget = wd;
                 bestDist = dist;
                 out = Hit{go, point, dist, cam};

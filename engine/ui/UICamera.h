@@ -11,9 +11,10 @@
 // Hit-testing (Raycast) looks at every enabled hit area (BoxCollider) of an active object
 // on a layer the camera sees: the area must contain the point, the widget on its object
 // (if any) must be visible and no clipping panel above it may clip the point. Of those,
-// the topmost wins: highest panel depth, then highest widget depth (an object without a
-// widget counts the highest depth of the widgets below it), then the nearest, then the one
-// enabled last. Of several UI cameras, those with a higher camera depth are tried first.
+// the topmost wins: highest ray-cast depth (panel depth x 1000 + widget depth, see
+// Widget::raycastDepth; an object without a widget counts the highest of the widgets below
+// it, and one without any counts just below its panel's widgets), then the nearest, then
+// the one enabled last. Of several UI cameras, those with a higher camera depth are tried first.
 //
 // A touch that moves `dragThreshold` pixels or more from where it went down drags; a drag
 // never clicks. The selected object (the one last pressed, none after a press on empty

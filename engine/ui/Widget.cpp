@@ -89,6 +89,11 @@ void Widget::SetDimensions(int w, int h) {
 
 Panel* Widget::panel() const { return gameObject() ? gameObject()->GetComponentInParent<Panel>() : nullptr; }
 
+long long Widget::raycastDepth() const {
+    const Panel* p = panel();
+    return (p ? static_cast<long long>(p->depth()) * 1000 : 0) + depth_;
+}
+
 bool Widget::isVisible() const { return isActiveAndEnabled() && finalAlpha() > 0; }
 
 std::array<Vector3, 4> Widget::localCorners() const {

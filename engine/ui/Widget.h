@@ -60,6 +60,9 @@ public:
 
     int depth() const { return depth_; }
     void setDepth(int d) { depth_ = d; }
+    // The depth touches are sorted by: the panel's depth x 1000 plus the widget's own, so a
+    // widget given a depth of a thousand or more rises above the widgets of higher panels.
+    long long raycastDepth() const;
 
     Color color() const { return color_; }
     void setColor(Color c) { color_ = c; }

@@ -227,6 +227,9 @@ void HeroWindow::OnEnable() {
     auto& guide = IGuideTaskManager::Instance();
     guide.AddTaskStartListerner(EGameEvent::eGameEvent_UIGuideSelectHeroHeadStart, mGuideStart);
     guide.AddTaskStartListerner(EGameEvent::eGameEvent_UIGuideSelectHeroCommitStart, mGuideStart);
+    // The room's start step ends with this window shown, which arms the hero line; only then
+    // can the selection's trigger open that line.
+    guide.SendTaskEnd(EGameEvent::eGameEvent_UIGuideRoomBeginBtnEnd);
     guide.SendTaskTrigger(EGameEvent::eGameEvent_UIGuideTriggerSelectHero);
 
     // One entry per rune page the account has.
@@ -244,8 +247,6 @@ void HeroWindow::OnEnable() {
     W::SetActive(mArrowUpDown[0].get(), false);
     W::SetActive(mArrowUpDown[1].get(), true);
     if (mScroll) mScroll->onDragFinished.Add([this](engine::ui::ScrollView*) { OnDragFinished(); });
-
-    guide.SendTaskEnd(EGameEvent::eGameEvent_UIGuideRoomBeginBtnEnd);
 }
 
 void HeroWindow::OnDisable() {

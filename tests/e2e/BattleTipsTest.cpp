@@ -174,7 +174,7 @@ TEST_F(BattleTipsTest, AnOrdinaryBattleShowsItsHelpTipsRingsTheTowerAndShowsTheO
     // The shop's own button opens it and the tip points at the goods; closing hides the tip.
     ASSERT_NO_FATAL_FAILURE(Click("UIMainWindow(Clone)/ExtraButton/Adjust/ShopBtn"));
     ASSERT_TRUE(WaitFor([] { return TipOn("ToBuy"); })) << "no shop tip";
-    ASSERT_NO_FATAL_FAILURE(Click("Shop(Clone)/Close"));
+    ASSERT_NO_FATAL_FAILURE(Click("Shop(Clone)/CancelButton"));
     ASSERT_TRUE(WaitFor([] { return !TipOn("ToBuy"); }));
 
     // Full fury: shown once, and reported done at once as its one showing.

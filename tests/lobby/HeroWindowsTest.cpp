@@ -173,8 +173,9 @@ TEST_F(HeroWindowsTest, TheWindowAnswersTheGuidesHeroSteps) {
     EventCenter::Broadcast(EGameEvent::eGameEvent_UIGuideSelectHeroHeadStart, EGameEvent::eGameEvent_UIGuideSelectHeroHeadEnd);
     ASSERT_NO_FATAL_FAILURE(Toggle(kGrid + "1"));
     ASSERT_NO_FATAL_FAILURE(Click(kConfirm));
-    // TaskShow is 1, TaskEnd 2: the trigger, the room step ended on show, then the hero steps.
-    EXPECT_EQ(seen, (std::vector<std::string>{"-5006/2", "-1010/2", "-1011/1", "-1011/2", "-1012/2"}));
+    // TaskShow is 1, TaskEnd 2: the room step ended on show, then the trigger (so that the hero
+    // line the room's line arms can open), then the hero steps.
+    EXPECT_EQ(seen, (std::vector<std::string>{"-1010/2", "-5006/2", "-1011/1", "-1011/2", "-1012/2"}));
     HeroCtrl::Instance().Exit();
     seen.clear();
     EventCenter::Broadcast(EGameEvent::eGameEvent_UIGuideSelectHeroHeadStart, EGameEvent::eGameEvent_UIGuideSelectHeroHeadEnd);

@@ -3,6 +3,10 @@
 // staging around the fallen base.
 #include <gtest/gtest.h>
 
+#include "hud/PlayerPersonData.h"
+#include "hud/UIViewer.h"
+#include "hud/UIViewerPersonInfo.h"
+
 #include "BattleNoticeFixture.h"
 #include "battle/BattleUtil.h"
 #include "battle/BaseDaBomb.h"
@@ -117,7 +121,8 @@ TEST_F(PlayStateTest, EnteringOpensTheHudStartsTheTutorialAndReadsTheMapRow) {
     log.Clear();
     play().Enter();
     EXPECT_EQ(events.Count("eGameEvent_GamePlayEnter"), 0);
-    EXPECT_TRUE(log.Contains("Guis/UIViewer"));
+    EXPECT_TRUE(UIViewer::Instance) << "the spectator layout";
+    EXPECT_TRUE(UIViewerPersonInfo::Instance) << "with its hero heads";
     play().Exit();
 }
 

@@ -27,6 +27,7 @@
 #include "lobby/social/MailModel.h"
 #include "testkit/EventRecorder.h"
 #include "tutorial/IGuideTaskManager.h"
+#include "tutorial/uiguide/IGuideTaskList.h"
 #include "tutorial/guide/UIGuideCtrl.h"
 #include "tutorial/tips/SceneGuideTaskManager.h"
 #include "tutorial/tips/SecondaryGuideManager.h"
@@ -111,6 +112,8 @@ TEST_F(ReceiveDispatchTest, EveryLobbyHandlerIsReachedThroughAFrame) {
     WriteResource("Config/HelpTips.xml", "<HelpTips><info id=\"20002\"><tiptimes>1</tiptimes><tipmatches>2</tipmatches>"
                                          "<tippath>BackCity</tippath><tipevent>-5009</tipevent><tipShowTimes>6</tipShowTimes>"
                                          "</info></HelpTips>");
+    WriteResource("Config/UiTaskmanager.xml",
+                  "<UiTaskmanager><info id=\"10001\"><trigger>-5000</trigger><NextID>-1</NextID></info></UiTaskmanager>");
     ASSERT_NO_FATAL_FAILURE(StartServer(nettest::kQuietGate));
     ASSERT_NO_FATAL_FAILURE(ConnectGate());
     for (EGameEvent id : {EGameEvent::eGameEvent_FriendChangeInfo, EGameEvent::eGameEvent_RemoveFriend,
@@ -148,6 +151,7 @@ TEST_F(ReceiveDispatchTest, EveryLobbyHandlerIsReachedThroughAFrame) {
     auto& friends = GameEntity::FriendManager::Instance();
     auto* players = GameEntity::PlayerManager::Instance;
     auto& guide = GuideDate::IGuideTaskManager::Instance();
+    guide.ClearForTesting();
     user.GameUserGUID = 1001;
     Model::UIGuideModel::Instance().mIsGuideComp = true;
 
@@ -315,7 +319,7 @@ TEST_F(ReceiveDispatchTest, EveryLobbyHandlerIsReachedThroughAFrame) {
          [&] { return Ctrl::DailyBonusCtrl::Instance().mMaxDay == 30 && Recorded("eGameEvent_DailyBonusUpdate"); }},
         {"send GuideLastStep { ifComp: false stepid: 1003 }",
          [&] { return log.Contains("load unit failedGuide/UINewsGuide"); }},
-        {"send GuideSteps { type: 1 ifComp: false steps: \"\" }", [&] { return guide.currentLineTask == 10001; }},
+        {"send GuideSteps { type: 1 ifComp: false steps: \"\" }", [&] { return guide.currentCheckTask.size() == 1 && guide.currentCheckTask[0]->taskId == 10001; }},
         {"send GuideCSStepInfo { allcomp: false taskid: 3 taskid: 4 }",
          [&] { return Model::UIGuideModel::Instance().mGuideFinishList == std::vector<std::uint32_t>{3, 4}; }},
         {"send GameTips { errocode: -130999 }", [&] { return WasShown("-130999"); }},
