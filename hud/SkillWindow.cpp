@@ -22,6 +22,7 @@
 #include "hud/HudReport.h"
 #include "hud/HudText.h"
 #include "net/CGLCtrl_GameLogic.h"
+#include "tutorial/guide/GamePlayGuideModel.h"
 #include "tutorial/guide/UIGuideCtrl.h"
 #include "tutorial/tips/SceneGuideTaskManager.h"
 #include "ui/ButtonOnPress.h"
@@ -341,7 +342,12 @@ void SkillWindow::OnCutBarBtnFunc(int ie, bool) {
     if (ie != BTN_CHANGELOCK) return;
     auto hero = Local();
     if (!hero) return;
-    auto candidates = GameDefine::GameMethod::GetSoldierEnemyItemListByRadius(*hero, 20);
+    // While the guide has raised this button for a click, it cycles through the monsters.
+    ButtonOnPress* button = mSlots[static_cast<std::size_t>(BTN_CHANGELOCK)].button.get();
+    const bool guided = button && Model::GamePlayGuideModel::Instance().IsGuideTrigger(ButtonTriggerType::mTypeClick,
+                                                                                       button->gameObject());
+    auto candidates = guided ? GameDefine::GameMethod::GetMonsterEnemyItemListByRadius(*hero, 20)
+                             : GameDefine::GameMethod::GetSoldierEnemyItemListByRadius(*hero, 20);
     if (candidates.empty()) return;
     if (mSyncLockSelIndex >= candidates.size()) mSyncLockSelIndex = 0;
     hero->SetSyncLockTarget(candidates[mSyncLockSelIndex]);

@@ -45,6 +45,7 @@
 #include "ui/SystemNoticeWindow.h"
 #include "ui/UserInfoWindow.h"
 #include "ui/VIPPrerogativeWindow.h"
+#include "tutorial/guide/GamePlayGuideWindow.h"
 
 VANTREL_DEFINE_ENUM_NAMES(EWindowType, VANTREL_EWINDOWTYPE_LIST)
 
@@ -105,6 +106,7 @@ WindowManager::WindowManager() {
     Add(EWindowType::EWT_RuneCombineWindow, std::make_unique<RuneCombineWindow>());
     Add(EWindowType::EWT_HeroDatumWindow, std::make_unique<HeroDatumWindow>());
     Add(EWindowType::EWT_RuneRefreshWindow, std::make_unique<RuneRefreshWindow>());
+    Add(EWindowType::EWT_GamePlayGuideWindow, std::make_unique<GamePlayGuideWindow>());
     Add(EWindowType::EMT_PurchaseSuccessWindow, std::make_unique<PurchaseSuccessWindow>());
     Add(EWindowType::EMT_GameSettingWindow, std::make_unique<GameSettingWindow>());
     Add(EWindowType::EMT_AdvancedGuideWindow, std::make_unique<AdvancedGuideWindow>());

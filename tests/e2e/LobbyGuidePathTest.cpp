@@ -206,7 +206,7 @@ TEST_F(LobbyGuidePathTest, TheServersGuideMessagesArmLinesAndTriggerLinesAsThePr
         // A later message of the same link shows when the client has handled this one.
         ASSERT_NO_FATAL_FAILURE(Inject(std::string("send ") + c.message));
         ASSERT_NO_FATAL_FAILURE(Inject("send GuideCSStepInfo { allcomp: false taskid: " + std::to_string(++marker) + " }"));
-        ASSERT_TRUE(WaitFor([&] { return Vantrel::Model::UIGuideModel::Instance().mGuideStepInfo == std::vector<std::uint32_t>{marker}; }));
+        ASSERT_TRUE(WaitFor([&] { return Vantrel::Model::UIGuideModel::Instance().mGuideFinishList == std::vector<std::uint32_t>{marker}; }));
         EXPECT_EQ(ArmedLine(), c.armed);
         EXPECT_EQ(guide.lineTaskFinish, c.finished);
         EXPECT_EQ(guide.triggerTaskList.size(), c.triggerLines);

@@ -321,7 +321,7 @@ TEST_F(ReceiveDispatchTest, EveryLobbyHandlerIsReachedThroughAFrame) {
          [&] { return log.Contains("load unit failedGuide/UINewsGuide"); }},
         {"send GuideSteps { type: 1 ifComp: false steps: \"\" }", [&] { return guide.currentCheckTask.size() == 1 && guide.currentCheckTask[0]->taskId == 10001; }},
         {"send GuideCSStepInfo { allcomp: false taskid: 3 taskid: 4 }",
-         [&] { return Model::UIGuideModel::Instance().mGuideStepInfo == std::vector<std::uint32_t>{3, 4}; }},
+         [&] { return Model::UIGuideModel::Instance().mGuideFinishList == std::vector<std::uint32_t>{3, 4}; }},
         {"send GameTips { errocode: -130999 }", [&] { return WasShown("-130999"); }},
         {"send SecondGuideTask {}", [&] { return GuideDate::SecondaryGuideManager::Instance().taskDic.ContainsKey(20002); }},
         {"send GuideKillsInfo { guid: 8 npctype: 20001 }",

@@ -1,7 +1,42 @@
 #include "tutorial/guide/UIGuideCtrl.h"
 
+#include <algorithm>
+
 #include "core/EventCenter.h"
 #include "engine/GameObject.h"
+#include "tutorial/guide/GamePlayGuideCtrl.h"
+
+namespace Vantrel::Model {
+
+void UIGuideModel::GuideFinishModelList(std::vector<std::uint32_t> list) {
+    mGuideFinishList = std::move(list);
+    currentTaskModelId_ = mGuideStepInfo::GuideStepNull;
+    for (mGuideStepInfo module : kModules) {
+        const auto id = static_cast<std::uint32_t>(module);
+        if (std::find(mGuideFinishList.begin(), mGuideFinishList.end(), id) == mGuideFinishList.end()) {
+            currentTaskModelId_ = module;
+            break;
+        }
+    }
+    if (currentTaskModelId_ == mGuideStepInfo::GuideStepNull) return;
+    Ctrl::GamePlayGuideCtrl::Instance().StartModelTask(static_cast<int>(currentTaskModelId_));
+    Ctrl::UIGuideCtrl::Instance().Enter();
+}
+
+engine::GameObject* UIGuideModel::GetUiGuideButtonGameObject(std::string_view name) const {
+    for (const auto& entry : UiGuideButtonGameObjectList) {
+        engine::GameObject* go = entry.get();
+        if (go && go->name() == name) return go;
+    }
+    return nullptr;
+}
+
+void UIGuideModel::ClearModelData() {
+    mGuideFinishList.clear();
+    UiGuideButtonGameObjectList.clear();
+}
+
+}  // namespace Vantrel::Model
 
 namespace Vantrel::Ctrl {
 
@@ -19,8 +54,7 @@ void UIGuideCtrl::AddUiGuideEventBtn(engine::GameObject* obj) {
 }
 
 void UIGuideCtrl::GuideRespStep(const GSToGC::GuideCSStepInfo& pMsg) {
-    auto& steps = Model::UIGuideModel::Instance().mGuideStepInfo;
-    steps.assign(pMsg.taskid().begin(), pMsg.taskid().end());
+    Model::UIGuideModel::Instance().GuideFinishModelList({pMsg.taskid().begin(), pMsg.taskid().end()});
 }
 
 }  // namespace Vantrel::Ctrl
