@@ -49,7 +49,13 @@ inline std::shared_ptr<Ientity> FindEntity(std::uint64_t id) {
 // when no object of that id is in sight (the notice then changes nothing).
 inline std::shared_ptr<Ientity> FindNoticed(std::uint64_t id, const char* notice) {
     std::shared_ptr<Ientity> e = FindEntity(id);
-    if (!e) Debugger::Log(std::string(notice) + ": no object " + std::to_string(id));
+    if (!e) {
+        // One line reused for every such notice: a stream of notices about units out of sight
+        // makes no allocation in the frame once the line has grown.
+        thread_local std::string line;
+        line.assign(notice).append(": no object ").append(std::to_string(id));
+        Debugger::Log(line);
+    }
     return e;
 }
 
