@@ -99,14 +99,14 @@ on gate GMCmd where { cmd: "stranger" }
 const std::string kScore = "ShowScore(Clone)/";
 const std::string kViewer = "UIViewer(Clone)/";
 
-class SettlementAndSpectatorTest : public HudBattleSession {};
+class SettlementAndWatchingTest : public HudBattleSession {};
 
 float Need(int level) {
     const LevelConfigInfo* row = ConfigReader::LevelXmlInfoDict().Find(level);
     return row ? row->LevelUpExp : 0;
 }
 
-TEST_F(SettlementAndSpectatorTest, TheScoreScreenShowsTheResultTheRowsAndTheClimbingBarAndLeadsBackToTheRoom) {
+TEST_F(SettlementAndWatchingTest, TheScoreScreenShowsTheResultTheRowsAndTheClimbingBarAndLeadsBackToTheRoom) {
     ASSERT_NO_FATAL_FAILURE(EnterBattle(kWinRules));
     Gm("win");
     ASSERT_TRUE(WaitFor([&] { return InState(GameStateType::GS_Over); }));
@@ -157,7 +157,7 @@ TEST_F(SettlementAndSpectatorTest, TheScoreScreenShowsTheResultTheRowsAndTheClim
     ASSERT_TRUE(WaitFor([&] { return InState(GameStateType::GS_Room); }, std::chrono::seconds(20)));
 }
 
-TEST_F(SettlementAndSpectatorTest, ASpectatorSeesTheBoardTheRecordAndTheChosenHerosItemsAndSkills) {
+TEST_F(SettlementAndWatchingTest, ASpectatorSeesTheBoardTheRecordAndTheChosenHerosItemsAndSkills) {
     // The pointer rests on the map, away from the edges that scroll the spectator's camera.
     engine::Input::InjectMouseMove({engine::Screen::width() / 2.0f, engine::Screen::height() / 2.0f});
     ASSERT_NO_FATAL_FAILURE(EnterBattle(kWatchRules, false));
