@@ -40,6 +40,8 @@
 #include "net/CGLCtrl_GameLogic.h"
 #include "ui/ButtonOnPress.h"
 
+#include "ScriptedLogin.h"
+
 namespace e2e {
 namespace {
 
@@ -54,26 +56,7 @@ constexpr std::uint64_t kHero = 5001, kEnemy = 5003, kAllySoldier = 6001, kFarSo
 // The local hero stands at (20, 20) next to its base, an enemy hero at (26, 28), an allied
 // soldier at (30, 30), a wolf at (16, 24) and an enemy soldier far off at (70, 70). Moves are
 // not answered, so the client's own walk prediction shows; GM commands play the rest.
-const char* kBattleScript = R"(
-listen login 0
-listen balance 0
-listen gate 0
-set token "demo-token"
-on login AskLogin
-  send ServerBSAddr { serverinfo { ServerName: "Vantrel One" ServerAddr: "127.0.0.1" ServerPort: ${balance.port} ServerState: 0 } }
-on balance OneClinetLogin
-  send ClinetLoginCheckRet { login_success: 1 }
-  send AskGateAddressRet { ip: "127.0.0.1" port: ${gate.port} token: "${token}" user_name: "tester@gate" }
-on gate Login
-  send HeroList { heroid: 10001 heroid: 10002 heroid: 10003 timeDiff: 0 }
-  send UserBaseInfo {
-    guid: 1001 name: "tester" nickname: "Ranger" headid: 1 sex: 1
-    curscore: 10 curdiamoand: 200 curgold: 5000 level: 3 vip_level: 1 vip_score: 20 cur_exp: 150
-  }
-  send NotifyCurGold { gold: 5000 }
-  send NotifyCurDiamond { Diamond: 200 }
-on gate AskPingSS
-  send PingRet { time: ${msg.time} flag: 1 }
+const std::string kBattleScript = kScriptedLogin + R"(
 on gate AskQuickBattle
   send RoomBaseInfo { roomid: 1 mapid: 1001 }
   send BattleSeatPosInfo {

@@ -19,6 +19,8 @@
 #include "tutorial/tips/BuildingAtkWarningManager.h"
 #include "ui/WindowManager.h"
 
+#include "ScriptedLogin.h"
+
 namespace e2e {
 namespace {
 
@@ -29,26 +31,7 @@ constexpr std::uint64_t kHeroObj = 5001, kTower = 7001;
 
 // Login as in the demo; a quick battle on map 1002 or the second tutorial battle (map 1005).
 // The local hero stands at (20, 20), an enemy tower at (26, 26). GM commands play the rest.
-const char* kTipsScript = R"(
-listen login 0
-listen balance 0
-listen gate 0
-set token "demo-token"
-on login AskLogin
-  send ServerBSAddr { serverinfo { ServerName: "Vantrel One" ServerAddr: "127.0.0.1" ServerPort: ${balance.port} ServerState: 0 } }
-on balance OneClinetLogin
-  send ClinetLoginCheckRet { login_success: 1 }
-  send AskGateAddressRet { ip: "127.0.0.1" port: ${gate.port} token: "${token}" user_name: "tester@gate" }
-on gate Login
-  send HeroList { heroid: 10001 heroid: 10002 heroid: 10003 timeDiff: 0 }
-  send UserBaseInfo {
-    guid: 1001 name: "tester" nickname: "Ranger" headid: 1 sex: 1
-    curscore: 10 curdiamoand: 200 curgold: 5000 level: 3 vip_level: 1 vip_score: 20 cur_exp: 150
-  }
-  send NotifyCurGold { gold: 5000 }
-  send NotifyCurDiamond { Diamond: 200 }
-on gate AskPingSS
-  send PingRet { time: ${msg.time} flag: 1 }
+const std::string kTipsScript = kScriptedLogin + R"(
 on gate AskQuickBattle
   send RoomBaseInfo { roomid: 1 mapid: 1002 }
   send BattleSeatPosInfo { posinfo { pos: 1 guid: 1001 nickname: "Ranger" ifmaster: true ifready: true headid: 1 gold: 5000 } }
