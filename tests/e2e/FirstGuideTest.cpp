@@ -120,10 +120,13 @@ TEST_F(FirstGuideTest, TheHeroModuleEndsWithAHeroBoughtItsEndIsReportedAndTheSer
     ASSERT_EQ(Sent<GCToCS::AskBuyGoods>().size(), 1u);
     EXPECT_TRUE(Vantrel::Model::GameUserModel::Instance().OwnedHeroInfoDict.ContainsKey(100001));
 
-    // The server's answer names both modules finished: the next one lifts the battle tab.
+    // The chain runs on to the next module's first row at once; the server's answer, which
+    // may come a frame later, names both modules finished and makes that module current.
+    ASSERT_TRUE(WaitFor([&] {
+        return Vantrel::Model::UIGuideModel::Instance().mCurrentTaskModelId() ==
+               Vantrel::Model::mGuideStepInfo::BattleAiGuide;
+    })) << "the server's progress did not move the guide on";
     ASSERT_TRUE(WaitFor([&] { return Row() == 8 && Raised("Battle"); }));
-    EXPECT_EQ(Vantrel::Model::UIGuideModel::Instance().mCurrentTaskModelId(),
-              Vantrel::Model::mGuideStepInfo::BattleAiGuide);
 }
 
 TEST_F(FirstGuideTest, ALaterSessionGoesOnWhereTheServersProgressStandsAndACompleteGuideNeverRuns) {
