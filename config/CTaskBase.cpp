@@ -27,11 +27,6 @@ VANTREL_TASK_STORE(CVoiceTask, voiceTaskDic)
 
 namespace {
 
-template <typename E>
-E ToEnum(std::string_view t) {
-    return static_cast<E>(Int(t));
-}
-
 // Reads one task table: every row gets its id and the step type the table serves.
 template <typename Row, typename Finish>
 void ReadTaskTable(pugi::xml_document& doc, std::string_view path, const char* rootName, GuideTaskType type,

@@ -525,6 +525,11 @@ const MsgConfigInfo* ConfigReader::GetMsgInfo(std::int32_t id) {
     return MsgXmlInfoDic().Find(id);
 }
 
+std::string ConfigReader::MsgText(std::int32_t id) {
+    const MsgConfigInfo* row = GetMsgInfo(id);
+    return row ? row->content : std::string();
+}
+
 const MsgSettingConfigInfo* ConfigReader::GetMsgSettingInfo(std::int32_t id) {
     return MsgSettingXmlInfoDic().Find(id);
 }

@@ -130,6 +130,8 @@ public:
     static const SkillAccountConfig* GetSkillAccountCfg(std::uint32_t id);
     static const SkillEmitConfig* GetSkillEmitCfg(std::uint32_t id);
     static const MsgConfigInfo* GetMsgInfo(std::int32_t id);
+    // The message's text; empty for an unknown id.
+    static std::string MsgText(std::int32_t id);
     static const MsgSettingConfigInfo* GetMsgSettingInfo(std::int32_t id);
     static const BuffConfigInfo* GetBuffInfo(std::uint32_t id);
     static const SkillConfigInfo* GetSkillInfo(std::uint32_t id);

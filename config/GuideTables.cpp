@@ -6,15 +6,6 @@
 
 using namespace Vantrel::ConfigXml;
 
-namespace {
-
-template <typename E>
-E ToEnum(std::string_view t) {
-    return static_cast<E>(Int(t));
-}
-
-}  // namespace
-
 ReadGuideManagerTaskConfig::ReadGuideManagerTaskConfig(std::string_view xmlFilePath) {
     pugi::xml_node root = Open(xmlDoc, xmlFilePath, "taskmanager", MissingFileLine::Chinese);
     if (!root) return;

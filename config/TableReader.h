@@ -54,6 +54,11 @@ std::string NodeText(pugi::xml_node node);
 // --- column conversions ---
 std::int32_t Int(std::string_view t);
 std::uint32_t UInt(std::string_view t);
+// An enumeration column written as its number.
+template <typename E>
+E ToEnum(std::string_view t) {
+    return static_cast<E>(Int(t));
+}
 std::int16_t Short(std::string_view t);
 float Float(std::string_view t);
 double Double(std::string_view t);

@@ -27,6 +27,8 @@ public:
     static constexpr int MaxRuneSlot = 10;
     // Message id shown when the account's gold is below a rune price.
     static constexpr int LackGoldErrorCode = -130902;
+    // Message id shown when the account's diamonds are below a price.
+    static constexpr int LackDiamondErrorCode = -130771;
     // Shop goods ids that are heroes, and those that are runes (both ends included).
     static constexpr int HeroBuyCfgIDBegin = 100001;
     static constexpr int HeroBuyCfgIDEnd = 109999;

@@ -17,6 +17,11 @@ using engine::text::SplitView;
 
 void GameMethod::DebugError(std::string_view message) { engine::Log::Error(message); }
 
+void GameMethod::LogOutToLogin() {
+    if (logOutRoutine) logOutRoutine();
+    else Debugger::LogError("log-out before the game's wiring is in place");
+}
+
 std::int32_t GameMethod::ToInt(std::string_view piece) {
     auto v = engine::text::ParseInt32(piece);
     if (!v) throw FormatError();

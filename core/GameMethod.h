@@ -75,6 +75,9 @@ public:
     // --- log-out: clears the battle objects and the account-bound models, forbids
     // reconnection and closes the connection; the caller then asks for GS_Login ---
     static void LogOutToLogin();
+    // The routine behind LogOutToLogin: it clears the models of every folder, so the game's
+    // wiring fills it in.
+    static inline void (*logOutRoutine)() = nullptr;
 
     // --- battle queries and set-ups (battle/GameMethodBattle.cpp) ---
     // The follow component of the engine's main camera (cached while it lives), or null.

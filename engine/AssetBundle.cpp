@@ -127,8 +127,8 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::string bytes, std:
     if (bytes.size() < kHeaderSize) return refuse("shorter than its header");
     if (std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0) return refuse("not an asset bundle");
     Reader header(std::string_view(bytes).substr(4, kHeaderSize - 4));
-    std::uint32_t version, count, tableSize, tableCrc, headerCrc;
-    std::uint64_t dataSize;
+    std::uint32_t version = 0, count = 0, tableSize = 0, tableCrc = 0, headerCrc = 0;
+    std::uint64_t dataSize = 0;
     header.U32(version);
     header.U32(count);
     header.U32(tableSize);

@@ -25,12 +25,7 @@ bool ParseFloats(std::string_view text, float (&out)[N], std::size_t minCount) {
     return true;
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
+using text::HexDigit;
 }  // namespace
 
 bool ParseValue(std::string_view text, bool& out) {

@@ -25,41 +25,41 @@ struct InputState {
     };
     std::vector<Event> queue;
 };
-InputState& S() {
+InputState& Inputs() {
     static InputState s;
     return s;
 }
 }  // namespace
 
-bool Input::GetKey(KeyCode k) { return S().held.count(static_cast<int>(k)) > 0; }
-bool Input::GetKeyDown(KeyCode k) { return S().down.count(static_cast<int>(k)) > 0; }
-bool Input::GetKeyUp(KeyCode k) { return S().up.count(static_cast<int>(k)) > 0; }
-bool Input::GetMouseButton(int b) { return b >= 0 && b < 3 && S().mouseHeld[b]; }
-bool Input::GetMouseButtonDown(int b) { return b >= 0 && b < 3 && S().mouseDown[b]; }
-bool Input::GetMouseButtonUp(int b) { return b >= 0 && b < 3 && S().mouseUp[b]; }
-Vector3 Input::mousePosition() { return {S().mouse.x, S().mouse.y, 0}; }
-int Input::touchCount() { return static_cast<int>(S().touches.size()); }
+bool Input::GetKey(KeyCode k) { return Inputs().held.count(static_cast<int>(k)) > 0; }
+bool Input::GetKeyDown(KeyCode k) { return Inputs().down.count(static_cast<int>(k)) > 0; }
+bool Input::GetKeyUp(KeyCode k) { return Inputs().up.count(static_cast<int>(k)) > 0; }
+bool Input::GetMouseButton(int b) { return b >= 0 && b < 3 && Inputs().mouseHeld[b]; }
+bool Input::GetMouseButtonDown(int b) { return b >= 0 && b < 3 && Inputs().mouseDown[b]; }
+bool Input::GetMouseButtonUp(int b) { return b >= 0 && b < 3 && Inputs().mouseUp[b]; }
+Vector3 Input::mousePosition() { return {Inputs().mouse.x, Inputs().mouse.y, 0}; }
+int Input::touchCount() { return static_cast<int>(Inputs().touches.size()); }
 Touch Input::GetTouch(int i) {
     if (i < 0 || i >= touchCount()) return {};
-    return S().touches[static_cast<std::size_t>(i)];
+    return Inputs().touches[static_cast<std::size_t>(i)];
 }
-const std::vector<Touch>& Input::touches() { return S().touches; }
+const std::vector<Touch>& Input::touches() { return Inputs().touches; }
 bool Input::anyKey() {
-    return !S().held.empty() || S().mouseHeld[0] || S().mouseHeld[1] || S().mouseHeld[2];
+    return !Inputs().held.empty() || Inputs().mouseHeld[0] || Inputs().mouseHeld[1] || Inputs().mouseHeld[2];
 }
-bool Input::anyKeyDown() { return !S().down.empty() || S().mouseDown[0] || S().mouseDown[1] || S().mouseDown[2]; }
-const std::string& Input::inputString() { return S().text; }
+bool Input::anyKeyDown() { return !Inputs().down.empty() || Inputs().mouseDown[0] || Inputs().mouseDown[1] || Inputs().mouseDown[2]; }
+const std::string& Input::inputString() { return Inputs().text; }
 
-void Input::InjectKeyDown(KeyCode k) { S().queue.push_back({InputState::Event::KeyDown, static_cast<int>(k), {}, {}, {}}); }
-void Input::InjectKeyUp(KeyCode k) { S().queue.push_back({InputState::Event::KeyUp, static_cast<int>(k), {}, {}, {}}); }
-void Input::InjectMouseMove(Vector2 p) { S().queue.push_back({InputState::Event::MouseMove, 0, p, {}, {}}); }
-void Input::InjectMouseDown(int b, Vector2 p) { S().queue.push_back({InputState::Event::MouseDown, b, p, {}, {}}); }
-void Input::InjectMouseUp(int b, Vector2 p) { S().queue.push_back({InputState::Event::MouseUp, b, p, {}, {}}); }
-void Input::InjectTouch(const Touch& t) { S().queue.push_back({InputState::Event::TouchEv, 0, t.position, t, {}}); }
-void Input::InjectText(const std::string& utf8) { S().queue.push_back({InputState::Event::Text, 0, {}, {}, utf8}); }
+void Input::InjectKeyDown(KeyCode k) { Inputs().queue.push_back({InputState::Event::KeyDown, static_cast<int>(k), {}, {}, {}}); }
+void Input::InjectKeyUp(KeyCode k) { Inputs().queue.push_back({InputState::Event::KeyUp, static_cast<int>(k), {}, {}, {}}); }
+void Input::InjectMouseMove(Vector2 p) { Inputs().queue.push_back({InputState::Event::MouseMove, 0, p, {}, {}}); }
+void Input::InjectMouseDown(int b, Vector2 p) { Inputs().queue.push_back({InputState::Event::MouseDown, b, p, {}, {}}); }
+void Input::InjectMouseUp(int b, Vector2 p) { Inputs().queue.push_back({InputState::Event::MouseUp, b, p, {}, {}}); }
+void Input::InjectTouch(const Touch& t) { Inputs().queue.push_back({InputState::Event::TouchEv, 0, t.position, t, {}}); }
+void Input::InjectText(const std::string& utf8) { Inputs().queue.push_back({InputState::Event::Text, 0, {}, {}, utf8}); }
 
 void Input::BeginFrame() {
-    InputState& s = S();
+    InputState& s = Inputs();
     s.down.clear();
     s.up.clear();
     for (int b = 0; b < 3; ++b) s.mouseDown[b] = s.mouseUp[b] = false;
@@ -115,6 +115,6 @@ void Input::BeginFrame() {
     }
 }
 
-void Input::Reset() { S() = InputState{}; }
+void Input::Reset() { Inputs() = InputState{}; }
 
 }  // namespace engine

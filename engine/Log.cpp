@@ -21,7 +21,7 @@ struct LogState {
     int nextToken = 1;
     std::vector<std::pair<int, Log::Sink>> sinks;
 };
-LogState& State() {
+LogState& Logging() {
     static LogState* state = new LogState();  // never destroyed: logging stays valid during static teardown
     return *state;
 }
@@ -44,7 +44,7 @@ void WriteLine(std::FILE* to, LogLevel level, std::string_view text) {
 }  // namespace
 
 void Log::Write(LogLevel level, std::string_view message) {
-    LogState& s = State();
+    LogState& s = Logging();
     std::vector<std::pair<int, Sink>> sinks;
     {
         std::lock_guard<std::mutex> lock(s.mutex);
@@ -75,18 +75,18 @@ void Log::Write(LogLevel level, std::string_view message) {
 }
 
 void Log::SetMinLevel(LogLevel level) {
-    std::lock_guard<std::mutex> lock(State().mutex);
-    State().minLevel = level;
+    std::lock_guard<std::mutex> lock(Logging().mutex);
+    Logging().minLevel = level;
 }
 
 void Log::SetStderr(bool on) {
-    std::lock_guard<std::mutex> lock(State().mutex);
-    State().toStderr = on;
+    std::lock_guard<std::mutex> lock(Logging().mutex);
+    Logging().toStderr = on;
 }
 
 bool Log::SetFile(const std::string& path) {
-    std::lock_guard<std::mutex> lock(State().mutex);
-    LogState& s = State();
+    std::lock_guard<std::mutex> lock(Logging().mutex);
+    LogState& s = Logging();
     if (s.file) {
         std::fclose(s.file);
         s.file = nullptr;
@@ -99,15 +99,15 @@ bool Log::SetFile(const std::string& path) {
 }
 
 int Log::AddSink(Sink sink) {
-    std::lock_guard<std::mutex> lock(State().mutex);
-    int token = State().nextToken++;
-    State().sinks.emplace_back(token, std::move(sink));
+    std::lock_guard<std::mutex> lock(Logging().mutex);
+    int token = Logging().nextToken++;
+    Logging().sinks.emplace_back(token, std::move(sink));
     return token;
 }
 
 void Log::RemoveSink(int token) {
-    std::lock_guard<std::mutex> lock(State().mutex);
-    auto& sinks = State().sinks;
+    std::lock_guard<std::mutex> lock(Logging().mutex);
+    auto& sinks = Logging().sinks;
     for (auto it = sinks.begin(); it != sinks.end(); ++it) {
         if (it->first == token) {
             sinks.erase(it);

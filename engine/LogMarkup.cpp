@@ -7,6 +7,8 @@
 #include <iterator>
 #include <vector>
 
+#include "engine/Text.h"
+
 namespace engine {
 
 namespace {
@@ -34,12 +36,7 @@ constexpr NamedColor kColors[] = {
     {"purple", "38;5;90"},    {"silver", "38;5;250"},  {"teal", "38;5;30"},
 };
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
+using text::HexDigit;
 
 bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;

@@ -9,14 +9,11 @@
 
 namespace engine {
 
-namespace {
-struct NameHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-};
-}  // namespace
-
 struct MessageHandlers::Registry {
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
     // Entries are shared so that a send in progress keeps the ones it is calling.
     std::unordered_map<std::string, std::vector<std::shared_ptr<const Entry>>, NameHash, std::equal_to<>> byName;
 };

@@ -16,7 +16,7 @@ struct MovieState {
     int lastFrame = -1;
     MovieControlMode mode = MovieControlMode::Full;
 };
-MovieState& State() {
+MovieState& Movies() {
     static MovieState s;
     return s;
 }
@@ -30,7 +30,7 @@ bool Skippable(MovieControlMode m) { return m != MovieControlMode::Hidden; }
 }  // namespace
 
 void MoviePlayer::Play(const std::string& file, Color, MovieControlMode mode, MovieScalingMode) {
-    MovieState& s = State();
+    MovieState& s = Movies();
     s.playing = true;
     s.file = file;
     s.length = LengthOf(file);
@@ -40,7 +40,7 @@ void MoviePlayer::Play(const std::string& file, Color, MovieControlMode mode, Mo
 }
 
 bool MoviePlayer::IsPlaying() {
-    MovieState& s = State();
+    MovieState& s = Movies();
     if (!s.playing) return false;
     const int frame = Time::frameCount();
     if (frame != s.lastFrame) {
@@ -54,12 +54,12 @@ bool MoviePlayer::IsPlaying() {
 }
 
 void MoviePlayer::Skip() {
-    if (Skippable(State().mode)) State().playing = false;
+    if (Skippable(Movies().mode)) Movies().playing = false;
 }
 
-const std::string& MoviePlayer::CurrentFile() { return State().file; }
-float MoviePlayer::Length() { return State().length; }
-float MoviePlayer::Elapsed() { return State().elapsed; }
-void MoviePlayer::Reset() { State() = MovieState{}; }
+const std::string& MoviePlayer::CurrentFile() { return Movies().file; }
+float MoviePlayer::Length() { return Movies().length; }
+float MoviePlayer::Elapsed() { return Movies().elapsed; }
+void MoviePlayer::Reset() { Movies() = MovieState{}; }
 
 }  // namespace engine

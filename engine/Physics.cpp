@@ -56,7 +56,7 @@ Vector3 ClampToBox(Vector3 p, Vector3 h) {
     return {mathf::Clamp(p.x, -h.x, h.x), mathf::Clamp(p.y, -h.y, h.y), mathf::Clamp(p.z, -h.z, h.z)};
 }
 
-float Component(Vector3 v, int i) { return i == 0 ? v.x : (i == 1 ? v.y : v.z); }
+float Axis(Vector3 v, int i) { return i == 0 ? v.x : (i == 1 ? v.y : v.z); }
 
 bool RaySphere(Vector3 c, float r, const Ray& ray, float maxDistance, float& distance, Vector3& normal) {
     Vector3 m = ray.origin - c;
@@ -85,7 +85,7 @@ bool RayBox(const WorldShape& s, const Ray& ray, float maxDistance, float& dista
     int axis = -1;
     float sign = 0;
     for (int i = 0; i < 3; ++i) {
-        float oi = Component(o, i), di = Component(d, i), hi = Component(h, i);
+        float oi = Axis(o, i), di = Axis(d, i), hi = Axis(h, i);
         if (Abs(di) < 1e-12f) {
             if (Abs(oi) > hi) return false;
             continue;

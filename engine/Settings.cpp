@@ -26,7 +26,7 @@ struct Store {
     std::string dir;
     std::map<std::string, Value, std::less<>> values;
 };
-Store& S() {
+Store& TheStore() {
     static Store* s = new Store();
     return *s;
 }
@@ -62,7 +62,7 @@ void LoadLocked(Store& s) {
 }
 
 Store& Loaded() {
-    Store& s = S();
+    Store& s = TheStore();
     if (!s.loaded) LoadLocked(s);
     return s;
 }
@@ -113,26 +113,26 @@ std::string Settings::DefaultDirectory() {
 }
 
 void Settings::SetDirectory(const std::string& dir) {
-    std::lock_guard<std::mutex> lock(S().mutex);
-    S().dir = dir;
-    LoadLocked(S());
+    std::lock_guard<std::mutex> lock(TheStore().mutex);
+    TheStore().dir = dir;
+    LoadLocked(TheStore());
 }
 
 const std::string& Settings::Directory() {
-    std::lock_guard<std::mutex> lock(S().mutex);
+    std::lock_guard<std::mutex> lock(TheStore().mutex);
     return Loaded().dir;
 }
 
 std::string Settings::FilePath() { return (fs::path(Directory()) / "settings.json").string(); }
 
 bool Settings::HasKey(std::string_view key) {
-    std::lock_guard<std::mutex> lock(S().mutex);
+    std::lock_guard<std::mutex> lock(TheStore().mutex);
     auto& v = Loaded().values;
     return v.find(key) != v.end();
 }
 
 void Settings::DeleteKey(std::string_view key) {
-    std::lock_guard<std::mutex> lock(S().mutex);
+    std::lock_guard<std::mutex> lock(TheStore().mutex);
     auto& s = Loaded();
     auto it = s.values.find(key);
     if (it == s.values.end()) return;
@@ -141,14 +141,14 @@ void Settings::DeleteKey(std::string_view key) {
 }
 
 void Settings::DeleteAll() {
-    std::lock_guard<std::mutex> lock(S().mutex);
+    std::lock_guard<std::mutex> lock(TheStore().mutex);
     auto& s = Loaded();
     s.values.clear();
     WriteLocked(s);
 }
 
 int Settings::GetInt(std::string_view key, int def) {
-    std::lock_guard<std::mutex> lock(S().mutex);
+    std::lock_guard<std::mutex> lock(TheStore().mutex);
     auto& v = Loaded().values;
     auto it = v.find(key);
     if (it == v.end()) return def;
@@ -157,7 +157,7 @@ int Settings::GetInt(std::string_view key, int def) {
 }
 
 float Settings::GetFloat(std::string_view key, float def) {
-    std::lock_guard<std::mutex> lock(S().mutex);
+    std::lock_guard<std::mutex> lock(TheStore().mutex);
     auto& v = Loaded().values;
     auto it = v.find(key);
     if (it == v.end()) return def;
@@ -166,7 +166,7 @@ float Settings::GetFloat(std::string_view key, float def) {
 }
 
 std::string Settings::GetString(std::string_view key, std::string_view def) {
-    std::lock_guard<std::mutex> lock(S().mutex);
+    std::lock_guard<std::mutex> lock(TheStore().mutex);
     auto& v = Loaded().values;
     auto it = v.find(key);
     if (it == v.end()) return std::string(def);
@@ -175,28 +175,28 @@ std::string Settings::GetString(std::string_view key, std::string_view def) {
 }
 
 void Settings::SetInt(std::string_view key, int value) {
-    std::lock_guard<std::mutex> lock(S().mutex);
+    std::lock_guard<std::mutex> lock(TheStore().mutex);
     auto& s = Loaded();
     s.values[std::string(key)] = value;
     WriteLocked(s);
 }
 
 void Settings::SetFloat(std::string_view key, float value) {
-    std::lock_guard<std::mutex> lock(S().mutex);
+    std::lock_guard<std::mutex> lock(TheStore().mutex);
     auto& s = Loaded();
     s.values[std::string(key)] = value;
     WriteLocked(s);
 }
 
 void Settings::SetString(std::string_view key, std::string_view value) {
-    std::lock_guard<std::mutex> lock(S().mutex);
+    std::lock_guard<std::mutex> lock(TheStore().mutex);
     auto& s = Loaded();
     s.values[std::string(key)] = std::string(value);
     WriteLocked(s);
 }
 
 bool Settings::Save() {
-    std::lock_guard<std::mutex> lock(S().mutex);
+    std::lock_guard<std::mutex> lock(TheStore().mutex);
     return WriteLocked(Loaded());
 }
 

@@ -49,6 +49,14 @@ std::string Trim(std::string_view utf8);
 std::string TrimStart(std::string_view utf8);
 std::string TrimEnd(std::string_view utf8);
 
+// The value of one hexadecimal digit (either case); -1 for any other character.
+constexpr int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
 // ASCII-only case folding (identifiers, keys).
 std::string ToLowerAscii(std::string_view s);
 std::string ToUpperAscii(std::string_view s);

@@ -8,6 +8,7 @@
 #include "battle/EffectManager.h"
 #include "core/AudioManager.h"
 #include "core/DebugManager.h"
+#include "core/GameMethod.h"
 #include "core/GameObjectPool.h"
 #include "core/GameState/GameStateManager.h"
 #include "core/GameTimeData.h"
@@ -88,6 +89,7 @@ DebugManager::EffectReport ReportEffects() {
 // The lower layers reach the higher ones only through the hooks they own; this fills them.
 void ConnectLayers() {
     GameStateManager::InstallStates(&CreateGameStates);
+    GameDefine::GameMethod::logOutRoutine = &LogOutRoutine;
     VantrelUI::windowRootOfState = &WindowRootOfState;
     DebugManager::reportEffects = &ReportEffects;
     AudioManager::currentMapId = [] { return static_cast<int>(Model::GameUserModel::Instance().GameMapID); };

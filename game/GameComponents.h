@@ -6,4 +6,8 @@ namespace Vantrel {
 // so layout, prefab and scene files can carry them. Called once before the first scene loads.
 void RegisterGameComponents();
 
+// Clears the battle objects and the account-bound models of every folder, forbids
+// reconnection and closes the connection: what GameMethod::LogOutToLogin runs.
+void LogOutRoutine();
+
 }  // namespace Vantrel

@@ -1,4 +1,6 @@
-// GameMethod: the log-out routine every log-off path runs.
+// The log-out routine every log-off path runs (GameMethod::LogOutToLogin).
+#include "game/GameComponents.h"
+
 #include "battle/EntityManager.h"
 #include "battle/PlayerManager.h"
 #include "config/SystemNoticeData.h"
@@ -14,9 +16,9 @@
 #include "net/NetworkManager.h"
 #include "ui/GameUserModel.h"
 
-namespace GameDefine {
+namespace Vantrel {
 
-void GameMethod::LogOutToLogin() {
+void LogOutRoutine() {
     if (auto* players = Vantrel::GameEntity::PlayerManager::Instance) {
         players->AccountDic.Clear();
         if (auto& local = players->LocalPlayer) {
@@ -45,4 +47,4 @@ void GameMethod::LogOutToLogin() {
     net.Close();
 }
 
-}  // namespace GameDefine
+}  // namespace Vantrel

@@ -21,6 +21,7 @@
 #include "hud/GamePlayCtrl.h"
 #include "hud/HudReport.h"
 #include "hud/HudText.h"
+#include "hud/HudWidgets.h"
 #include "ui/ButtonOnPress.h"
 #include "ui/GameUserModel.h"
 
@@ -29,10 +30,9 @@ namespace Vantrel::View {
 using engine::ui::Label;
 using engine::ui::Sprite;
 
+using Hud::SetShown;
+
 namespace {
-void ShowObject(engine::GameObject* go, bool on) {
-    if (go && go->activeSelf() != on) go->SetActive(on);
-}
 const char* Digit(long long d) {
     static constexpr const char* names[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
     return names[((d % 10) + 10) % 10];
@@ -67,7 +67,7 @@ void DeathWindow::InitWidget() {
     DecadeSprite = ChildComponent<Sprite>("ResurrectionTime/Minute2");
     HundredsSprite = ChildComponent<Sprite>("ResurrectionTime/Minute3");
     for (Sprite* s : {NumberSprite.get(), DecadeSprite.get(), HundredsSprite.get()})
-        if (s) ShowObject(s->gameObject(), false);
+        if (s) SetShown(s->gameObject(), false);
     if (auto* b = RecoveryBtn ? RecoveryBtn->GetComponent<ButtonOnPress>() : nullptr)
         b->AddListener(Callback<int, bool>(this, &DeathWindow::OnRecoveryClick));
     if (auto* b = BtnStore ? BtnStore->GetComponent<ButtonOnPress>() : nullptr)
@@ -94,7 +94,7 @@ void DeathWindow::OnEnable() {
         if (auto* b = RecoveryBtn->GetComponent<ButtonOnPress>()) b->setEnabled(can);
     }
     if (death.mMoney == 0) {
-        if (MoneyLabel && MoneyLabel->transform()->parent()) ShowObject(MoneyLabel->transform()->parent()->gameObject(), false);
+        if (MoneyLabel && MoneyLabel->transform()->parent()) SetShown(MoneyLabel->transform()->parent()->gameObject(), false);
         if (RecoveryLabel) RecoveryLabel->transform()->setLocalPosition(RecoveryLabel->transform()->localPosition() + engine::Vector3{30, 0, 0});
     }
     std::string price;
@@ -112,15 +112,15 @@ void DeathWindow::ShowDigits(int value) {
     if (value < 0) return;
     if (NumberSprite) {
         NumberSprite->setSpriteName(Digit(value % 10));
-        ShowObject(NumberSprite->gameObject(), true);
+        SetShown(NumberSprite->gameObject(), true);
     }
     if (DecadeSprite) {
         DecadeSprite->setSpriteName(Digit((value / 10) % 10));
-        ShowObject(DecadeSprite->gameObject(), value > 9);
+        SetShown(DecadeSprite->gameObject(), value > 9);
     }
     if (HundredsSprite) {
         HundredsSprite->setSpriteName(Digit((value / 100) % 10));
-        ShowObject(HundredsSprite->gameObject(), value >= 100);
+        SetShown(HundredsSprite->gameObject(), value >= 100);
     }
     if (value != shown_) {
         shown_ = value;

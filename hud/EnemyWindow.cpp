@@ -14,6 +14,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Tween.h"
 #include "hud/HudReport.h"
+#include "hud/HudWidgets.h"
 #include "ui/ButtonOnPress.h"
 
 namespace Vantrel::View {
@@ -21,17 +22,12 @@ namespace Vantrel::View {
 using GameEntity::Iplayer;
 using GameEntity::PlayerManager;
 
+using Hud::SetShown;
+
 namespace {
-GameEntity::Iselfplayer* Local() {
-    PlayerManager* players = PlayerManager::Instance;
-    return players ? players->LocalPlayer.get() : nullptr;
-}
 engine::ui::Sprite* SpriteAt(engine::Transform* root, const char* path) {
     engine::Transform* t = root ? root->Find(path) : nullptr;
     return t ? t->gameObject()->GetComponent<engine::ui::Sprite>() : nullptr;
-}
-void ShowObject(engine::GameObject* go, bool on) {
-    if (go && go->activeSelf() != on) go->SetActive(on);
 }
 void ReportHead(const char* what, const Iplayer& pl) {
     if (Hud::Reporting()) Hud::Report(what, pl.GameUserNick.empty() ? pl.ModelName : pl.GameUserNick);
@@ -45,10 +41,10 @@ EnemyHeadInfo::EnemyHeadInfo(ButtonOnPress* button) : teamPress(button) {
     ShowSprite = SpriteAt(root, "SpriteShow");
     SelectSprite = SpriteAt(root, "SpriteSelect");
     HpSlider = SpriteAt(root, "Progress Bar/Foreground");
-    if (SelectSprite) ShowObject(SelectSprite->gameObject(), false);
+    if (SelectSprite) SetShown(SelectSprite->gameObject(), false);
     orignalPos = root->localPosition();
     uit = engine::ui::TweenPosition::Begin(button->gameObject(), 0, orignalPos + engine::Vector3{kSlideOut, 0, 0});
-    ShowObject(button->gameObject(), false);
+    SetShown(button->gameObject(), false);
 }
 
 void EnemyHeadInfo::OpenInfo(const std::shared_ptr<Iplayer>& pl) {
@@ -57,7 +53,7 @@ void EnemyHeadInfo::OpenInfo(const std::shared_ptr<Iplayer>& pl) {
     if (!button) return;
     if (uit && finishToken_ != 0) uit->onFinished.Remove(finishToken_);
     finishToken_ = 0;
-    ShowObject(button->gameObject(), true);
+    SetShown(button->gameObject(), true);
     uit = engine::ui::TweenPosition::Begin(button->gameObject(), 0.2f, orignalPos);
     if (ShowSprite) {
         const HeroSelectConfigInfo* row = ConfigReader::GetHeroSelectInfo(static_cast<std::int32_t>(pl->ObjTypeID));
@@ -70,25 +66,25 @@ void EnemyHeadInfo::CloseInfo() {
     ButtonOnPress* button = teamPress.get();
     if (!button) return;
     uit = engine::ui::TweenPosition::Begin(button->gameObject(), 0.5f, orignalPos + engine::Vector3{kSlideOut, 0, 0});
-    if (SelectSprite) ShowObject(SelectSprite->gameObject(), false);
+    if (SelectSprite) SetShown(SelectSprite->gameObject(), false);
     if (uit && finishToken_ == 0) finishToken_ = uit->onFinished.Add([this](engine::ui::Tween*) { Finished(); });
 }
 
 void EnemyHeadInfo::Finished() {
     if (uit && finishToken_ != 0) uit->onFinished.Remove(finishToken_);
     finishToken_ = 0;
-    if (ButtonOnPress* button = teamPress.get()) ShowObject(button->gameObject(), false);
+    if (ButtonOnPress* button = teamPress.get()) SetShown(button->gameObject(), false);
 }
 
 void EnemyHeadInfo::OnUpdateHp() {
     auto pl = Player.lock();
     if (!pl || !HpSlider) return;
     HpSlider->setFillAmount(pl->HpMax != 0 && std::isfinite(pl->Hp / pl->HpMax) ? pl->Hp / pl->HpMax : 0);
-    ShowObject(HpSlider->gameObject(), true);
+    SetShown(HpSlider->gameObject(), true);
 }
 
 void EnemyHeadInfo::OnSelect(bool isVis) {
-    if (SelectSprite) ShowObject(SelectSprite->gameObject(), isVis);
+    if (SelectSprite) SetShown(SelectSprite->gameObject(), isVis);
 }
 
 // ---------------------------------------------------------------- the window
@@ -148,7 +144,7 @@ bool EnemyWindow::HasPlayerHead(const std::shared_ptr<Iplayer>& pl) const {
 
 EnemyHeadInfo* EnemyWindow::GetEmptyHeadInfo(const std::shared_ptr<Iplayer>& pl) {
     if (HasPlayerHead(pl)) return nullptr;
-    GameEntity::Iselfplayer* local = Local();
+    GameEntity::Iselfplayer* local = Vantrel::Hud::LocalPlayer();
     if (local && pl->EntityCamp == local->EntityCamp) return nullptr;
     for (const auto& head : mEnemyTeamList)
         if (head->Player.expired()) return head.get();
@@ -160,7 +156,7 @@ void EnemyWindow::AddPlayerEnemy(const std::shared_ptr<Iplayer>& pl) {
     if (!head) return;
     head->OpenInfo(pl);
     head->OnUpdateHp();
-    GameEntity::Iselfplayer* local = Local();
+    GameEntity::Iselfplayer* local = Vantrel::Hud::LocalPlayer();
     auto lock = local ? local->LockTarget() : nullptr;
     if (lock && lock->GameObjGUID == pl->GameObjGUID) head->OnSelect(true);
     ReportHead("enemy head in", *pl);
@@ -178,7 +174,7 @@ void EnemyWindow::RemovePlayerEnemy(const std::shared_ptr<Iplayer>& pl) {
 
 void EnemyWindow::Update(float) {
     if (engine::Time::frameCount() % 5 != 0) return;
-    GameEntity::Iselfplayer* local = Local();
+    GameEntity::Iselfplayer* local = Vantrel::Hud::LocalPlayer();
     if (!local || !local->realObject) return;
     auto lock = local->LockTarget();
     for (const auto& head : mEnemyTeamList) {
@@ -200,7 +196,7 @@ void EnemyWindow::EnemyTeamSelectFunc(int index, bool) {
     auto pl = mEnemyTeamList[static_cast<std::size_t>(index)]->Player.lock();
     if (!pl) return;
     if (index <= ENEMY_THR) {
-        if (GameEntity::Iselfplayer* local = Local()) local->SetSyncLockTarget(pl);
+        if (GameEntity::Iselfplayer* local = Vantrel::Hud::LocalPlayer()) local->SetSyncLockTarget(pl);
     }
     engine::Log::Info("EnemyTeamSelectFunc  " + std::to_string(index));
 }

@@ -25,18 +25,9 @@
 namespace Vantrel::View {
 
 namespace {
-void SetShown(engine::GameObject* go, bool on) {
-    if (go && go->activeSelf() != on) go->SetActive(on);
-}
-template <typename T>
-void SetShown(T* widget, bool on) {
-    if (widget) SetShown(widget->gameObject(), on);
-}
+using Vantrel::Hud::SetShown;
 using Vantrel::Hud::ComponentAt;
-std::shared_ptr<GameEntity::Iselfplayer> LocalHero() {
-    auto* players = GameEntity::PlayerManager::Instance;
-    return players ? players->LocalPlayer : nullptr;
-}
+using Vantrel::Hud::LocalHero;
 int SlotItem(const GameEntity::Iselfplayer& hero, int slot) {
     const std::int32_t* id = hero.UserGameItems.Find(slot);
     return id ? *id : -1;

@@ -25,6 +25,7 @@
 #include "hud/HudText.h"
 #include "hud/MsgInfoManager.h"
 #include "hud/XueTiaoUI.h"
+#include "hud/HudWidgets.h"
 #include "net/BattleingData.h"
 #include "net/CGLCtrl_GameLogic.h"
 #include "tutorial/guide/UIGuideCtrl.h"
@@ -43,14 +44,12 @@ using GameEntity::PlayerManager;
 using engine::ui::Label;
 using engine::ui::Sprite;
 
+using Hud::SetShown;
+
 namespace {
-Iselfplayer* Local() {
-    PlayerManager* players = PlayerManager::Instance;
-    return players ? players->LocalPlayer.get() : nullptr;
-}
 
 const HeroBattleInfo* LocalRow() {
-    const Iselfplayer* hero = Local();
+    const Iselfplayer* hero = Vantrel::Hud::LocalPlayer();
     if (!hero) return nullptr;
     BattleingData::Table* camp = BattleingData::Instance().GetCamp(hero->GameObjGUID);
     return camp ? camp->Find(hero->GameObjGUID) : nullptr;
@@ -72,10 +71,6 @@ std::string DisplayName(const Ientity& e) {
         return hero->GameUserNick;
     if (const NpcConfigInfo* npc = ConfigReader::GetNpcInfo(static_cast<std::int32_t>(e.ObjTypeID))) return npc->NpcName;
     return e.ModelName;
-}
-
-void ShowObject(engine::GameObject* go, bool on) {
-    if (go && go->activeSelf() != on) go->SetActive(on);
 }
 
 void Bind(ButtonOnPress* b, GamePlayWindow* self, void (GamePlayWindow::*m)(int, bool),
@@ -139,7 +134,7 @@ void GamePlayWindow::InitWidget() {
 
     for (Label* l : {KillLabel.get(), DeadLabel.get(), AssistLabel.get()}) Hud::SetLabel(l, "0");
     for (auto& ping : spritePing)
-        if (ping) ShowObject(ping->gameObject(), false);
+        if (ping) SetShown(ping->gameObject(), false);
     shownPing_ = -1;
     shownClock_ = -1;
     if (sliderExp) sliderExp->setFillAmount(0);
@@ -246,7 +241,7 @@ void GamePlayWindow::OnEnable() {
 void GamePlayWindow::PlayAudioShow() {
     const auto idle = std::chrono::system_clock::now() - Ctrl::GamePlayCtrl::Instance().showaudiotimeold;
     if (std::chrono::duration_cast<std::chrono::seconds>(idle).count() <= 20) return;
-    Iselfplayer* hero = Local();
+    Iselfplayer* hero = Vantrel::Hud::LocalPlayer();
     if (!hero) {
         Debugger::Log("error player is null");
         return;
@@ -341,7 +336,7 @@ void GamePlayWindow::OnCp() {
 // ---------------------------------------------------------------- the own portrait
 
 void GamePlayWindow::UpdateHp() {
-    Iselfplayer* hero = Local();
+    Iselfplayer* hero = Vantrel::Hud::LocalPlayer();
     if (!hero) return;
     if (sliderHp) sliderHp->setFillAmount(Ratio(hero->Hp, hero->HpMax));
     Hud::FormatRatio(text_, hero->Hp, hero->HpMax);
@@ -349,7 +344,7 @@ void GamePlayWindow::UpdateHp() {
 }
 
 void GamePlayWindow::UpdateMp() {
-    Iselfplayer* hero = Local();
+    Iselfplayer* hero = Vantrel::Hud::LocalPlayer();
     if (!hero) return;
     if (sliderMp) sliderMp->setFillAmount(Ratio(hero->Mp, hero->MpMax));
     Hud::FormatRatio(text_, hero->Mp, hero->MpMax);
@@ -357,7 +352,7 @@ void GamePlayWindow::UpdateMp() {
 }
 
 void GamePlayWindow::UpdateExp() {
-    Iselfplayer* hero = Local();
+    Iselfplayer* hero = Vantrel::Hud::LocalPlayer();
     if (!hero) return;
     if (hero->Level > 14) {
         if (sliderExp) sliderExp->setFillAmount(1);
@@ -380,7 +375,7 @@ void GamePlayWindow::OnLevelChange(int level) {
     Hud::AppendInt(text_, level);
     if (Hud::SetLabel(labelLevel.get(), text_)) Hud::Report("level", text_);
     if (level == SkillLevel2 || level == SkillLevel3) {
-        if (Iselfplayer* hero = Local()) {
+        if (Iselfplayer* hero = Vantrel::Hud::LocalPlayer()) {
             if (const HeroConfigInfo* row = ConfigReader::GetHeroInfo(hero->NpcGUIDType))
                 UpdatePassiveSkills(row->HeroSkillTypeP + (level == SkillLevel2 ? 1 : 2), 0);
         }
@@ -389,7 +384,7 @@ void GamePlayWindow::OnLevelChange(int level) {
 }
 
 void GamePlayWindow::OnLocalPlayerInit() {
-    Iselfplayer* hero = Local();
+    Iselfplayer* hero = Vantrel::Hud::LocalPlayer();
     if (!hero || !spriteHead) return;
     if (const HeroSelectConfigInfo* row = ConfigReader::GetHeroSelectInfo(hero->NpcGUIDType))
         spriteHead->setSpriteName(std::to_string(row->HeroSelectHead));
@@ -406,7 +401,7 @@ void GamePlayWindow::OnPing(const CEvent& evt) {
     if (!ms) return;
     const int tag = static_cast<int>(PingTag(*ms));
     for (int i = 0; i < 3; ++i)
-        if (spritePing[i]) ShowObject(spritePing[i]->gameObject(), i == tag);
+        if (spritePing[i]) SetShown(spritePing[i]->gameObject(), i == tag);
     if (tag != shownPing_) {
         shownPing_ = tag;
         static constexpr const char* names[] = {"green", "yellow", "red"};
@@ -439,13 +434,13 @@ void GamePlayWindow::UpdateLockHead(std::shared_ptr<Ientity> entity) {
     if (!entity) {
         CurrLockEntity.reset();
         if (mLockRoot) mLockRoot->setLocalPosition({kOffScreen, 0, 0});
-        ShowObject(lockEffect.get(), false);
+        SetShown(lockEffect.get(), false);
         EventCenter::Broadcast<std::string>(EGameEvent::eGameEvent_ResetLockHead, std::string());
         ReportLock(nullptr);
         return;
     }
     CurrLockEntity = entity;
-    if (spriteLockBg2) ShowObject(spriteLockBg2->gameObject(), false);
+    if (spriteLockBg2) SetShown(spriteLockBg2->gameObject(), false);
     int head = 0;
     if (entity->entityType == EntityType::Player) {
         if (const HeroSelectConfigInfo* row = ConfigReader::GetHeroSelectInfo(static_cast<std::int32_t>(entity->ObjTypeID)))
@@ -459,13 +454,13 @@ void GamePlayWindow::UpdateLockHead(std::shared_ptr<Ientity> entity) {
         entity->entityType == EntityType::AltarSoldier && players && !players->IsLocalSameType(*entity);
     if (entity->entityType == EntityType::Monster || entity->entityType == EntityType::Soldier || foreignAltarSoldier) {
         if (entity->XueTiao) entity->XueTiao->IsXueTiaoCpVib(true);
-        if (Iselfplayer* hero = Local()) {
+        if (Iselfplayer* hero = Vantrel::Hud::LocalPlayer()) {
             const auto type = static_cast<std::int32_t>(entity->ObjTypeID);
             const bool held = hero->AbsorbSlot(0) == type || hero->AbsorbSlot(1) == type;
             const bool monster = entity->NPCCateChild == ENPCCateChild::eNPCChild_SmallMonster ||
                                  entity->NPCCateChild == ENPCCateChild::eNPCChild_HugeMonster;
             if (!held && (monster || foreignAltarSoldier)) {
-                if (spriteLockBg2) ShowObject(spriteLockBg2->gameObject(), true);
+                if (spriteLockBg2) SetShown(spriteLockBg2->gameObject(), true);
                 guide = EGameEvent::eGameEvent_GuideLockTargetCanAbsorb;
             }
         }
@@ -477,7 +472,7 @@ void GamePlayWindow::UpdateLockHead(std::shared_ptr<Ientity> entity) {
     if (mLockRoot) {
         mLockRoot->setLocalPosition(mLockPos);
         if (!lockEffect) lockEffect = LoadEffect(GameDefine::GameConstDefine::LockEffect, mLockRoot->parent(), mLockPos);
-        ShowObject(lockEffect.get(), true);
+        SetShown(lockEffect.get(), true);
     }
     EventCenter::Broadcast<engine::GameObject*>(guide, spriteLockBg2 ? spriteLockBg2->gameObject() : nullptr);
     ReportLock(entity.get());
@@ -520,7 +515,7 @@ int GamePlayWindow::GetPassSkill(int skillId, const Iselfplayer* player) {
 }
 
 void GamePlayWindow::UpdatePassiveSkills(int skillID, int time) {
-    Iselfplayer* hero = Local();
+    Iselfplayer* hero = Vantrel::Hud::LocalPlayer();
     if (!hero) return;
     if (skillID != GetPassSkill(0, hero)) return;
     isDownTime = true;
@@ -532,11 +527,11 @@ void GamePlayWindow::UpdatePassiveSkills(int skillID, int time) {
         return;
     }
     if (mPassiveSkill) mPassiveSkill->setSpriteName(row->icon);
-    if (mSpritePassiveSkill) ShowObject(mSpritePassiveSkill->gameObject(), true);
+    if (mSpritePassiveSkill) SetShown(mSpritePassiveSkill->gameObject(), true);
 }
 
 void GamePlayWindow::OnPassiveSkills(int heroType) {
-    const int id = GetPassSkill(heroType, Local());
+    const int id = GetPassSkill(heroType, Vantrel::Hud::LocalPlayer());
     const SkillPassiveConfigInfo* row = ConfigReader::GetSkillPassiveConfig(static_cast<std::uint32_t>(id));
     if (!row) {
         Debugger::Log(" ID = " + std::to_string(id));
@@ -558,7 +553,7 @@ void GamePlayWindow::OnPassivePress(int, bool pressed) {
 
 void GamePlayWindow::PassiveTipStep() {
     if (desObj || !mPassiveSkill) return;
-    Iselfplayer* hero = Local();
+    Iselfplayer* hero = Vantrel::Hud::LocalPlayer();
     const int id = GetPassSkill(0, hero);
     const SkillPassiveConfigInfo* row = ConfigReader::GetSkillPassiveConfig(static_cast<std::uint32_t>(id));
     if (!row) {
@@ -584,23 +579,23 @@ void GamePlayWindow::PassiveTipStep() {
     Hud::SetLabel(label("Skill_Level"), std::to_string(lv == 0 ? 1 : lv));
     Hud::SetLabel(label("Skill_Name"), row->name);
     Hud::SetLabel(label("Skill_HP"), std::to_string(row->Mp));
-    if (engine::Transform* hp = tip->transform()->Find("Skill_HP/Label")) ShowObject(hp->gameObject(), row->Mp != 0);
+    if (engine::Transform* hp = tip->transform()->Find("Skill_HP/Label")) SetShown(hp->gameObject(), row->Mp != 0);
     for (const char* hidden : {"Skill_Distance", "Skill_MP", "Skill_CP"})
-        if (engine::Transform* t = tip->transform()->Find(hidden)) ShowObject(t->gameObject(), false);
+        if (engine::Transform* t = tip->transform()->Find(hidden)) SetShown(t->gameObject(), false);
     Hud::Report("passive tooltip", row->name);
 }
 
 // ---------------------------------------------------------------- fury
 
 void GamePlayWindow::UpdateFuryValue() {
-    Iselfplayer* hero = Local();
+    Iselfplayer* hero = Vantrel::Hud::LocalPlayer();
     if (!hero || !sliderFury || hero->FuryState == EFuryState::eFuryRunState) return;
     const int per = Iselfplayer::PerFuryValue;
     sliderFury->setFillAmount(hero->FuryValue == per ? 1.0f : static_cast<float>(hero->FuryValue % per) / per);
 }
 
 void GamePlayWindow::UpdateFuryEffect() {
-    Iselfplayer* hero = Local();
+    Iselfplayer* hero = Vantrel::Hud::LocalPlayer();
     if (!hero || !btnFury) return;
     auto remove = [](engine::Ref<engine::GameObject>& fx) {
         if (fx) LoadUiResource::DestroyLoad(fx.get());
@@ -631,7 +626,7 @@ void GamePlayWindow::UpdateFuryEffect() {
 }
 
 void GamePlayWindow::OnFuryClick(int, bool) {
-    Iselfplayer* hero = Local();
+    Iselfplayer* hero = Vantrel::Hud::LocalPlayer();
     if (!hero) return;
     switch (hero->FuryState) {
         case EFuryState::eFuryNullState: MsgInfoManager::Instance().ShowMsg(-130943); break;
@@ -649,14 +644,14 @@ void GamePlayWindow::OnBattleInfoClick(int, bool) { Ctrl::GamePlayCtrl::Instance
 void GamePlayWindow::OnShopClick(int, bool) { Ctrl::GamePlayCtrl::Instance().OpenShop(); }
 
 void GamePlayWindow::OnBackToCityClick(int, bool) {
-    Iselfplayer* hero = Local();
+    Iselfplayer* hero = Vantrel::Hud::LocalPlayer();
     if (!hero) return;
     if (const HeroConfigInfo* row = ConfigReader::GetHeroInfo(hero->NpcGUIDType))
         Ctrl::GamePlayCtrl::Instance().AskUseSkill(static_cast<std::uint32_t>(row->HeroSkillType6));
 }
 
 void GamePlayWindow::OnLockHeadClick(int, bool) {
-    if (Iselfplayer* hero = Local()) hero->SendAbsortMonster();
+    if (Iselfplayer* hero = Vantrel::Hud::LocalPlayer()) hero->SendAbsortMonster();
 }
 
 UIAltarInHead* GamePlayWindow::CreateAltarUIPrefab(AltarInHead* target, int type) {

@@ -30,13 +30,7 @@ namespace Vantrel::View {
 namespace {
 using Vantrel::Hud::ComponentAt;
 using Vantrel::Hud::SetInt;
-void SetShown(engine::GameObject* go, bool on) {
-    if (go && go->activeSelf() != on) go->SetActive(on);
-}
-template <typename T>
-void SetShown(T* w, bool on) {
-    if (w) SetShown(w->gameObject(), on);
-}
+using Vantrel::Hud::SetShown;
 // The general decimal form with up to seven significant digits ("120", "0.15").
 void AppendGeneral(std::string& out, float v) {
     char buf[32];

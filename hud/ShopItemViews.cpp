@@ -1,4 +1,5 @@
 #include "hud/ShopItemViews.h"
+#include "hud/HudWidgets.h"
 
 #include <algorithm>
 
@@ -29,31 +30,21 @@ using Vantrel::View::UIObjDragEvent;
 
 namespace {
 
-engine::GameObject* ChildOf(engine::Transform* t, const char* path) {
-    engine::Transform* c = t ? t->Find(path) : nullptr;
-    return c ? c->gameObject() : nullptr;
-}
+using Vantrel::Hud::ChildOf;
 engine::GameObject* ChildOf(engine::GameObject* go, const char* path) { return go ? ChildOf(go->transform(), path) : nullptr; }
-void Show(engine::GameObject* go, bool on) {
-    if (go && go->activeSelf() != on) go->SetActive(on);
-}
+using Vantrel::Hud::SetShown;
 void SetCollider(engine::GameObject* go, bool on) {
     if (auto* box = go ? go->GetComponent<engine::BoxCollider>() : nullptr) box->setEnabled(on);
 }
 void SetIcon(engine::GameObject* icon, const std::string& sprite) {
     if (!icon) return;
     if (auto* s = icon->GetComponent<engine::ui::Sprite>()) s->setSpriteName(sprite);
-    Show(icon, true);
+    SetShown(icon, true);
 }
 void SetText(engine::GameObject* go, const std::string& text) {
     if (auto* l = go ? go->GetComponent<engine::ui::Label>() : nullptr) l->setText(text);
 }
-const ItemConfigInfo* Item(int id) { return ConfigReader::ItemXmlInfoDict().Find(id); }
-const CombineConfigInfo* Combine(int id) { return ConfigReader::CombineXmlInfoDict().Find(id); }
-std::shared_ptr<Vantrel::GameEntity::Iselfplayer> LocalHero() {
-    auto* players = Vantrel::GameEntity::PlayerManager::Instance;
-    return players ? players->LocalPlayer : nullptr;
-}
+using Vantrel::Hud::LocalHero;
 int SlotItem(const Vantrel::GameEntity::Iselfplayer& hero, int slot) {
     const std::int32_t* id = hero.UserGameItems.Find(slot);
     return id ? *id : -1;
@@ -63,7 +54,7 @@ int SlotCount(const Vantrel::GameEntity::Iselfplayer& hero, int slot) {
     return n ? *n : 0;
 }
 bool Holds(const Vantrel::GameEntity::Iselfplayer& hero, int slot) {
-    return SlotCount(hero, slot) != 0 && Item(SlotItem(hero, slot)) != nullptr;
+    return SlotCount(hero, slot) != 0 && Vantrel::Hud::ItemRow(SlotItem(hero, slot)) != nullptr;
 }
 }  // namespace
 
@@ -74,7 +65,7 @@ int ShopItemBase::GetShopItem(int ie) const {
     return ItemsInUserInterface[static_cast<std::size_t>(ie)];
 }
 
-bool ShopItemBase::HasItemRow(int id) { return id != 0 && Item(id) != nullptr; }
+bool ShopItemBase::HasItemRow(int id) { return id != 0 && Vantrel::Hud::ItemRow(id) != nullptr; }
 
 void ShopItemBase::SelectSelfCloseOtherSelect(ShopItemBase* type, int index) {
     for (int i = 0; i < static_cast<int>(ButtonUis.size()); ++i) SetSelectSpriteVisiable(i, type == this && i == index);
@@ -144,8 +135,8 @@ void BuyPackageItem::AddButtonListener(engine::Transform* head) {
 }
 
 void BuyPackageItem::ShowArrows(bool up, bool down) {
-    Show(arrowUpDown[0].get(), up);
-    Show(arrowUpDown[1].get(), down);
+    SetShown(arrowUpDown[0].get(), up);
+    SetShown(arrowUpDown[1].get(), down);
 }
 
 void BuyPackageItem::OnDragFinished() {
@@ -162,8 +153,8 @@ std::vector<int> BuyPackageItem::SortItemByPrice(const std::vector<int>& list) {
     const std::size_t n = out.size();
     for (std::size_t i = 0; i < n; ++i) {
         for (std::size_t j = 0; j + 1 < n - i; ++j) {
-            const ItemConfigInfo* a = Item(out[j]);
-            const ItemConfigInfo* b = Item(out[j + 1]);
+            const ItemConfigInfo* a = Vantrel::Hud::ItemRow(out[j]);
+            const ItemConfigInfo* b = Vantrel::Hud::ItemRow(out[j + 1]);
             if (a && b && b->n32CPCost < a->n32CPCost) std::swap(out[j], out[j + 1]);
         }
     }
@@ -212,8 +203,8 @@ void BuyPackageItem::EmptyCell(int i) {
     DbClickBotton* button = ButtonUis[static_cast<std::size_t>(i)].get();
     if (!button) return;
     engine::GameObject* cell = button->gameObject();
-    for (auto* s : cell->GetComponentsInChildren<engine::ui::Sprite>(true)) Show(s->gameObject(), s->gameObject() == cell);
-    for (auto* l : cell->GetComponentsInChildren<engine::ui::Label>(true)) Show(l->gameObject(), false);
+    for (auto* s : cell->GetComponentsInChildren<engine::ui::Sprite>(true)) SetShown(s->gameObject(), s->gameObject() == cell);
+    for (auto* l : cell->GetComponentsInChildren<engine::ui::Label>(true)) SetShown(l->gameObject(), false);
     if (auto* own = cell->GetComponent<engine::ui::Sprite>()) own->setAlpha(0);
     button->Handler = {};
     button->DbHandler = {};
@@ -230,28 +221,28 @@ void BuyPackageItem::OnShowItemInUserInterface() {
         if (!button) continue;
         engine::GameObject* cell = button->gameObject();
         const int id = GetShopItem(i);
-        const ItemConfigInfo* row = i < static_cast<int>(ItemsInUserInterface.size()) ? Item(id) : nullptr;
+        const ItemConfigInfo* row = i < static_cast<int>(ItemsInUserInterface.size()) ? Vantrel::Hud::ItemRow(id) : nullptr;
         if (!row) {
             EmptyCell(i);
             SetSelectSpriteVisiable(i, false);
             continue;
         }
         SetCollider(cell, true);
-        Show(cell, true);
+        SetShown(cell, true);
         SetText(ChildOf(cell, "Price/Label"), std::to_string(row->n32CPCost));
         SetIcon(ChildOf(cell, "Item/icon"), row->sIcon);
         engine::GameObject* recommend = ChildOf(cell, "Recommend");
         const char* badge = badges && player ? RecommendBadge(i, id) : nullptr;
-        Show(recommend, badge != nullptr);
+        SetShown(recommend, badge != nullptr);
         for (const char* name : {"Early", "Medium", "Later"})
-            Show(ChildOf(recommend, name), badge && std::string_view(badge) == name);
+            SetShown(ChildOf(recommend, name), badge && std::string_view(badge) == name);
     }
 }
 
 void BuyPackageItem::SetSelectSpriteVisiable(int index, bool visiable) {
     if (index < 0 || index >= static_cast<int>(ButtonUis.size())) return;
     if (DbClickBotton* b = ButtonUis[static_cast<std::size_t>(index)].get())
-        Show(ChildOf(b->gameObject(), "Item/SpriteSelect"), visiable);
+        SetShown(ChildOf(b->gameObject(), "Item/SpriteSelect"), visiable);
 }
 
 void BuyPackageItem::OnButtonClickFunc(int ie) {
@@ -286,7 +277,7 @@ void ComposePackageItem::ToggleSelectItem(ShopItemBase* from, int item) {
     if (from == this) return;
     ItemsInUserInterface.clear();
     if (item != 0) {
-        if (const CombineConfigInfo* row = Combine(item)) {
+        if (const CombineConfigInfo* row = Vantrel::Hud::CombineRow(item)) {
             for (int i = 0; i < ComposeBtnCount; ++i) SetSelectSpriteVisiable(i, false);
             ItemsInUserInterface.push_back(item);
             if (row->un32ChildID1 != 0 && row->un32ChildID2 != 0) {
@@ -294,7 +285,7 @@ void ComposePackageItem::ToggleSelectItem(ShopItemBase* from, int item) {
                 ItemsInUserInterface.push_back(row->un32ChildID2);
                 // A part without a recipe row is a basic item: no parts below it.
                 for (int part : {row->un32ChildID1, row->un32ChildID2}) {
-                    const CombineConfigInfo* sub = Combine(part);
+                    const CombineConfigInfo* sub = Vantrel::Hud::CombineRow(part);
                     ItemsInUserInterface.push_back(sub ? sub->un32ChildID1 : 0);
                     ItemsInUserInterface.push_back(sub ? sub->un32ChildID2 : 0);
                 }
@@ -309,13 +300,13 @@ void ComposePackageItem::OnShowItemInUserInterface() {
         engine::GameObject* cell = cells[static_cast<std::size_t>(i)].get();
         if (!cell) continue;
         const int id = GetShopItem(i);
-        const ItemConfigInfo* row = i < static_cast<int>(ItemsInUserInterface.size()) && id != 0 ? Item(id) : nullptr;
+        const ItemConfigInfo* row = i < static_cast<int>(ItemsInUserInterface.size()) && id != 0 ? Vantrel::Hud::ItemRow(id) : nullptr;
         engine::GameObject* icon = ChildOf(cell, "icon");
         if (row) {
             SetCollider(cell, true);
             SetIcon(icon, row->sIcon);
         } else {
-            Show(icon, false);
+            SetShown(icon, false);
             SetCollider(cell, false);
             SetSelectSpriteVisiable(i, false);
         }
@@ -324,7 +315,7 @@ void ComposePackageItem::OnShowItemInUserInterface() {
 
 void ComposePackageItem::SetSelectSpriteVisiable(int index, bool visiable) {
     if (index < 0 || index >= static_cast<int>(cells.size())) return;
-    Show(ChildOf(cells[static_cast<std::size_t>(index)].get(), "SpriteSelect"), visiable);
+    SetShown(ChildOf(cells[static_cast<std::size_t>(index)].get(), "SpriteSelect"), visiable);
 }
 
 void ComposePackageItem::OnButtonClickFunc(int ie) {
@@ -375,18 +366,18 @@ void UserPackageItem::OnShowItemInUserInterface() {
         auto* drag = cell->GetComponent<UIObjDragEvent>();
         const int id = hero ? SlotItem(*hero, i) : -1;
         const int count = hero ? SlotCount(*hero, i) : 0;
-        const ItemConfigInfo* row = count != 0 ? Item(id) : nullptr;
+        const ItemConfigInfo* row = count != 0 ? Vantrel::Hud::ItemRow(id) : nullptr;
         if (row) {
             ItemsInUserInterface[static_cast<std::size_t>(i)] = id;
             if (drag) drag->setEnabled(true);
             SetIcon(icon, row->sIcon);
             const bool stack = row->un8OverlapTimes > 1 && count > 1;
             SetText(label, stack ? std::to_string(count) : std::string());
-            Show(label, stack);
+            SetShown(label, stack);
         } else {
-            Show(icon, false);
+            SetShown(icon, false);
             SetText(label, "");
-            Show(label, false);
+            SetShown(label, false);
             if (drag) drag->setEnabled(false);
             SetSelectSpriteVisiable(i, false);
         }
@@ -395,7 +386,7 @@ void UserPackageItem::OnShowItemInUserInterface() {
 
 void UserPackageItem::SetSelectSpriteVisiable(int index, bool visiable) {
     if (index < 0 || index >= static_cast<int>(cells.size())) return;
-    Show(ChildOf(cells[static_cast<std::size_t>(index)].get(), "SpriteSelect"), visiable);
+    SetShown(ChildOf(cells[static_cast<std::size_t>(index)].get(), "SpriteSelect"), visiable);
 }
 
 void UserPackageItem::OnButtonClickFunc(int ie) {
@@ -428,8 +419,8 @@ int UserPackageItem::CheckInBackPackage() const {
 void UserPackageItem::SetItemEnableByIndex(int index, bool enable) {
     if (index < 0 || index >= static_cast<int>(cells.size())) return;
     engine::GameObject* cell = cells[static_cast<std::size_t>(index)].get();
-    Show(ChildOf(cell, "icon"), enable);
-    Show(ChildOf(cell, "Label"), enable);
+    SetShown(ChildOf(cell, "icon"), enable);
+    SetShown(ChildOf(cell, "Label"), enable);
 }
 
 void UserPackageItem::OnItemDragEvent(engine::GameObject* obj, UIObjDragEvent::DragState state, engine::Vector2 pos) {
@@ -439,7 +430,7 @@ void UserPackageItem::OnItemDragEvent(engine::GameObject* obj, UIObjDragEvent::D
         case UIObjDragEvent::DragState::DragEnd: ItemMoveEnd(obj); break;
         case UIObjDragEvent::DragState::InvalideDrag:
             if (engine::GameObject* move = objMove.get()) {
-                Show(move, false);
+                SetShown(move, false);
                 move->transform()->setLocalPosition({});
             }
             OnShowItemInUserInterface();
@@ -459,7 +450,7 @@ void UserPackageItem::ItemStartMove(engine::GameObject* obj) {
         auto* icon = ChildOf(obj, "icon");
         auto* from = icon ? icon->GetComponent<engine::ui::Sprite>() : nullptr;
         if (auto* s = move->GetComponent<engine::ui::Sprite>(); s && from) s->setSpriteName(from->spriteName());
-        Show(move, true);
+        SetShown(move, true);
     }
 }
 
@@ -472,7 +463,7 @@ void UserPackageItem::ItemMoveEnd(engine::GameObject* obj) {
     if (!isMove) return;
     const int from = GetIndexOfItem(obj);
     if (engine::GameObject* move = objMove.get()) {
-        Show(move, false);
+        SetShown(move, false);
         move->transform()->setLocalPosition({});
     }
     const int to = CheckInBackPackage();
@@ -509,13 +500,13 @@ void AfterPackageItem::OnShowItemInUserInterface() {
         DbClickBotton* button = ButtonUis[static_cast<std::size_t>(i)].get();
         if (!button) continue;
         engine::GameObject* cell = button->gameObject();
-        const ItemConfigInfo* row = i < static_cast<int>(ItemsInUserInterface.size()) ? Item(GetShopItem(i)) : nullptr;
+        const ItemConfigInfo* row = i < static_cast<int>(ItemsInUserInterface.size()) ? Vantrel::Hud::ItemRow(GetShopItem(i)) : nullptr;
         engine::GameObject* icon = ChildOf(cell, "icon");
         if (row) {
             SetCollider(cell, true);
             SetIcon(icon, row->sIcon);
         } else {
-            Show(icon, false);
+            SetShown(icon, false);
             SetSelectSpriteVisiable(i, false);
             SetCollider(cell, false);
         }
@@ -525,7 +516,7 @@ void AfterPackageItem::OnShowItemInUserInterface() {
 void AfterPackageItem::SetSelectSpriteVisiable(int index, bool visiable) {
     if (index < 0 || index >= static_cast<int>(ButtonUis.size())) return;
     if (DbClickBotton* b = ButtonUis[static_cast<std::size_t>(index)].get())
-        Show(ChildOf(b->gameObject(), "SpriteSelect"), visiable);
+        SetShown(ChildOf(b->gameObject(), "SpriteSelect"), visiable);
 }
 
 void AfterPackageItem::OnButtonClickFunc(int ie) {

@@ -21,6 +21,7 @@
 #include "hud/GamePlayCtrl.h"
 #include "hud/HudReport.h"
 #include "hud/HudText.h"
+#include "hud/HudWidgets.h"
 #include "net/CGLCtrl_GameLogic.h"
 #include "tutorial/guide/GamePlayGuideModel.h"
 #include "tutorial/guide/UIGuideCtrl.h"
@@ -34,14 +35,12 @@ using GameDefine::SkillType;
 using GameEntity::Iselfplayer;
 using GameEntity::PlayerManager;
 
+using Hud::SetShown;
+
 namespace {
-std::shared_ptr<Iselfplayer> Local() {
+std::shared_ptr<Iselfplayer> LocalShared() {
     PlayerManager* players = PlayerManager::Instance;
     return players ? players->LocalPlayer : nullptr;
-}
-
-void ShowObject(engine::GameObject* go, bool on) {
-    if (go && go->activeSelf() != on) go->SetActive(on);
 }
 
 void DestroyNow(engine::Ref<engine::GameObject>& go) {
@@ -133,7 +132,7 @@ void SkillWindow::InitWidget() {
     if (GuideDate::SceneGuideTaskManager::Instance().IsNewsGuide() == GuideDate::SceneGuideType::NoGuide) {
         for (int btn : {BTN_SKILL_5, BTN_SKILL_6}) {
             Slot& slot = mSlots[static_cast<std::size_t>(btn)];
-            if (slot.button) ShowObject(slot.button->gameObject(), false);
+            if (slot.button) SetShown(slot.button->gameObject(), false);
             RemoveCdEndEffect(btn);
         }
     }
@@ -167,7 +166,7 @@ void SkillWindow::OnAddListener() {
     EventCenter::AddListener(EGameEvent::eGameEvent_LocalPlayerSilence,
                              Callback<bool>(this, &SkillWindow::OnLocalPlayerSilence));
     // The local hero may have been made before the bar was shown.
-    if (Local()) OnLocalPlayerInit();
+    if (LocalShared()) OnLocalPlayerInit();
 }
 
 void SkillWindow::OnRemoveListener() {
@@ -193,14 +192,14 @@ void SkillWindow::OnDisable() {
 void SkillWindow::ChangeFuryState(EFuryState state) {
     const bool running = state == EFuryState::eFuryRunState;
     for (int btn : {BTN_SKILL_1, BTN_SKILL_2})
-        if (mSlots[static_cast<std::size_t>(btn)].button) ShowObject(mSlots[static_cast<std::size_t>(btn)].button->gameObject(), !running);
+        if (mSlots[static_cast<std::size_t>(btn)].button) SetShown(mSlots[static_cast<std::size_t>(btn)].button->gameObject(), !running);
     for (int btn : {BTN_SKILL_3, BTN_SKILL_4})
-        if (mSlots[static_cast<std::size_t>(btn)].button) ShowObject(mSlots[static_cast<std::size_t>(btn)].button->gameObject(), running);
+        if (mSlots[static_cast<std::size_t>(btn)].button) SetShown(mSlots[static_cast<std::size_t>(btn)].button->gameObject(), running);
     if (IsVisible()) Hud::Report("skill bar", running ? "fury skills" : "hero skills");
 }
 
 void SkillWindow::OnLocalPlayerInit() {
-    auto hero = Local();
+    auto hero = LocalShared();
     if (!hero) return;
     const HeroConfigInfo* row = ConfigReader::GetHeroInfo(hero->NpcGUIDType);
     if (!row) return;
@@ -220,7 +219,7 @@ void SkillWindow::OnLocalPlayerInit() {
         Slot& slot = mSlots[static_cast<std::size_t>(btn)];
         if (slot.icon) {
             slot.icon->setSpriteName("");
-            ShowObject(slot.icon->gameObject(), false);
+            SetShown(slot.icon->gameObject(), false);
         }
     }
 }
@@ -284,15 +283,15 @@ void SkillWindow::OnAbsorbResult(int slotIndex, std::string spriteName, bool rem
     }
     if (slot.icon) slot.icon->setSpriteName(spriteName);
     const bool shown = !spriteName.empty();
-    if (slot.icon) ShowObject(slot.icon->gameObject(), shown);
-    if (slot.button) ShowObject(slot.button->gameObject(), shown);
+    if (slot.icon) SetShown(slot.icon->gameObject(), shown);
+    if (slot.button) SetShown(slot.button->gameObject(), shown);
     if (!shown && slot.counting && slot.cd) {
         slot.cd->CdCountDownEvent = nullptr;
         slot.cd->EndCdCountDown();
         slot.cd->CdCountDownEvent = Callback<CdCountDown*>(this, &SkillWindow::SkillCdEnd);
         LeaveRunning(btn);
     }
-    auto hero = Local();
+    auto hero = LocalShared();
     const SkillType type = GetSkillType(btn);
     const int* base = hero ? hero->BaseSkillIdDic.Find(type) : nullptr;
     if (remove || !base || *base == 0 || !ConfigReader::GetSkillManagerCfg(*base)) RemoveCdEndEffect(btn);
@@ -309,7 +308,7 @@ void SkillWindow::OnSkillBtnFunc(int ie, bool) {
         return;
     }
     Ctrl::GamePlayCtrl::Instance().showaudiotimeold = std::chrono::system_clock::now();
-    auto hero = Local();
+    auto hero = LocalShared();
     if (!hero || !hero->FSM || hero->IsDead()) return;
     if (Skill::BuffManager::Instance().isSelfHaveBuffType(Skill::BuffManager::chenmoID)) return;
     hero->SendPreparePlaySkill(GetSkillType(ie));
@@ -327,7 +326,7 @@ void SkillWindow::OnSkillPress(int ie, bool pressed) {
 
 void SkillWindow::CloseTooltip() {
     if (mCurSkillPress == -1 && !mIsShowDes) return;
-    auto hero = Local();
+    auto hero = LocalShared();
     EventCenter::Broadcast<bool, SkillType, std::shared_ptr<GameEntity::Iplayer>>(
         EGameEvent::eGameEvent_SkillDescribleType, false, SkillType::SKILL_NULL, hero);
     mCurSkillPress = -1;
@@ -340,7 +339,7 @@ void SkillWindow::OnCutBarBtnFunc(int ie, bool) {
         return;
     }
     if (ie != BTN_CHANGELOCK) return;
-    auto hero = Local();
+    auto hero = LocalShared();
     if (!hero) return;
     // While the guide has raised this button for a click, it cycles through the monsters.
     ButtonOnPress* button = mSlots[static_cast<std::size_t>(BTN_CHANGELOCK)].button.get();
@@ -384,7 +383,7 @@ void SkillWindow::RemoveCdEndEffect(int btn) { DestroyNow(mSlots[static_cast<std
 void SkillWindow::Update(float deltaTime) {
     if (mCurSkillPress != -1 && engine::Time::time() - mTimePressStart >= mTimeLimit) {
         EventCenter::Broadcast<bool, SkillType, std::shared_ptr<GameEntity::Iplayer>>(
-            EGameEvent::eGameEvent_SkillDescribleType, true, GetSkillType(mCurSkillPress), Local());
+            EGameEvent::eGameEvent_SkillDescribleType, true, GetSkillType(mCurSkillPress), LocalShared());
         mIsShowDes = true;
         mCurSkillPress = -1;
     }
@@ -415,7 +414,7 @@ void SkillWindow::Housekeeping() {
             if (s.cdEndEffectTime <= 0) DestroyNow(s.cdEndEffect);
         }
     }
-    auto hero = Local();
+    auto hero = LocalShared();
     if (!hero || hero->SkillIdDic.Count() == 0) return;
     for (int n = 0; n < SkillCount; ++n) {
         Slot& slot = mSlots[static_cast<std::size_t>(n)];
@@ -423,7 +422,7 @@ void SkillWindow::Housekeeping() {
         if (!row || !slot.light) continue;
         const bool blocked = (slot.cd && slot.cd->running()) || row->mpUse > hero->Mp || row->cpUse > hero->Cp ||
                              row->hpUse > hero->Hp;
-        ShowObject(slot.light.get(), !blocked);
+        SetShown(slot.light.get(), !blocked);
     }
 }
 

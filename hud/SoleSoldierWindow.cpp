@@ -11,6 +11,7 @@
 #include "engine/ui/Sprite.h"
 #include "hud/HudReport.h"
 #include "hud/SoleSoldierCtrl.h"
+#include "hud/HudWidgets.h"
 #include "net/CGLCtrl_GameLogic.h"
 
 namespace Vantrel::View {
@@ -18,10 +19,6 @@ namespace Vantrel::View {
 using engine::ui::Sprite;
 
 namespace {
-GameEntity::Iselfplayer* Local() {
-    GameEntity::PlayerManager* players = GameEntity::PlayerManager::Instance;
-    return players ? players->LocalPlayer.get() : nullptr;
-}
 void ShowPhoto(Sprite* s, const std::string& name) {
     if (!s) return;
     s->setSpriteName(name);
@@ -75,7 +72,7 @@ void SoleSoldierWindow::OnRemoveListener() {
 }
 
 void SoleSoldierWindow::ShowAltarSelectPic() {
-    GameEntity::Iselfplayer* hero = Local();
+    GameEntity::Iselfplayer* hero = Vantrel::Hud::LocalPlayer();
     if (!hero) return;
     VirtualStickUI::SetUsable(false);
     for (int slot = 0; slot < 2; ++slot) {
@@ -91,7 +88,7 @@ void SoleSoldierWindow::ShowAltarSelectPic() {
 }
 
 void SoleSoldierWindow::OnSoldierSelectFunc(engine::GameObject* go) {
-    GameEntity::Iselfplayer* hero = Local();
+    GameEntity::Iselfplayer* hero = Vantrel::Hud::LocalPlayer();
     const bool first = SoldierSelectBtn.size() > 0 && SoldierSelectBtn[SelectFirst].get() == go;
     const bool second = SoldierSelectBtn.size() > 1 && SoldierSelectBtn[SelectSecond].get() == go;
     if (first && hero && hero->Level > 6) CGLCtrl_GameLogic::Instance().EmsgToss_AskAbsorb(1);

@@ -13,6 +13,7 @@
 #include "hud/AltarData.h"
 #include "hud/AltarManager.h"
 #include "hud/HudReport.h"
+#include "hud/HudWidgets.h"
 #include "net/CGLCtrl_GameLogic.h"
 #include "tutorial/guide/UIGuideCtrl.h"
 #include "ui/ButtonOnPress.h"
@@ -21,10 +22,6 @@ using Vantrel::GameEntity::Ientity;
 using Vantrel::GameEntity::Iplayer;
 
 namespace {
-Vantrel::GameEntity::Iselfplayer* Local() {
-    auto* players = Vantrel::GameEntity::PlayerManager::Instance;
-    return players ? players->LocalPlayer.get() : nullptr;
-}
 void ShowPhoto(engine::ui::Sprite* s, int type) {
     const NpcConfigInfo* row = type != 0 ? ConfigReader::GetNpcInfo(type) : nullptr;
     if (!s || !row) return;
@@ -106,7 +103,7 @@ void UIAltarSelect::OnTriggerAltar(const std::shared_ptr<Ientity>& entity) {
 
 void UIAltarSelect::ShowAltarSelectPic() {
     VirtualStickUI::SetUsable(false);
-    auto* hero = Local();
+    auto* hero = Vantrel::Hud::LocalPlayer();
     auto altar = TrAltar.lock();
     if (hero) {
         for (int slot = 0; slot < 2; ++slot)
@@ -131,7 +128,7 @@ void UIAltarSelect::ShowAltarSelectPic() {
 
 void UIAltarSelect::OnSoldierSelectFunc(int ie, bool) {
     auto altar = TrAltar.lock();
-    auto* hero = Local();
+    auto* hero = Vantrel::Hud::LocalPlayer();
     if (!altar || !hero) return;
     cuttSolt = 0;
     if (ie != SelectFirst && ie != SelectSecond) return;
@@ -180,7 +177,7 @@ void UIAltarSelect::Update() {
 void UIAltarSelect::OnUiCloseFunc(int, bool) { RemoveAltar(); }
 
 void UIAltarSelect::ReMoveCurrGameObj(std::shared_ptr<Iplayer> player) {
-    auto* hero = Local();
+    auto* hero = Vantrel::Hud::LocalPlayer();
     if (player && hero && player.get() == hero) RemoveAltar();
 }
 

@@ -20,6 +20,7 @@
 #include "hud/HudText.h"
 #include "hud/MsgInfoManager.h"
 #include "hud/ShopItemViews.h"
+#include "hud/HudWidgets.h"
 #include "net/CGLCtrl_GameLogic.h"
 #include "tutorial/guide/UIGuideCtrl.h"
 #include "ui/ButtonOnPress.h"
@@ -29,33 +30,23 @@ namespace {
 
 using Vantrel::GameEntity::Iselfplayer;
 
-engine::GameObject* ChildOf(engine::Transform* t, const char* path) {
-    engine::Transform* c = t ? t->Find(path) : nullptr;
-    return c ? c->gameObject() : nullptr;
-}
+using Vantrel::Hud::ChildOf;
 template <typename T>
 T* ComponentAt(engine::Transform* t, const char* path) {
     engine::GameObject* go = ChildOf(t, path);
     return go ? go->GetComponent<T>() : nullptr;
 }
-void Show(engine::GameObject* go, bool on) {
-    if (go && go->activeSelf() != on) go->SetActive(on);
-}
-const ItemConfigInfo* Item(int id) { return ConfigReader::ItemXmlInfoDict().Find(id); }
-const CombineConfigInfo* Combine(int id) { return ConfigReader::CombineXmlInfoDict().Find(id); }
-std::shared_ptr<Iselfplayer> LocalHero() {
-    auto* players = Vantrel::GameEntity::PlayerManager::Instance;
-    return players ? players->LocalPlayer : nullptr;
-}
+using Vantrel::Hud::SetShown;
+using Vantrel::Hud::LocalHero;
 bool SlotHolds(const Iselfplayer& hero, int slot) {
     const std::int32_t* n = hero.UserGameItemsCount.Find(slot);
     const std::int32_t* id = hero.UserGameItems.Find(slot);
-    return n && id && *n != 0 && Item(*id);
+    return n && id && *n != 0 && Vantrel::Hud::ItemRow(*id);
 }
 // True when a part of `item`'s recipe (at any depth) lies in the bag: buying combines it,
 // which frees that part's slot.
 bool UsesHeldPart(int item, int depth = 0) {
-    const CombineConfigInfo* row = Combine(item);
+    const CombineConfigInfo* row = Vantrel::Hud::CombineRow(item);
     if (!row || depth > 8) return false;
     for (int part : {row->un32ChildID1, row->un32ChildID2}) {
         if (part == 0) continue;
@@ -98,11 +89,11 @@ void PackageSelect::PageButtonToggle(int index) {
         engine::GameObject* button = ref.get();
         if (!button) continue;
         auto* press = button->GetComponent<ButtonOnPress>();
-        Show(ChildOf(button->transform(), "SpriteSelect"), press && press->PrIe == index);
+        SetShown(ChildOf(button->transform(), "SpriteSelect"), press && press->PrIe == index);
     }
     if (UIShop* shop = UIShop::Instance.get()) {
-        Show(ChildOf(shop->transform(), "SelectBG/InfoPageCtrl/Btn1"), false);
-        Show(ChildOf(shop->transform(), "SelectBG/InfoPageCtrl/Btn2"), true);
+        SetShown(ChildOf(shop->transform(), "SelectBG/InfoPageCtrl/Btn1"), false);
+        SetShown(ChildOf(shop->transform(), "SelectBG/InfoPageCtrl/Btn2"), true);
     }
 }
 
@@ -117,7 +108,7 @@ ItemDestribe::ItemDestribe(engine::Transform* panel) {
 
 void ItemDestribe::ShowItemDestribe(int itemId) {
     if (engine::ui::Label* des = itemDes.get()) des->setText("");
-    const ItemConfigInfo* row = Item(itemId);
+    const ItemConfigInfo* row = Vantrel::Hud::ItemRow(itemId);
     if (!row) return;
     if (engine::ui::Sprite* icon = itemIcon.get()) icon->setSpriteName(row->sIcon);
     Vantrel::Hud::SetLabel(itemName.get(), row->sNameCh);
@@ -129,8 +120,8 @@ void ItemDestribe::ShowItemDestribe(int itemId) {
 }
 
 void ItemDestribe::ShowMoney(int itemId) {
-    const CombineConfigInfo* combine = Combine(itemId);
-    const ItemConfigInfo* row = Item(itemId);
+    const CombineConfigInfo* combine = Vantrel::Hud::CombineRow(itemId);
+    const ItemConfigInfo* row = Vantrel::Hud::ItemRow(itemId);
     if (!combine || !row) return;
     if (combine->un32ChildID1 != 0 && combine->un32ChildID2 != 0) {
         float money = static_cast<float>(row->n32CPCost);
@@ -153,7 +144,7 @@ std::vector<int> ItemDestribe::ContainAsignedItems(int itemId) {
 }
 
 float ItemDestribe::GetAsignedItemsMoney(int itemId) {
-    const ItemConfigInfo* row = Item(itemId);
+    const ItemConfigInfo* row = Vantrel::Hud::ItemRow(itemId);
     return row ? static_cast<float>(row->n32CPCost) : 0.0f;
 }
 
@@ -170,8 +161,8 @@ void ItemDestribe::CutComMoney(float& money, int itemId, RecipePath& path, int d
         for (int i = 0; i < depth; ++i)
             if (path[static_cast<std::size_t>(i)] == itemId) return;
         path[static_cast<std::size_t>(depth)] = itemId;
-        const CombineConfigInfo* row = Combine(itemId);
-        if (!row || !Item(itemId) || row->un32ChildID1 == 0 || row->un32ChildID2 == 0) return;
+        const CombineConfigInfo* row = Vantrel::Hud::CombineRow(itemId);
+        if (!row || !Vantrel::Hud::ItemRow(itemId) || row->un32ChildID1 == 0 || row->un32ChildID2 == 0) return;
         const int part1 = row->un32ChildID1, part2 = row->un32ChildID2;
         if (!ContainAsignedItems(part1).empty()) money -= GetAsignedItemsMoney(part1);
         else CutComMoney(money, part1, path, depth + 1);
@@ -292,7 +283,7 @@ void UIShop::ToggleSelectPageItem(ShopItemBase* from, int item) {
 
 int UIShop::PurchaseBlocker(int item) const {
     auto hero = LocalHero();
-    const ItemConfigInfo* row = Item(item);
+    const ItemConfigInfo* row = Vantrel::Hud::ItemRow(item);
     if (!hero || !row) return 0;
     // Out of reach: only judged when a shop of the hero's own side is known.
     if (engine::Transform* mine = hero->realObject ? hero->realObject->transform() : nullptr) {
@@ -347,7 +338,7 @@ bool UIShop::CheckCanBuy() {
 }
 
 void UIShop::OnBuyButtonClick() {
-    if (!CheckCanBuy() || !itemDestribe || !Item(itemDestribe->ItemId)) return;
+    if (!CheckCanBuy() || !itemDestribe || !Vantrel::Hud::ItemRow(itemDestribe->ItemId)) return;
     OnUserBuyItem(itemDestribe->ItemId);
 }
 
@@ -422,7 +413,7 @@ void UIItemDestribe::Awake() {
     ItemDes = ComponentAt<engine::ui::Label>(obj->transform(), "Item_Describe");
     ItemCost = ComponentAt<engine::ui::Label>(obj->transform(), "Item_Gold");
     active = false;
-    Show(obj, false);
+    SetShown(obj, false);
 }
 
 void UIItemDestribe::OnDestroy() {
@@ -432,14 +423,14 @@ void UIItemDestribe::OnDestroy() {
 void UIItemDestribe::OpenItemDestribe(bool show, int id) {
     if (!show) {
         active = false;
-        Show(desObj.get(), false);
+        SetShown(desObj.get(), false);
         return;
     }
-    const ItemConfigInfo* row = Item(id);
+    const ItemConfigInfo* row = Vantrel::Hud::ItemRow(id);
     if (!row) return;
     Vantrel::Hud::SetLabel(ItemName.get(), row->sNameCh);
     Vantrel::Hud::SetLabel(ItemCost.get(), std::to_string(row->n32CPCost));
     Vantrel::Hud::SetLabel(ItemDes.get(), row->sDescribe);
     active = true;
-    Show(desObj.get(), true);
+    SetShown(desObj.get(), true);
 }

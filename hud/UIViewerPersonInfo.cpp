@@ -26,10 +26,7 @@ using Vantrel::GameEntity::Iplayer;
 
 namespace {
 using Vantrel::Hud::ComponentAt;
-template <typename T>
-void Show(T* w, bool on) {
-    if (w && w->gameObject()->activeSelf() != on) w->gameObject()->SetActive(on);
-}
+using Vantrel::Hud::SetShown;
 using Handler = Callback<UIViewerPersonInfo::Hero>;
 }  // namespace
 
@@ -42,16 +39,16 @@ UIViewerPersonInfo::PersonHead::PersonHead(engine::Transform* t) {
     Frame = ComponentAt<engine::ui::Sprite>(t, "Position/Frame");
     GreyPut = ComponentAt<engine::ui::Sprite>(t, "Position/Death");
     DeathTime = ComponentAt<engine::ui::Label>(t, "Position/LabelCount");
-    Show(GreyPut.get(), false);
+    SetShown(GreyPut.get(), false);
     if (PlayerIcon) PlayerIcon->setSpriteName("");
     if (PlayerHp) PlayerHp->setFillAmount(1);
     if (PlayerMp) PlayerMp->setFillAmount(1);
     if (PlayerLevel) PlayerLevel->setText("1");
-    Show(Frame.get(), false);
-    Show(PlayerIcon.get(), false);
-    Show(PlayerHp.get(), false);
-    Show(PlayerMp.get(), false);
-    Show(PlayerLevel.get(), false);
+    SetShown(Frame.get(), false);
+    SetShown(PlayerIcon.get(), false);
+    SetShown(PlayerHp.get(), false);
+    SetShown(PlayerMp.get(), false);
+    SetShown(PlayerLevel.get(), false);
 }
 
 void UIViewerPersonInfo::OnEnable() {
@@ -111,8 +108,8 @@ void UIViewerPersonInfo::InitViewPersonInfo(Hero hero) {
 void UIViewerPersonInfo::RefreshHp(PersonHead& head, const Iplayer& hero) {
     if (head.PlayerHp && hero.HpMax != 0) head.PlayerHp->setFillAmount(hero.Hp / hero.HpMax);
     const bool dead = head.PlayerHp && head.PlayerHp->fillAmount() <= 0;
-    Show(head.GreyPut.get(), dead);
-    Show(head.DeathTime.get(), dead);
+    SetShown(head.GreyPut.get(), dead);
+    SetShown(head.DeathTime.get(), dead);
 }
 
 void UIViewerPersonInfo::RefreshMp(PersonHead& head, const Iplayer& hero) {
@@ -134,10 +131,10 @@ void UIViewerPersonInfo::RefreshPortrait(PersonHead& head, const Iplayer& hero) 
 void UIViewerPersonInfo::OnUpdateHeroInfo(Hero hero) {
     PersonHead* head = HeadOf(hero, "hero info");
     if (!head) return;
-    Show(head->PlayerIcon.get(), true);
-    Show(head->PlayerHp.get(), true);
-    Show(head->PlayerMp.get(), true);
-    Show(head->PlayerLevel.get(), true);
+    SetShown(head->PlayerIcon.get(), true);
+    SetShown(head->PlayerHp.get(), true);
+    SetShown(head->PlayerMp.get(), true);
+    SetShown(head->PlayerLevel.get(), true);
     RefreshHp(*head, *hero);
     RefreshMp(*head, *hero);
     RefreshLevel(*head, *hero);
@@ -193,9 +190,9 @@ void UIViewerPersonInfo::OnPress(int index, bool) {
     Hero hero = PersonList[static_cast<std::size_t>(index)].Player.lock();
     if (!hero) return;
     if (UIDragObCamera* drag = UIDragObCamera::Instance.get()) drag->canUse = true;
-    for (PersonHead& head : PersonList) Show(head.Frame.get(), false);
+    for (PersonHead& head : PersonList) SetShown(head.Frame.get(), false);
     SetCurrClickPlayer = hero;
-    Show(PersonList[static_cast<std::size_t>(index)].Frame.get(), true);
+    SetShown(PersonList[static_cast<std::size_t>(index)].Frame.get(), true);
     SetPlayerInfo(index, hero);
 }
 
@@ -237,5 +234,5 @@ void UIViewerPersonInfo::SetCurrCamearLockHead() {
 }
 
 void UIViewerPersonInfo::SetVib() {
-    for (PersonHead& head : PersonList) Show(head.Frame.get(), false);
+    for (PersonHead& head : PersonList) SetShown(head.Frame.get(), false);
 }

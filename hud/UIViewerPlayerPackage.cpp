@@ -20,10 +20,7 @@
 
 namespace {
 using Vantrel::Hud::ComponentAt;
-template <typename T>
-void Show(T* w, bool on) {
-    if (w && w->gameObject()->activeSelf() != on) w->gameObject()->SetActive(on);
-}
+using Vantrel::Hud::SetShown;
 template <typename V>
 void Store(std::vector<std::pair<int, V>>& slots, int seat, V value) {
     for (auto& [s, v] : slots)
@@ -59,13 +56,13 @@ UIViewerPlayerPackage::PlayerPackageInfo::PlayerPackageInfo(engine::Transform* n
     PackageSelect = ComponentAt<engine::ui::Sprite>(node, "SpriteSelect");
     cdDown = node ? node->gameObject()->GetComponent<CdCountDown>() : nullptr;
     if (PackageIcon) PackageIcon->setSpriteName("");
-    Show(PackageIcon.get(), false);
+    SetShown(PackageIcon.get(), false);
 }
 
 void UIViewerPlayerPackage::PlayerPackageInfo::Reset() {
     itemId = 0;
-    Show(PackageIcon.get(), false);
-    Show(PackageNum.get(), false);
+    SetShown(PackageIcon.get(), false);
+    SetShown(PackageNum.get(), false);
     if (CdCountDown* cd = cdDown.get()) cd->EndCdCountDown();
 }
 
@@ -73,10 +70,10 @@ void UIViewerPlayerPackage::PlayerPackageInfo::ShowPlayerPackageInfo(int id, int
     itemId = id;
     const ItemConfigInfo* row = ConfigReader::ItemXmlInfoDict().Find(id);
     if (PackageIcon) PackageIcon->setSpriteName(row ? row->sIcon : std::string());
-    Show(PackageIcon.get(), num != 0);
+    SetShown(PackageIcon.get(), num != 0);
     if (engine::ui::Label* count = PackageNum.get()) {
         if (num > 1) count->setText(std::to_string(num));
-        Show(count, num > 1);
+        SetShown(count, num > 1);
     }
     if (CdCountDown* cd = cdDown.get(); cd && lastTime > 0 && totalTime > 0 && num != 0) {
         cd->SetCdShow(true);

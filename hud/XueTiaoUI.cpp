@@ -18,20 +18,19 @@
 #include "hud/HudProjection.h"
 #include "hud/HudReport.h"
 #include "hud/HudText.h"
+#include "hud/HudWidgets.h"
 #include "tutorial/tips/SceneGuideTaskManager.h"
 
 using Vantrel::GameEntity::EntityType;
 using Vantrel::GameEntity::Ientity;
+
+using Vantrel::Hud::SetShown;
 
 namespace {
 template <typename T>
 T* Find(engine::Transform* root, const char* path) {
     engine::Transform* t = root ? root->Find(path) : nullptr;
     return t ? t->gameObject()->GetComponent<T>() : nullptr;
-}
-
-void ShowObject(engine::GameObject* go, bool on) {
-    if (go && go->activeSelf() != on) go->SetActive(on);
 }
 
 float Ratio(float a, float b) { return b != 0 && std::isfinite(a / b) ? a / b : 0; }
@@ -67,7 +66,7 @@ void XueTiaoUI::Init(const std::shared_ptr<Ientity>& entity) {
     _mainCamera = engine::Camera::main();
     uiDebugInfo = Find<engine::ui::Label>(transform(), "Name");
     if (uiDebugInfo) {
-        ShowObject(uiDebugInfo->gameObject(), true);
+        SetShown(uiDebugInfo->gameObject(), true);
         if (!entity || entity->entityType != EntityType::Player) uiDebugInfo->setText("");
     }
     xueTiaoOwner = entity;
@@ -161,7 +160,7 @@ void XueTiaoUI::IsXueTiaoCpVib(bool isVis) {
             labelCost->setText(s);
         }
     }
-    ShowObject(labelCost->gameObject(), isVis);
+    SetShown(labelCost->gameObject(), isVis);
 }
 
 // ---------------------------------------------------------------- monsters and soldiers
@@ -175,13 +174,13 @@ void CostInfo(XueTiaoUI& plate, engine::ui::Label* label, int cost) {
         Vantrel::Hud::AppendInt(s, cost);
         label->setText(s);
     }
-    ShowObject(label->gameObject(), cost >= 0);
+    SetShown(label->gameObject(), cost >= 0);
 }
 void ResetCost(engine::ui::Sprite* hp, engine::ui::Label* label) {
     if (hp) hp->setFillAmount(0);
     if (!label) return;
     label->setText("");
-    ShowObject(label->gameObject(), false);
+    SetShown(label->gameObject(), false);
 }
 }  // namespace
 

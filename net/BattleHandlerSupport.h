@@ -17,6 +17,10 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 
+namespace engine {
+class AudioClip;
+}
+
 namespace Vantrel::Network::BattleHandlers {
 
 using GameEntity::EntityManager;
@@ -103,5 +107,12 @@ inline GameState::GameStateType CurrentState() {
     GameState::IGameState* s = GameState::GameStateManager::Instance().GetCurState();
     return s ? s->GetStateType() : GameState::GameStateType::GS_Continue;
 }
+
+// The path of a skill effect's released asset.
+std::string SkillEffect(const std::string& name);
+// The object of the entity's model where effects attach; none without a model.
+engine::GameObject* PointObject(const Ientity& entity);
+// The sound clip under the resources; loaded at once.
+std::shared_ptr<engine::AudioClip> LoadClip(const std::string& path);
 
 }  // namespace Vantrel::Network::BattleHandlers

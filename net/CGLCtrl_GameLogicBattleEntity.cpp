@@ -79,16 +79,6 @@ void MoveFrom(Ientity& entity, const engine::Vector3& pos, const engine::Vector3
     entity.EntityFSMChangedata(pos, dir, speed);
 }
 
-// "release/" + name under the skill effect path.
-std::string SkillEffect(const std::string& name) {
-    return std::string(GameDefine::GameConstDefine::LoadGameSkillEffectPath) + "release/" + name;
-}
-
-engine::GameObject* PointObject(const Ientity& entity) {
-    Entity* model = entity.RealEntity.get();
-    return model && model->objPoint ? model->objPoint->gameObject() : nullptr;
-}
-
 }  // namespace
 
 engine::Vector3 CGLCtrl_GameLogic::ConvertPosToVector3(const GSToGC::Pos* pos) {

@@ -37,27 +37,12 @@ namespace FSM = Vantrel::FSM;
 
 namespace {
 
-std::string SkillEffect(const std::string& name) {
-    return std::string(GameDefine::GameConstDefine::LoadGameSkillEffectPath) + "release/" + name;
-}
-
-engine::GameObject* PointObject(const Ientity& entity) {
-    Entity* model = entity.RealEntity.get();
-    return model && model->objPoint ? model->objPoint->gameObject() : nullptr;
-}
-
 engine::GameObject* AttackPointObject(const Ientity& entity) {
     Entity* model = entity.RealEntity.get();
     return model && model->objAttackPoint ? model->objAttackPoint->gameObject() : nullptr;
 }
 
 // A clip by its path, or none when the path names no audio clip.
-std::shared_ptr<engine::AudioClip> LoadClip(const std::string& path) {
-    auto unit = Vantrel::Resource::ResourcesManager::Instance().loadImmediate(
-        path, Vantrel::Resource::ResourceType::ASSET, "Resources");
-    return unit->AssetAs<engine::AudioClip>();
-}
-
 std::shared_ptr<engine::AudioClip> SoundFile(const std::string& name) {
     return LoadClip(std::string(GameDefine::GameConstDefine::LoadGameSoundPath) + name);
 }

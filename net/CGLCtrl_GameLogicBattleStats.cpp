@@ -45,12 +45,6 @@ using Vantrel::GameState::GameStateType;
 
 namespace {
 
-std::shared_ptr<engine::AudioClip> LoadClip(const std::string& path) {
-    auto unit = Vantrel::Resource::ResourcesManager::Instance().loadImmediate(
-        path, Vantrel::Resource::ResourceType::ASSET, "Resources");
-    return unit->AssetAs<engine::AudioClip>();
-}
-
 // The hero's plate as a hero plate. A plate of another kind on a hero stops the handler; a
 // hero without a plate (no battle HUD) has nothing to refresh.
 XueTiaoPlayer* PlayerBar(const Ientity& entity) {

@@ -19,7 +19,7 @@ namespace Vantrel::View {
 
 namespace {
 using UIEventType = GameLog::UIEventType;
-void Count(UIEventType t) { GameLog::Instance().AddUIEvent(t); }
+void CountUiEvent(UIEventType t) { GameLog::Instance().AddUIEvent(t); }
 }  // namespace
 
 HomePageWindow::HomePageWindow() {
@@ -98,32 +98,32 @@ void HomePageWindow::ChangePageCount(int i) {
 }
 
 void HomePageWindow::OnQuickPlayHum(int, bool) {
-    Count(UIEventType::UIEventType_FastMarch);
+    CountUiEvent(UIEventType::UIEventType_FastMarch);
     Ctrl::HomePageCtrl::Instance().AskQuickPlay(kQuickPlayMap, EBattleMatchType::EBMT_Normal);
 }
 
 void HomePageWindow::OnQuickPlayAI(int, bool) {
-    Count(UIEventType::UIEventType_FastAIMarch);
+    CountUiEvent(UIEventType::UIEventType_FastAIMarch);
     Ctrl::HomePageCtrl::Instance().AskQuickPlay(kQuickPlayMap, EBattleMatchType::EBMT_Ai);
 }
 
 void HomePageWindow::OnDaliyBonusBtnClick(int, bool) {
-    Count(UIEventType::UIEventType_Daily);
+    CountUiEvent(UIEventType::UIEventType_Daily);
     Ctrl::DailyBonusCtrl::Instance().Enter();
 }
 
 void HomePageWindow::OnRuneEquipClick(int, bool) {
-    Count(UIEventType::UIEventType_Rune);
+    CountUiEvent(UIEventType::UIEventType_Rune);
     Ctrl::RuneEquipCtrl::Instance().Enter();
 }
 
 void HomePageWindow::OnHeroDateClick(int, bool) {
-    Count(UIEventType::UIEventType_HeroInfo);
+    CountUiEvent(UIEventType::UIEventType_HeroInfo);
     Ctrl::HeroDatumCtrl::Instance().Enter();
 }
 
 void HomePageWindow::OnActivities(int, bool) {
-    Count(UIEventType::UIEventType_Activity);
+    CountUiEvent(UIEventType::UIEventType_Activity);
     Ctrl::SystemNoticeCtrl::Instance().Enter();
 }
 

@@ -13,10 +13,6 @@
 namespace Vantrel::View {
 
 namespace {
-std::string MsgText(int id) {
-    const MsgConfigInfo* row = ConfigReader::GetMsgInfo(id);
-    return row ? row->content : std::string();
-}
 const char* const kConfirm = "确认";
 }  // namespace
 
@@ -72,8 +68,8 @@ void MessageWindow::SetButtonEnabled(bool on) {
 }
 
 void MessageWindow::SetTexts(int caption, int message, const std::string& button, bool enabled) {
-    if (mCaption) mCaption->setText(MsgText(caption));
-    if (mMessage) mMessage->setText(MsgText(message));
+    if (mCaption) mCaption->setText(ConfigReader::MsgText(caption));
+    if (mMessage) mMessage->setText(ConfigReader::MsgText(message));
     if (mTimeLabel) mTimeLabel->setText(button);
     SetButtonEnabled(enabled);
 }
@@ -92,13 +88,13 @@ void MessageWindow::ShowMessage(EMessageType st) {
             lastShownSeconds_ = mConnectCount;
             SetTexts(40041, 40042, "00:" + std::to_string(mConnectCount), false);
             break;
-        case EMessageType::EMT_ReEnter: SetTexts(40041, 40044, MsgText(40045), true); break;
-        case EMessageType::EMT_Disconnect: SetTexts(40041, 40043, MsgText(40046), true); break;
-        case EMessageType::EMT_KickOut: SetTexts(40041, 40047, MsgText(40046), true); break;
+        case EMessageType::EMT_ReEnter: SetTexts(40041, 40044, ConfigReader::MsgText(40045), true); break;
+        case EMessageType::EMT_Disconnect: SetTexts(40041, 40043, ConfigReader::MsgText(40046), true); break;
+        case EMessageType::EMT_KickOut: SetTexts(40041, 40047, ConfigReader::MsgText(40046), true); break;
         case EMessageType::EMT_BuyGoodsSuccess:
         case EMessageType::EMT_PlaseWaitForGameFuture:
             if (mMessage)
-                mMessage->setText(st == EMessageType::EMT_BuyGoodsSuccess ? MsgText(10031) : std::string("敬请期待"));
+                mMessage->setText(st == EMessageType::EMT_BuyGoodsSuccess ? ConfigReader::MsgText(10031) : std::string("敬请期待"));
             SetButtonEnabled(true);
             if (mTimeLabel) mTimeLabel->setText(kConfirm);
             if (mCaption) mCaption->gameObject()->SetActive(false);

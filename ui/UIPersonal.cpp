@@ -17,7 +17,7 @@ T* At(engine::Transform* t, const std::string& path) {
     engine::Transform* c = t ? t->Find(path) : nullptr;
     return c ? c->gameObject()->GetComponent<T>() : nullptr;
 }
-void SetLabel(const engine::Ref<engine::ui::Label>& l, const std::string& text) {
+void WriteLabel(const engine::Ref<engine::ui::Label>& l, const std::string& text) {
     if (l) l->setText(text);
 }
 }  // namespace
@@ -135,19 +135,19 @@ void UIPersonal::OnFinishInfoIn() { showState = ShowState::NormalState; }
 
 void UIPersonal::SetCurrentDate() {
     const PersonalInfoData& d = PersonalInfoData::Instance();
-    SetLabel(NameLabel, d.gameNick);
-    SetLabel(GameInnsLabel, d.gameCount);
-    SetLabel(LevelLabel, d.gameLevel);
-    SetLabel(WinInnsLabel, d.gameWinCount);
-    SetLabel(KillNumLabel, d.gameKillCount);
-    SetLabel(BuildingDemoliLabel, d.gameBuildingDestroyCount);
-    SetLabel(DeadNumLabel, d.gameDeadCount);
-    SetLabel(AchievNumLabel, d.gameAchieveCount + "/" + d.gameMaxAchieve);
+    WriteLabel(NameLabel, d.gameNick);
+    WriteLabel(GameInnsLabel, d.gameCount);
+    WriteLabel(LevelLabel, d.gameLevel);
+    WriteLabel(WinInnsLabel, d.gameWinCount);
+    WriteLabel(KillNumLabel, d.gameKillCount);
+    WriteLabel(BuildingDemoliLabel, d.gameBuildingDestroyCount);
+    WriteLabel(DeadNumLabel, d.gameDeadCount);
+    WriteLabel(AchievNumLabel, d.gameAchieveCount + "/" + d.gameMaxAchieve);
     const auto e = engine::text::ParseInt32(d.gameExp);
     const auto m = engine::text::ParseInt32(d.gameMaxExp);
     if (e && m) {
         if (ExpSlier) ExpSlier->setValue(*m != 0 ? static_cast<float>(*e) / static_cast<float>(*m) : 0.0f);
-        SetLabel(ExpLabel, std::to_string(*e) + "/" + std::to_string(*m));
+        WriteLabel(ExpLabel, std::to_string(*e) + "/" + std::to_string(*m));
     }
     if (HeadIcon) HeadIcon->setSpriteName(d.headId);
 }

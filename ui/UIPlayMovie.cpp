@@ -10,6 +10,10 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UICamera.h"
 
+namespace {
+bool MovieEnded() { return !engine::MoviePlayer::IsPlaying(); }
+}  // namespace
+
 void UIPlayMovie::PlayMovie(const std::string& name, engine::Color col, int mode, int scal) {
     mName = name;
     mCol = col;
@@ -33,7 +37,7 @@ engine::Routine UIPlayMovie::Play() {
     CreateMark();
     engine::MoviePlayer::Play(mName, mCol, static_cast<engine::MovieControlMode>(mMode),
                               static_cast<engine::MovieScalingMode>(mScal));
-    co_await engine::WaitUntil([] { return !engine::MoviePlayer::IsPlaying(); });
+    co_await engine::WaitUntil(&MovieEnded);
     DestroyMark();
     engine::Destroy(gameObject());
 }

@@ -29,10 +29,6 @@
 namespace Vantrel::View {
 
 namespace {
-template <typename T>
-engine::Ref<T> Comp(engine::GameObject* go) {
-    return engine::Ref<T>(go ? go->GetComponent<T>() : nullptr);
-}
 void SetShown(const engine::Ref<engine::GameObject>& go, bool on) {
     if (go) go->SetActive(on);
 }

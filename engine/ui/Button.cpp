@@ -7,10 +7,10 @@
 namespace engine::ui {
 
 namespace {
-Button* g_current = nullptr;
+Button* g_currentButton = nullptr;
 }
 
-Button* Button::current() { return g_current; }
+Button* Button::current() { return g_currentButton; }
 
 bool Button::isEnabled() const { return enabledFlag_ && enabled(); }
 
@@ -89,10 +89,10 @@ void Button::OnPress(bool down) {
 
 void Button::OnClick() {
     if (!isEnabled()) return;
-    Button* before = g_current;
-    g_current = this;
+    Button* before = g_currentButton;
+    g_currentButton = this;
     onClick.Invoke(this);
-    g_current = before;
+    g_currentButton = before;
 }
 
 std::string Button::DescribeState() const { return isEnabled() ? "button" : "button (disabled)"; }

@@ -7,7 +7,7 @@
 namespace engine::ui {
 
 namespace {
-InputField* g_current = nullptr;
+InputField* g_currentInputField = nullptr;
 InputField* g_selection = nullptr;
 }  // namespace
 
@@ -42,10 +42,10 @@ InputField::InputField(const InputField& o)
 
 InputField::~InputField() {
     if (g_selection == this) g_selection = nullptr;
-    if (g_current == this) g_current = nullptr;
+    if (g_currentInputField == this) g_currentInputField = nullptr;
 }
 
-InputField* InputField::current() { return g_current; }
+InputField* InputField::current() { return g_currentInputField; }
 InputField* InputField::selection() { return g_selection; }
 
 void InputField::Awake() {
@@ -97,10 +97,10 @@ void InputField::UpdateLabel() {
 
 void InputField::Changed() {
     UpdateLabel();
-    InputField* before = g_current;
-    g_current = this;
+    InputField* before = g_currentInputField;
+    g_currentInputField = this;
     onChange.Invoke(this);
-    g_current = before;
+    g_currentInputField = before;
 }
 
 bool InputField::Accepts(char32_t c) const {
@@ -152,10 +152,10 @@ void InputField::Backspace() {
 }
 
 void InputField::Submit() {
-    InputField* before = g_current;
-    g_current = this;
+    InputField* before = g_currentInputField;
+    g_currentInputField = this;
     onSubmit.Invoke(this);
-    g_current = before;
+    g_currentInputField = before;
 }
 
 void InputField::setSelected(bool on) {

@@ -13,7 +13,7 @@
 namespace engine::ui {
 
 namespace {
-PopupList* g_current = nullptr;
+PopupList* g_currentPopupList = nullptr;
 
 // The hit handler of one drop-down entry.
 class PopupEntry : public Behaviour, public PointerHandler {
@@ -31,7 +31,7 @@ public:
 PopupList::PopupList(const PopupList& o)
     : Behaviour(o), items(o.items), itemData(o.itemData), textLabel(o.textLabel), fontSize(o.fontSize), value_(o.value_) {}
 
-PopupList* PopupList::current() { return g_current; }
+PopupList* PopupList::current() { return g_currentPopupList; }
 
 void PopupList::AddItem(std::string text, std::any data) {
     if (itemData.size() < items.size()) itemData.resize(items.size());
@@ -66,10 +66,10 @@ void PopupList::setValue(std::string v) {
     if (v == value_) return;
     value_ = std::move(v);
     if (Label* l = textLabel.Get(transform())) l->setText(value_);
-    PopupList* before = g_current;
-    g_current = this;
+    PopupList* before = g_currentPopupList;
+    g_currentPopupList = this;
     onChange.Invoke(this);
-    g_current = before;
+    g_currentPopupList = before;
 }
 
 void PopupList::Start() {

@@ -12,7 +12,7 @@
 namespace engine::ui {
 
 namespace {
-ProgressBar* g_current = nullptr;
+ProgressBar* g_currentProgressBar = nullptr;
 }
 
 bool ParseBarDirection(std::string_view text, BarDirection& out) {
@@ -25,7 +25,7 @@ bool ParseBarDirection(std::string_view text, BarDirection& out) {
     return true;
 }
 
-ProgressBar* ProgressBar::current() { return g_current; }
+ProgressBar* ProgressBar::current() { return g_currentProgressBar; }
 
 float ProgressBar::Snap(float v) const {
     v = mathf::Clamp01(v);
@@ -48,10 +48,10 @@ void ProgressBar::setValue(float v) {
     value_ = Snap(v);
     Apply();
     if (value() == before) return;
-    ProgressBar* prev = g_current;
-    g_current = this;
+    ProgressBar* prev = g_currentProgressBar;
+    g_currentProgressBar = this;
     onChange.Invoke(this);
-    g_current = prev;
+    g_currentProgressBar = prev;
 }
 
 void ProgressBar::Apply() {

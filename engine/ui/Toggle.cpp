@@ -11,7 +11,7 @@ std::vector<Toggle*>& Active() {
     static std::vector<Toggle*> v;
     return v;
 }
-Toggle* g_current = nullptr;
+Toggle* g_currentToggle = nullptr;
 }  // namespace
 
 Toggle::~Toggle() {
@@ -19,7 +19,7 @@ Toggle::~Toggle() {
     v.erase(std::remove(v.begin(), v.end(), this), v.end());
 }
 
-Toggle* Toggle::current() { return g_current; }
+Toggle* Toggle::current() { return g_currentToggle; }
 
 Toggle* Toggle::GetActiveToggle(int g) {
     for (Toggle* t : Active())
@@ -57,10 +57,10 @@ void Toggle::Set(bool on, bool notify) {
     value_ = on;
     ShowActiveSprite();
     if (!notify) return;
-    Toggle* before = g_current;
-    g_current = this;
+    Toggle* before = g_currentToggle;
+    g_currentToggle = this;
     onChange.Invoke(this);
-    g_current = before;
+    g_currentToggle = before;
 }
 
 void Toggle::OnClick() {

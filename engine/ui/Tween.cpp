@@ -9,7 +9,7 @@
 namespace engine::ui {
 
 namespace {
-Tween* g_current = nullptr;
+Tween* g_currentTween = nullptr;
 
 float BounceOut(float t) {
     if (t < 1 / 2.75f) return 7.5625f * t * t;
@@ -84,7 +84,7 @@ float Ease(TweenMethod m, float t) {
     return t;
 }
 
-Tween* Tween::current() { return g_current; }
+Tween* Tween::current() { return g_currentTween; }
 
 void Tween::Play(bool forward) {
     dir_ = forward ? 1 : -1;
@@ -128,10 +128,10 @@ void Tween::Sample(float factor, bool isFinished) {
 void Tween::Finish() {
     Sample(static_cast<float>(factor_), true);
     setEnabled(false);
-    Tween* before = g_current;
-    g_current = this;
+    Tween* before = g_currentTween;
+    g_currentTween = this;
     onFinished.Invoke(this);
-    g_current = before;
+    g_currentTween = before;
 }
 
 void Tween::Update() {

@@ -29,13 +29,13 @@ struct State {
     Vector2 lastMouse{-1e9f, -1e9f};
 };
 
-State& S() {
+State& Cameras() {
     static State s;
     return s;
 }
 
 TouchInfo& Slot(int id) {
-    State& s = S();
+    State& s = Cameras();
     for (std::size_t i = 0; i < s.touches.size(); ++i)
         if (s.used[i] && s.touches[i].id == id) return s.touches[i];
     for (std::size_t i = 0; i < s.touches.size(); ++i) {
@@ -83,7 +83,7 @@ long long HighestWidgetRaycastDepth(const Transform* t, long long best) {
 }
 
 void SetHovered(GameObject* go) {
-    State& s = S();
+    State& s = Cameras();
     if (s.hovered.get() == go) return;
     Ref<GameObject> old = s.hovered;
     s.hovered = Ref<GameObject>(go);
@@ -97,7 +97,7 @@ GameObject* HitAt(Vector2 pos) {
 }
 
 void Press(TouchInfo& t, Vector2 pos) {
-    State& s = S();
+    State& s = Cameras();
     t.down = true;
     t.pos = t.startPos = pos;
     t.delta = t.totalDelta = {};
@@ -112,7 +112,7 @@ void Press(TouchInfo& t, Vector2 pos) {
 }
 
 void Move(TouchInfo& t, Vector2 pos) {
-    State& s = S();
+    State& s = Cameras();
     t.delta = pos - t.pos;
     t.pos = pos;
     t.totalDelta += t.delta;
@@ -135,7 +135,7 @@ void Move(TouchInfo& t, Vector2 pos) {
 }
 
 void Release(TouchInfo& t, Vector2 pos, bool cancelled) {
-    State& s = S();
+    State& s = Cameras();
     if (!t.down) return;
     if (pos.x != t.pos.x || pos.y != t.pos.y) Move(t, pos);
     t.down = false;
@@ -187,7 +187,7 @@ void TypeText(std::string_view text) {
 }  // namespace
 
 UICamera::~UICamera() {
-    auto& v = S().cameras;
+    auto& v = Cameras().cameras;
     v.erase(std::remove(v.begin(), v.end(), this), v.end());
 }
 
@@ -199,13 +199,13 @@ void UICamera::Awake() {
 }
 
 void UICamera::OnEnable() {
-    auto& v = S().cameras;
+    auto& v = Cameras().cameras;
     if (std::find(v.begin(), v.end(), this) == v.end()) v.push_back(this);
     KeepPixelPerfect();
 }
 
 void UICamera::OnDisable() {
-    State& s = S();
+    State& s = Cameras();
     s.cameras.erase(std::remove(s.cameras.begin(), s.cameras.end(), this), s.cameras.end());
     if (s.cameras.empty()) {
         // No UI left to touch: forget every touch, the hover and the selection.
@@ -225,7 +225,7 @@ void UICamera::KeepPixelPerfect() {
 }
 
 std::vector<UICamera*> UICamera::list() {
-    std::vector<UICamera*> out = S().cameras;
+    std::vector<UICamera*> out = Cameras().cameras;
     std::stable_sort(out.begin(), out.end(), [](UICamera* a, UICamera* b) {
         Camera* ca = a->cachedCamera();
         Camera* cb = b->cachedCamera();
@@ -234,9 +234,9 @@ std::vector<UICamera*> UICamera::list() {
     return out;
 }
 
-int UICamera::count() { return static_cast<int>(S().cameras.size()); }
+int UICamera::count() { return static_cast<int>(Cameras().cameras.size()); }
 
-UICamera* UICamera::first() { return S().cameras.empty() ? nullptr : S().cameras.front(); }
+UICamera* UICamera::first() { return Cameras().cameras.empty() ? nullptr : Cameras().cameras.front(); }
 
 Camera* UICamera::mainCamera() {
     UICamera* f = first();
@@ -244,7 +244,7 @@ Camera* UICamera::mainCamera() {
 }
 
 Camera* UICamera::CameraFor(const GameObject* go) {
-    auto& cams = S().cameras;
+    auto& cams = Cameras().cameras;
     if (!go) return mainCamera();
     for (UICamera* u : cams)
         if (u->transform() && go->transform()->IsChildOf(u->transform())) return u->cachedCamera();
@@ -254,7 +254,7 @@ Camera* UICamera::CameraFor(const GameObject* go) {
 }
 
 bool UICamera::Raycast(Vector2 screenPos, Hit& out) {
-    auto& cams = S().cameras;
+    auto& cams = Cameras().cameras;
     if (cams.empty()) return false;
     // Highest camera depth first, without building a sorted copy.
     float lastDepth = 1e30f;
@@ -299,11 +299,11 @@ bool UICamera::Raycast(Vector2 screenPos, Hit& out) {
     return false;
 }
 
-GameObject* UICamera::hoveredObject() { return S().hovered.get(); }
-GameObject* UICamera::selectedObject() { return S().selected.get(); }
+GameObject* UICamera::hoveredObject() { return Cameras().hovered.get(); }
+GameObject* UICamera::selectedObject() { return Cameras().selected.get(); }
 
 void UICamera::setSelectedObject(GameObject* go) {
-    State& s = S();
+    State& s = Cameras();
     if (s.selected.get() == go) return;
     Ref<GameObject> old = s.selected;
     s.selected = Ref<GameObject>(go);
@@ -312,8 +312,8 @@ void UICamera::setSelectedObject(GameObject* go) {
         Notify(go, PointerEvent::Select, "OnSelect", [](PointerHandler& h) { h.OnSelect(true); });
 }
 
-const TouchInfo* UICamera::currentTouch() { return S().current; }
-Vector2 UICamera::lastTouchPosition() { return S().lastTouch; }
+const TouchInfo* UICamera::currentTouch() { return Cameras().current; }
+Vector2 UICamera::lastTouchPosition() { return Cameras().lastTouch; }
 
 void UICamera::SimulatePress(int id, Vector2 p) { Press(Slot(id), p); }
 void UICamera::SimulateMove(int id, Vector2 p) { Move(Slot(id), p); }
@@ -333,7 +333,7 @@ void UICamera::Update() {
 }
 
 void UICamera::ProcessFrameInput() {
-    State& s = S();
+    State& s = Cameras();
     if (useMouse) {
         Vector3 m3 = Input::mousePosition();
         Vector2 m{m3.x, m3.y};

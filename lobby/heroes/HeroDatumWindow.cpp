@@ -20,7 +20,6 @@
 namespace Vantrel::View {
 
 namespace W = Widgets;
-using GameDefine::HeroType;
 
 HeroDatumWindow::HeroDatumWindow() {
     mScenesType = EScenesType::EST_Login;

@@ -7,16 +7,13 @@
 
 #include "engine/Object.h"
 #include "ui/BaseWindow.h"
+#include "config/HeroTables.h"
 #include "ui/GameUserModel.h"
 
 namespace engine::ui {
 class Label;
 class Sprite;
 }  // namespace engine::ui
-
-namespace GameDefine {
-enum class HeroType { AllHero = 0, AttackHero = 1, AssistHero = 2, SpellHero = 3, DefendHero = 4 };
-}
 
 namespace Vantrel::View {
 
@@ -48,7 +45,7 @@ public:
     void Update(float deltaTime) override;
 
     // The goods ids the browser lists for the kind, in the hero-buy table's order.
-    static std::vector<int> HeroList(GameDefine::HeroType kind);
+    static std::vector<int> HeroList(HeroType kind);
     // "1Day2Time3Minute", or below a minute "0Time0Minute45Second".
     static std::string RemainingText(long long seconds);
 
@@ -56,7 +53,7 @@ public:
     bool isOpen = false;
 
 private:
-    void ShowKind(GameDefine::HeroType kind);
+    void ShowKind(HeroType kind);
     void ShowHero(HeroDataPhoto& card, int goodsId);
     void RefreshTime(HeroDataPhoto& card);
     void FlipMenu();

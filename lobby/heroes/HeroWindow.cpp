@@ -57,10 +57,6 @@ bool CanChoose(int heroId) {
     return std::find(usable.begin(), usable.end(), heroId) != usable.end();
 }
 
-std::string MsgText(int id) {
-    const MsgConfigInfo* row = ConfigReader::GetMsgInfo(id);
-    return row ? row->content : "";
-}
 
 }  // namespace
 
@@ -236,7 +232,7 @@ void HeroWindow::OnEnable() {
     if (engine::ui::PopupList* pages = mRunePages.get()) {
         pages->Clear();
         const int last = Model::RuneEquipModel::Instance().pagenum;
-        for (int i = 0; i <= last; ++i) pages->AddItem(MsgText(kRunePageText) + std::to_string(i + 1), i);
+        for (int i = 0; i <= last; ++i) pages->AddItem(ConfigReader::MsgText(kRunePageText) + std::to_string(i + 1), i);
     }
 
     if (PlayerManager::Instance)

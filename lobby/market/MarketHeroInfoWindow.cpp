@@ -23,7 +23,6 @@ using GameDefine::ConsumeType;
 namespace {
 
 constexpr int kLackGold = GameDefine::GameConstDefine::LackGoldErrorCode;
-constexpr int kLackDiamond = -130771;
 
 bool Owned(int goodsId) { return Model::GameUserModel::Instance().OwnedHeroInfoDict.ContainsKey(goodsId); }
 
@@ -176,7 +175,7 @@ void MarketHeroInfoWindow::Buy(ConsumeType type) {
         const auto price =
             static_cast<std::uint64_t>(static_cast<std::int64_t>(gold ? info->RLGoldPrice : info->RLDiamondPrice));
         if (money < price) {
-            MsgInfoManager::Instance().ShowMsg(gold ? kLackGold : kLackDiamond);
+            MsgInfoManager::Instance().ShowMsg(gold ? kLackGold : GameDefine::GameConstDefine::LackDiamondErrorCode);
             return;
         }
     }

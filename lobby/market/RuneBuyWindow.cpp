@@ -21,7 +21,6 @@ using GameDefine::ConsumeType;
 using GameDefine::GameConstDefine;
 
 namespace {
-constexpr int kLackDiamond = -130771;
 }
 
 RuneBuyWindow::RuneBuyWindow() {
@@ -153,7 +152,7 @@ void RuneBuyWindow::OnBuy(int, bool) {
         engine::Log::Warning("rune " + std::to_string(m_RuneID) + " is not sold for " +
                              (diamond ? "diamonds" : "gold"));
     } else if (total < 0 || money < static_cast<std::uint64_t>(total)) {
-        MsgInfoManager::Instance().ShowMsg(diamond ? kLackDiamond : GameConstDefine::LackGoldErrorCode);
+        MsgInfoManager::Instance().ShowMsg(diamond ? GameConstDefine::LackDiamondErrorCode : GameConstDefine::LackGoldErrorCode);
     } else {
         Ctrl::MarketRuneInfoCtrl::Instance().BuyRune(
             engine::SatNarrow<int>(m_RuneID), diamond ? ConsumeType::TypeDiamond : ConsumeType::TypeGold, m_CurNum);

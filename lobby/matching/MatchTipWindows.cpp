@@ -15,12 +15,6 @@ namespace W = Widgets;
 using Ctrl::TeamMatchCtrl;
 using GameDefine::GameConstDefine;
 
-namespace {
-std::string MsgText(int id) {
-    const MsgConfigInfo* row = ConfigReader::GetMsgInfo(id);
-    return row ? row->content : "";
-}
-}  // namespace
 
 // ---------------------------------------------------------------- a friend's invitation
 
@@ -71,7 +65,7 @@ void TeamMatchInvitationWindow::OnRemoveListener() {
 void TeamMatchInvitationWindow::ShowFor(std::string nickName) {
     W::TakeSharedLayout(*this);
     Show();
-    W::SetText(mTipLabel.get(), nickName + "\n" + MsgText(40036));
+    W::SetText(mTipLabel.get(), nickName + "\n" + ConfigReader::MsgText(40036));
     mName = std::move(nickName);
     mTime = 0;
 }
@@ -124,7 +118,7 @@ void ServerMatchInvitationWindow::OnRemoveListener() {
 void ServerMatchInvitationWindow::ShowFor(std::uint32_t mapId, std::uint32_t fightId) {
     W::TakeSharedLayout(*this);
     Show();
-    W::SetText(mTipLabel.get(), MsgText(40037));
+    W::SetText(mTipLabel.get(), ConfigReader::MsgText(40037));
     mMapId = mapId;
     mFightId = fightId;
 }

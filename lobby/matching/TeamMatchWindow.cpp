@@ -28,10 +28,6 @@ namespace {
 constexpr int kInvitationsSent = -130775;
 constexpr int kNobodyTicked = 40049;
 
-std::string MsgText(int id) {
-    const MsgConfigInfo* row = ConfigReader::GetMsgInfo(id);
-    return row ? row->content : "";
-}
 
 std::vector<engine::GameObject*> Items(engine::GameObject* grid) {
     std::vector<engine::GameObject*> out;
@@ -113,7 +109,7 @@ void TeamMatchWindow::OnEnable() {
             case EBattleMatchType::EBMT_Rank: typeText = 40040; break;
             default: break;
         }
-        if (typeText != 0) W::SetText(mMapTypeLabel.get(), "(" + MsgText(typeText) + ")");
+        if (typeText != 0) W::SetText(mMapTypeLabel.get(), "(" + ConfigReader::MsgText(typeText) + ")");
     }
     if (engine::GameObject* grid = mFriendList.get()) {
         LoadUiResource::ClearAllChild(grid->transform());

@@ -156,7 +156,8 @@ TEST_F(AudioManagerTest, TheMusicSwitchPlaysTheMapsMusicWhenTurnedOn) {
 }
 
 TEST_F(AudioManagerTest, TheGoldChimeLoadsOnceAndDoesNotRestartWhilePlaying) {
-    WriteResource(std::string(GameDefine::AudioDefine::PATH_GETMONEY) + ".audio", "<AudioClip length='1'/>");
+    const std::string chime = GameDefine::AudioDefine::PATH_GETMONEY;
+    WriteResource(chime + ".audio", "<AudioClip length='1'/>");
     audio().GetMoneyAudio();
     ASSERT_NE(audio().GetMoney, nullptr);
     EXPECT_TRUE(audio().HeroGetMoneySource->isPlaying());

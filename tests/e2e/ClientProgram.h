@@ -41,7 +41,8 @@ struct ProgramRun {
 // error going to `out`; waits for it to end by itself, at most `limit`.
 inline ProgramRun RunClientProgram(std::vector<std::string> args, const std::filesystem::path& out,
                                    std::chrono::seconds limit) {
-    args.insert(args.begin(), VANTREL_CLIENT_PROGRAM);
+    static const std::string program = VANTREL_CLIENT_PROGRAM;
+    args.insert(args.begin(), program);
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);

@@ -17,7 +17,7 @@ namespace Vantrel::GuideDate {
 namespace {
 using ObjCb = Callback<engine::GameObject*>;
 
-void DestroyRef(engine::Ref<engine::GameObject>& ref) {
+void DestroyNow(engine::Ref<engine::GameObject>& ref) {
     if (engine::GameObject* go = ref.get()) engine::DestroyImmediate(go);
     ref.reset();
 }
@@ -126,9 +126,9 @@ void GuideForceClick::DropMarks() {
         engine::Destroy(press);
     }
     Click.reset();
-    DestroyRef(mObj);
-    DestroyRef(mAnchorObj);
-    DestroyRef(mGuideEffect);
+    DestroyNow(mObj);
+    DestroyNow(mAnchorObj);
+    DestroyNow(mGuideEffect);
 }
 
 void GuideForceClick::FinishTask() {

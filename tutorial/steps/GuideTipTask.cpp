@@ -19,7 +19,7 @@
 namespace Vantrel::GuideDate {
 
 namespace {
-void DestroyRef(engine::Ref<engine::GameObject>& ref) {
+void DestroyLater(engine::Ref<engine::GameObject>& ref) {
     if (engine::GameObject* go = ref.get()) engine::Destroy(go);
     ref.reset();
 }
@@ -42,7 +42,7 @@ void SetLabel(engine::GameObject* root, const char* child, const std::string& te
 
 // ---- title
 
-GuideTipTask::~GuideTipTask() { DestroyRef(mObjTip); }
+GuideTipTask::~GuideTipTask() { DestroyLater(mObjTip); }
 
 void GuideTipTask::EnterTask() {
     const GuideTitleInfo* row = ConfigReader::GuideTitleInfoXmlInfoDict().Find(mTaskId);
@@ -58,12 +58,12 @@ void GuideTipTask::EnterTask() {
 
 void GuideTipTask::ClearTask() {
     isFinish = true;
-    DestroyRef(mObjTip);
+    DestroyLater(mObjTip);
 }
 
 // ---- pop-up
 
-GuidePopTipTask::~GuidePopTipTask() { DestroyRef(mObjTip); }
+GuidePopTipTask::~GuidePopTipTask() { DestroyLater(mObjTip); }
 
 void GuidePopTipTask::EnterTask() {
     const PopTipskInfo* row = ConfigReader::GuidePopTipTaskXmlDict().Find(mTaskId);
@@ -82,7 +82,7 @@ void GuidePopTipTask::EnterTask() {
 
 void GuidePopTipTask::ClearTask() {
     isFinish = true;
-    DestroyRef(mObjTip);
+    DestroyLater(mObjTip);
     PopTask.reset();
 }
 
@@ -104,11 +104,11 @@ GuideRewardTask::GuideRewardTask(int taskId, GuideTaskType type, engine::GameObj
     }
 }
 
-GuideRewardTask::~GuideRewardTask() { DestroyRef(objEffect); }
+GuideRewardTask::~GuideRewardTask() { DestroyLater(objEffect); }
 
 void GuideRewardTask::ClearTask() {
     isFinish = true;
-    DestroyRef(objEffect);
+    DestroyLater(objEffect);
 }
 
 // ---- voice
@@ -140,7 +140,7 @@ GuideObstructTask::GuideObstructTask(int taskId, GuideTaskType type, engine::Gam
 
 void GuideObstructTask::ClearTask() {
     isFinish = true;
-    DestroyRef(objTip);
+    DestroyLater(objTip);
 }
 
 }  // namespace Vantrel::GuideDate

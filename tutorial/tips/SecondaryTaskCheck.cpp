@@ -9,7 +9,7 @@ namespace Vantrel::GuideDate {
 namespace {
 
 template <typename... A>
-void Drop(EGameEvent id, const Callback<A...>& handler) {
+void DropListener(EGameEvent id, const Callback<A...>& handler) {
     if (EventCenter::ListenerCount(id) != 0) EventCenter::RemoveListener(id, handler);
 }
 
@@ -35,7 +35,7 @@ void SecondaryTaskCpEnoughCheck::AddCheckListener() {
     EventCenter::AddListener(EGameEvent::eGameEvent_NotifyChangeCp, Notice(this, &SecondaryTaskCpEnoughCheck::TaskTrigger));
 }
 void SecondaryTaskCpEnoughCheck::RemoveAddListener() {
-    Drop(EGameEvent::eGameEvent_NotifyChangeCp, Notice(this, &SecondaryTaskCpEnoughCheck::TaskTrigger));
+    DropListener(EGameEvent::eGameEvent_NotifyChangeCp, Notice(this, &SecondaryTaskCpEnoughCheck::TaskTrigger));
 }
 void SecondaryTaskCpEnoughCheck::TaskTrigger(const CEvent& evt) {
     const int* cp = evt.GetParamAs<int>("Cp");
@@ -46,7 +46,7 @@ void SecondaryTaskHpLessCheck::AddCheckListener() {
     EventCenter::AddListener(EGameEvent::eGameEvent_NotifyHpLessWarning, Notice(this, &SecondaryTaskHpLessCheck::TaskTrigger));
 }
 void SecondaryTaskHpLessCheck::RemoveAddListener() {
-    Drop(EGameEvent::eGameEvent_NotifyHpLessWarning, Notice(this, &SecondaryTaskHpLessCheck::TaskTrigger));
+    DropListener(EGameEvent::eGameEvent_NotifyHpLessWarning, Notice(this, &SecondaryTaskHpLessCheck::TaskTrigger));
 }
 void SecondaryTaskHpLessCheck::TaskTrigger(const CEvent& evt) {
     if (Tag(evt)) SendStart();
@@ -58,7 +58,7 @@ void SecondaryTaskFullFuryCheck::AddCheckListener() {
     EventCenter::AddListener(EGameEvent::eGameEvent_FuryStateInfo, Fury(this, &SecondaryTaskFullFuryCheck::TaskTrigger));
 }
 void SecondaryTaskFullFuryCheck::RemoveAddListener() {
-    Drop(EGameEvent::eGameEvent_FuryStateInfo, Fury(this, &SecondaryTaskFullFuryCheck::TaskTrigger));
+    DropListener(EGameEvent::eGameEvent_FuryStateInfo, Fury(this, &SecondaryTaskFullFuryCheck::TaskTrigger));
 }
 void SecondaryTaskFullFuryCheck::TaskTrigger(GameDefine::EFuryState state) {
     const GameDefine::EFuryState before = curState;
@@ -74,7 +74,7 @@ void SecondaryTaskOpenShopCheck::AddCheckListener() {
     EventCenter::AddListener(EGameEvent::eGameEvent_NotifyOpenShop, Notice(this, &SecondaryTaskOpenShopCheck::TaskTrigger));
 }
 void SecondaryTaskOpenShopCheck::RemoveAddListener() {
-    Drop(EGameEvent::eGameEvent_NotifyOpenShop, Notice(this, &SecondaryTaskOpenShopCheck::TaskTrigger));
+    DropListener(EGameEvent::eGameEvent_NotifyOpenShop, Notice(this, &SecondaryTaskOpenShopCheck::TaskTrigger));
 }
 void SecondaryTaskOpenShopCheck::TaskTrigger(const CEvent& evt) {
     if (Tag(evt)) SendStart();
