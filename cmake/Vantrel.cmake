@@ -1,5 +1,16 @@
 # Helpers shared by every folder.
 
+# vantrel_batch_sources(<target>)
+# Compiles the target's sources VANTREL_UNITY_BATCH at a time, each batch one translation unit.
+function(vantrel_batch_sources target)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VANTREL_UNITY_BATCH})
+  # GCC warns when a type of an anonymous namespace is part of a type with linkage outside the
+  # main file; in a batch no source is the main file, so every fixture would warn.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
+endfunction()
+
 # vantrel_folder_library(<name> <folder> [DEPS ...])
 # One static library per source folder: every .cpp under the folder, recursively.
 function(vantrel_folder_library name folder)
@@ -14,7 +25,7 @@ function(vantrel_folder_library name folder)
   endif()
   add_library(${name} STATIC ${srcs})
   if(VANTREL_UNITY)
-    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VANTREL_UNITY_BATCH})
+    vantrel_batch_sources(${name})
   endif()
   target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
@@ -78,6 +89,9 @@ function(vantrel_test_folder folder)
   string(REPLACE "/" "_" tname "test_${folder}")
   add_executable(${tname} ${srcs})
   target_link_libraries(${tname} PRIVATE vantrel_game vantrel_testkit GTest::gtest GTest::gtest_main GTest::gmock)
+  if(VANTREL_UNITY)
+    vantrel_batch_sources(${tname})
+  endif()
   if(VANTREL_TEST_PCH)
     # The test framework and the generated messages are most of what a test file parses.
     target_precompile_headers(${tname} PRIVATE

@@ -40,6 +40,13 @@ using Vantrel::GameEntity::NpcManager;
 using Vantrel::GameEntity::PlayerManager;
 namespace FSM = Vantrel::FSM;
 
+// One row of a config table: <info un32ID="id"><k>v</k>…</info>.
+inline std::string Row(int id, std::initializer_list<std::pair<const char*, std::string>> cells) {
+    std::string s = "<info un32ID=\"" + std::to_string(id) + "\">";
+    for (const auto& [k, v] : cells) s += "<" + std::string(k) + ">" + v + "</" + k + ">";
+    return s + "</info>\n";
+}
+
 // Config ids of the fixture's tables.
 constexpr int kHeroA = 10001;       // model "Warrior"
 constexpr int kHeroB = 10002;       // model "Mage"

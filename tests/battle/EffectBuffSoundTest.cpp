@@ -26,11 +26,6 @@ using Vantrel::Effect::IEffect;
 using Vantrel::Skill::BuffManager;
 using engine::Vector3;
 
-std::string Row(int id, std::initializer_list<std::pair<const char*, std::string>> cells) {
-    std::string s = "<info un32ID=\"" + std::to_string(id) + "\">";
-    for (const auto& [k, v] : cells) s += "<" + std::string(k) + ">" + v + "</" + k + ">";
-    return s + "</info>\n";
-}
 
 std::string Effect(float life, bool lowPart = false) {
     return "<Object name=\"fx\"><Component type=\"EffectScript\" lifeTime=\"" + std::to_string(life) + "\"/>" +

@@ -18,11 +18,6 @@ namespace {
 using GameDefine::SkillType;
 using engine::Vector3;
 
-std::string Row(int id, std::initializer_list<std::pair<const char*, std::string>> cells) {
-    std::string s = "<info un32ID=\"" + std::to_string(id) + "\">";
-    for (const auto& [k, v] : cells) s += "<" + std::string(k) + ">" + v + "</" + k + ">";
-    return s + "</info>\n";
-}
 
 class LocalHeroTest : public BattleFixture {
 protected:

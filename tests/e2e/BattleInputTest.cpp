@@ -50,7 +50,7 @@ using Vantrel::GameEntity::EntityManager;
 using Vantrel::GameEntity::PlayerManager;
 using Vantrel::GameState::GameStateType;
 
-constexpr std::uint64_t kHero = 5001, kEnemy = 5003, kAllySoldier = 6001, kFarSoldier = 6002, kWolf = 7001;
+constexpr std::uint64_t kHeroId = 5001, kEnemy = 5003, kAllySoldier = 6001, kFarSoldier = 6002, kWolf = 7001;
 
 // Login as in the demo; a quick battle on map 1001 (camera type 0: camp A looks along +z).
 // The local hero stands at (20, 20) next to its base, an enemy hero at (26, 28), an allied
@@ -116,7 +116,7 @@ protected:
         ASSERT_TRUE(WaitFor([&] { return InState(GameStateType::GS_Hero); })) << "no hero selection";
         CGLCtrl_GameLogic::Instance().EmsgToss_AskSelectHero(10002);
         ASSERT_TRUE(WaitFor([&] { return InState(GameStateType::GS_Play); })) << "no battle";
-        ASSERT_TRUE(WaitFor([] { return EntityManager::AllEntitys.ContainsKey(kWolf) && Model(kHero); }));
+        ASSERT_TRUE(WaitFor([] { return EntityManager::AllEntitys.ContainsKey(kWolf) && Model(kHeroId); }));
         // The HUD carries the joystick.
         ASSERT_TRUE(WaitFor([] { return engine::ui::UiDriver::IsShown(kStick); })) << "no joystick on the HUD";
         ASSERT_TRUE(VirtualStickUI::Instance);
@@ -199,18 +199,18 @@ TEST_F(BattleInputTest, TheJoystickMovesTheHeroThroughMoveAndStopRequests) {
     ASSERT_NO_FATAL_FAILURE(Play("drag " + std::to_string(press.x) + "," + std::to_string(press.y) + " 0,150 10\n", [&] {
         bases.push_back(base->localPosition());
         knobs.push_back(knob->localPosition());
-        states.push_back(StateOf(kHero));
+        states.push_back(StateOf(kHeroId));
     }));
     ASSERT_GE(bases.size(), 10u);
     ExpectNear(bases[3], home + engine::Vector3{60, 30, 0}, 0.01f, "the base under the finger");
     ExpectNear(knobs[knobs.size() - 2], {0, stick->adjustRadius, 0}, 0.01f, "the knob on the rim");
     EXPECT_EQ(states[states.size() - 2], FsmState::FSM_STATE_ADMOVE) << "the local walk prediction";
-    ExpectNear(Of(kHero)->EntityFSMDirection, {0, 0, 1}, 1e-4f, "the predicted direction");
+    ExpectNear(Of(kHeroId)->EntityFSMDirection, {0, 0, 1}, 1e-4f, "the predicted direction");
     // The release: the base goes home, a stop goes out, the hero is free again.
     ExpectNear(base->localPosition(), home, 1e-4f, "the base back home");
     ExpectNear(knob->localPosition(), {}, 1e-4f, "the knob back in the middle");
     ASSERT_TRUE(ServerGot("recv 16388", stopsBefore + 1));
-    EXPECT_EQ(StateOf(kHero), FsmState::FSM_STATE_FREE);
+    EXPECT_EQ(StateOf(kHeroId), FsmState::FSM_STATE_FREE);
 
     // At the wire: the knob's direction (camp A, camera type 0: screen up is +z), at most one
     // request per 0.05 s of the drag's 0.2 s.
@@ -292,16 +292,16 @@ TEST_F(BattleInputTest, TapsReachModelsThroughTheBattleCameraUnlessAWidgetTakesT
 TEST_F(BattleInputTest, TheCameraFollowsCullsAndWatchesKnockUpsSoulsAndTheOutline) {
     ASSERT_NO_FATAL_FAILURE(EnterBattle());
     SmoothFollow* follow = GameDefine::GameMethod::GetMainCamera();
-    ASSERT_TRUE(follow && follow->target.get() == Model(kHero)->transform());
+    ASSERT_TRUE(follow && follow->target.get() == Model(kHeroId)->transform());
 
     // The hero runs east; the camera stays `distance` behind along its yaw and `height` above
     // the map, looking at the hero's ground point. The yaw is the camp's (0 for camp A on this
     // map) eased toward the hero's facing by rotationDamping x the frame time, every frame anew.
     Gm("run");
-    ASSERT_TRUE(WaitFor([] { return StateOf(kHero) == FsmState::FSM_STATE_RUN; }));
+    ASSERT_TRUE(WaitFor([] { return StateOf(kHeroId) == FsmState::FSM_STATE_RUN; }));
     ASSERT_NO_FATAL_FAILURE(RunFor(1.0));
-    const engine::Vector3 hero = Model(kHero)->transform()->position();
-    const float facing = Model(kHero)->transform()->eulerAngles().y;
+    const engine::Vector3 hero = Model(kHeroId)->transform()->position();
+    const float facing = Model(kHeroId)->transform()->eulerAngles().y;
     EXPECT_NEAR(facing, 90, 1) << "facing east";
     const float yaw = facing * follow->rotationDamping * 0.02f * engine::kDeg2Rad;
     ExpectNear(Camera()->position(), {hero.x - std::sin(yaw) * 10, 70, hero.z - std::cos(yaw) * 10}, 0.02f,
@@ -325,7 +325,7 @@ TEST_F(BattleInputTest, TheCameraFollowsCullsAndWatchesKnockUpsSoulsAndTheOutlin
     EXPECT_FALSE(glow("fountain_B")->activeSelf());
     // The hero is put far away: the view goes with it, and the parts come back on there.
     Gm("far");
-    ASSERT_TRUE(WaitFor([] { return Model(kHero)->transform()->position().x > 50; }));
+    ASSERT_TRUE(WaitFor([] { return Model(kHeroId)->transform()->position().x > 50; }));
     ASSERT_NO_FATAL_FAILURE(RunFor(0.3));
     EXPECT_TRUE(PartsOn(kFarSoldier));
     EXPECT_TRUE(Of(kFarSoldier)->xueTiaoObj->activeSelf());
@@ -350,7 +350,7 @@ TEST_F(BattleInputTest, TheCameraFollowsCullsAndWatchesKnockUpsSoulsAndTheOutlin
     auto self = PlayerManager::Instance->LocalPlayer;
     ASSERT_TRUE(WaitFor([&] { return self->AbsorbProgressEffect.get() != nullptr; }));
     const engine::Ref<engine::GameObject> soul = self->AbsorbProgressEffect;
-    const engine::Vector3 goal = Of(kHero)->RealEntity->objAttackPoint->position();
+    const engine::Vector3 goal = Of(kHeroId)->RealEntity->objAttackPoint->position();
     auto left = [&] { return engine::Vector3::Distance(soul->transform()->position(), goal); };
     const float start = left();
     EXPECT_GT(start, 20);
@@ -387,7 +387,7 @@ TEST_F(BattleInputTest, TheBaseBlastGlidesTheCameraToTheFallenBase) {
     Callback<float> listen(&told, [&](float v) { told.push_back(v); });
     BaseDaBomb::StartEffectEvent = BaseDaBomb::StartEffectEvent + listen;
     const engine::Vector3 from = Camera()->position();
-    const engine::Vector3 hero = Model(kHero)->transform()->position();
+    const engine::Vector3 hero = Model(kHeroId)->transform()->position();
     Gm("win");
     ASSERT_TRUE(WaitFor([&] { return InState(GameStateType::GS_Over); }));
     BaseDaBomb* bomb = BaseDaBomb::Instance.get();

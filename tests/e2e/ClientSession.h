@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/ClientApp.h"
+#include "config/ConfigReader.h"
 #include "core/GameState/GameStateType.h"
 #include "testkit/EngineFixture.h"
 #include "testkit/LogCapture.h"
@@ -73,7 +74,15 @@ private:
 inline const std::string kLogin = "UIGameLogin(Clone)/";
 inline const std::string kRegister = "UIRegister(Clone)/";
 inline const std::string kLobby = "UIGameLobby(Clone)/";
+// The lobby's four tab toggles.
+inline const std::string kTabs = kLobby + "StartMenuManager/StartMenuBtn/";
 inline const std::string kBox = "ConnectionPanel(Clone)/";
 inline const std::string kTip = "JumpDigit(Clone)";
+
+// The text of a message row, or a mark naming the missing row.
+inline std::string MsgText(int id) {
+    const MsgConfigInfo* row = ConfigReader::GetMsgInfo(id);
+    return row ? row->content : "<no row " + std::to_string(id) + ">";
+}
 
 }  // namespace e2e

@@ -29,7 +29,6 @@ using engine::ui::UiDriver;
 
 const std::string kMask = "UIGuideMask(Clone)/";
 const std::string kBlack = kMask + "Black/";
-const std::string kTabs = kLobby + "StartMenuManager/StartMenuBtn/";
 
 // The hero-buying module's answers: the gold purchase of the first hero, and the server's
 // progress once the client reports the module done.

@@ -27,11 +27,6 @@ inline const std::string kSearch = "MatchSearching(Clone)/";
 inline const std::string kHero = "SelectHero(Clone)/";
 inline const std::string kHeroData = "HeroData(Clone)/";
 
-inline std::string MsgText(int id) {
-    const MsgConfigInfo* row = ConfigReader::GetMsgInfo(id);
-    return row ? row->content : "<no row " + std::to_string(id) + ">";
-}
-
 class IntoBattleSession : public ClientSession {
 protected:
     // A failed test shows the end of what the servers saw.

@@ -68,8 +68,8 @@ on gate AskHeroAttributesInfo
 )";
 
 const std::string kShop = "Shop(Clone)/";
-const std::string kBag = "EquipmentWindow(Clone)/Panel/Adjust/Package/";
-const std::string kInfo = "Information(Clone)/";
+const std::string kEquipBag = "EquipmentWindow(Clone)/Panel/Adjust/Package/";
+const std::string kItemInfo = "Information(Clone)/";
 
 class ItemShopSessionTest : public HudBattleSession {
 protected:
@@ -175,9 +175,9 @@ TEST_F(ItemShopSessionTest, BuyingAndSellingGoOutAndTheItemNoticeRedrawsBothBags
     ASSERT_EQ(Buys(), 1);
     EXPECT_EQ(Received<GCToSS::BuyGoods>("GCToSS.BuyGoods")[0].typeid_(), 1001);
     EXPECT_EQ(SpriteName(kShop + "Backpackage/Item1/icon"), "item_sword");
-    ASSERT_TRUE(WaitFor([&] { return Shown(kBag + "Item1/icon"); })) << "the strip was not redrawn";
-    EXPECT_EQ(SpriteName(kBag + "Item1/icon"), "item_sword");
-    EXPECT_FALSE(Shown(kBag + "Item1/SpriteSelect")) << "a sword cannot be used";
+    ASSERT_TRUE(WaitFor([&] { return Shown(kEquipBag + "Item1/icon"); })) << "the strip was not redrawn";
+    EXPECT_EQ(SpriteName(kEquipBag + "Item1/icon"), "item_sword");
+    EXPECT_FALSE(Shown(kEquipBag + "Item1/SpriteSelect")) << "a sword cannot be used";
     EXPECT_EQ(Text(kShop + "CPShow/CP/Label"), "650");
 
     // A double click on a grid cell buys at once: the potions of page 4, stacked.
@@ -250,18 +250,18 @@ TEST_F(ItemShopSessionTest, APurchaseTheClientSeesIsImpossibleShowsItsMessageAnd
 
     // The potion's answer put two potions into slot 2. A notice naming an unknown item there
     // and a staff in slot 4: the unknown item is logged and slot 2 stays as it was.
-    ASSERT_TRUE(WaitFor([&] { return SpriteName(kBag + "Item2/icon") == "item_potion"; }));
+    ASSERT_TRUE(WaitFor([&] { return SpriteName(kEquipBag + "Item2/icon") == "item_potion"; }));
     Gm("unknown");
     ASSERT_TRUE(WaitFor([&] { return SpriteName(kShop + "Backpackage/Item4/icon") == "item_staff"; }));
     EXPECT_TRUE(log.Contains("9999"));
     EXPECT_EQ(SpriteName(kShop + "Backpackage/Item2/icon"), "item_potion");
-    EXPECT_EQ(SpriteName(kBag + "Item2/icon"), "item_potion");
+    EXPECT_EQ(SpriteName(kEquipBag + "Item2/icon"), "item_potion");
     EXPECT_EQ(SpriteName(kShop + "Backpackage/Item1/icon"), "item_sword") << "the slots the notice does not name";
 }
 
 TEST_F(ItemShopSessionTest, TheBagStripShowsCountsCoolDownsAndMarksAndUsesItsItems) {
     ASSERT_NO_FATAL_FAILURE(EnterBattle(kShopRules));
-    EXPECT_FALSE(Shown(kBag + "Item1/icon")) << "an empty bag";
+    EXPECT_FALSE(Shown(kEquipBag + "Item1/icon")) << "an empty bag";
     // A potion and a recall scroll, bought through the shop.
     ASSERT_NO_FATAL_FAILURE(OpenShop());
     ASSERT_NO_FATAL_FAILURE(Click(kShop + "KindSelect/Kind4"));
@@ -269,34 +269,34 @@ TEST_F(ItemShopSessionTest, TheBagStripShowsCountsCoolDownsAndMarksAndUsesItsIte
     ASSERT_NO_FATAL_FAILURE(Click(kShop + "PropertySelect/Grid/SelectPanel3"));
     EXPECT_EQ(Text(kShop + "PropertyDestribe/Item/Label"), "Town Scroll");
     ASSERT_NO_FATAL_FAILURE(Click(kShop + "Backpackage/BuyBtn"));
-    ASSERT_TRUE(WaitFor([&] { return Shown(kBag + "Item3/icon"); }));
+    ASSERT_TRUE(WaitFor([&] { return Shown(kEquipBag + "Item3/icon"); }));
     ASSERT_NO_FATAL_FAILURE(CloseShop());
     ASSERT_NO_FATAL_FAILURE(RunFor(0.3));
     // Slot 2: two potions, usable; slot 3: the scroll, usable; slot 1 empty.
-    EXPECT_FALSE(Shown(kBag + "Item1/icon"));
-    EXPECT_EQ(SpriteName(kBag + "Item2/icon"), "item_potion");
-    EXPECT_EQ(Text(kBag + "Item2/LabelCount"), "2");
-    EXPECT_TRUE(Shown(kBag + "Item2/LabelCount"));
-    EXPECT_FALSE(Shown(kBag + "Item3/LabelCount")) << "one scroll shows no number";
-    EXPECT_TRUE(Shown(kBag + "Item2/SpriteSelect"));
-    EXPECT_TRUE(Shown(kBag + "Item3/SpriteSelect"));
-    EXPECT_FALSE(Shown(kBag + "Item3/Cost"));
+    EXPECT_FALSE(Shown(kEquipBag + "Item1/icon"));
+    EXPECT_EQ(SpriteName(kEquipBag + "Item2/icon"), "item_potion");
+    EXPECT_EQ(Text(kEquipBag + "Item2/LabelCount"), "2");
+    EXPECT_TRUE(Shown(kEquipBag + "Item2/LabelCount"));
+    EXPECT_FALSE(Shown(kEquipBag + "Item3/LabelCount")) << "one scroll shows no number";
+    EXPECT_TRUE(Shown(kEquipBag + "Item2/SpriteSelect"));
+    EXPECT_TRUE(Shown(kEquipBag + "Item3/SpriteSelect"));
+    EXPECT_FALSE(Shown(kEquipBag + "Item3/Cost"));
     // The hero's mana falls below what the scroll's recall needs: the mark, within a second.
     GmUntil("lowmana", [&] { return Hero()->Mp < 50; });
     ASSERT_NO_FATAL_FAILURE(RunFor(1.1));
-    EXPECT_TRUE(Shown(kBag + "Item3/Cost"));
-    EXPECT_FALSE(Shown(kBag + "Item2/Cost"));
+    EXPECT_TRUE(Shown(kEquipBag + "Item3/Cost"));
+    EXPECT_FALSE(Shown(kEquipBag + "Item2/Cost"));
 
     // A click uses the potion; its cool-down cover comes with the server's notice.
-    ASSERT_NO_FATAL_FAILURE(Click(kBag + "Item2"));
-    ASSERT_TRUE(WaitFor([&] { return Shown(kBag + "Item2/Cover"); })) << "no cool-down cover";
+    ASSERT_NO_FATAL_FAILURE(Click(kEquipBag + "Item2"));
+    ASSERT_TRUE(WaitFor([&] { return Shown(kEquipBag + "Item2/Cover"); })) << "no cool-down cover";
     auto uses = Received<GCToSS::UseGoods>("GCToSS.UseGoods");
     ASSERT_EQ(uses.size(), 1u);
     EXPECT_EQ(uses[0].goodspos(), 1);
-    EXPECT_NEAR(Fill(kBag + "Item2/Cover"), 0.8f, 0.05f) << "8 s of 10 left";
+    EXPECT_NEAR(Fill(kEquipBag + "Item2/Cover"), 0.8f, 0.05f) << "8 s of 10 left";
     // Cooling down: a second click shows its message and sends nothing.
     log.Clear();
-    ASSERT_NO_FATAL_FAILURE(Click(kBag + "Item2"));
+    ASSERT_NO_FATAL_FAILURE(Click(kEquipBag + "Item2"));
     ASSERT_NO_FATAL_FAILURE(Flush());
     EXPECT_TRUE(SawMessage(10016));
     EXPECT_EQ(Received<GCToSS::UseGoods>("GCToSS.UseGoods").size(), 1u);
@@ -304,13 +304,13 @@ TEST_F(ItemShopSessionTest, TheBagStripShowsCountsCoolDownsAndMarksAndUsesItsIte
     // A long press and a drag move an item: button 2 onto the second box of the back package
     // (slot 5), button 3 onto button 1; a drop outside every box sends nothing.
     engine::Vector2 first, second;
-    ASSERT_TRUE(engine::ui::UiDriver::ScreenPointOf(kBag + "Item1", first).ok);
-    ASSERT_TRUE(engine::ui::UiDriver::ScreenPointOf(kBag + "Item2", second).ok);
+    ASSERT_TRUE(engine::ui::UiDriver::ScreenPointOf(kEquipBag + "Item1", first).ok);
+    ASSERT_TRUE(engine::ui::UiDriver::ScreenPointOf(kEquipBag + "Item2", second).ok);
     const float unit = (second.x - first.x) / 80;  // the buttons stand 80 apart, the boxes 95 above
     auto px = [&](float units) { return std::to_string(std::lround(units * unit)); };
-    ASSERT_NO_FATAL_FAILURE(Play("drag " + kBag + "Item2 0," + px(95) + " 90\n"));
-    ASSERT_NO_FATAL_FAILURE(Play("drag " + kBag + "Item3 " + px(-160) + ",0 90\n"));
-    ASSERT_NO_FATAL_FAILURE(Play("drag " + kBag + "Item3 0," + px(-400) + " 90\n"));
+    ASSERT_NO_FATAL_FAILURE(Play("drag " + kEquipBag + "Item2 0," + px(95) + " 90\n"));
+    ASSERT_NO_FATAL_FAILURE(Play("drag " + kEquipBag + "Item3 " + px(-160) + ",0 90\n"));
+    ASSERT_NO_FATAL_FAILURE(Play("drag " + kEquipBag + "Item3 0," + px(-400) + " 90\n"));
     ASSERT_NO_FATAL_FAILURE(Flush());
     auto moves = Received<GCToSS::MoveGoods>("GCToSS.MoveGoods");
     ASSERT_EQ(moves.size(), 2u);
@@ -318,22 +318,22 @@ TEST_F(ItemShopSessionTest, TheBagStripShowsCountsCoolDownsAndMarksAndUsesItsIte
     EXPECT_EQ(moves[0].topos(), 4);
     EXPECT_EQ(moves[1].frompos(), 2);
     EXPECT_EQ(moves[1].topos(), 0);
-    EXPECT_FALSE(Shown(kBag + "BackPackage")) << "the back package shows only during a drag";
+    EXPECT_FALSE(Shown(kEquipBag + "BackPackage")) << "the back package shows only during a drag";
 
     // Page 2 holds slots 4 to 6: empty here; the page faces follow.
-    ASSERT_NO_FATAL_FAILURE(Click(kBag + "pack"));
-    EXPECT_FALSE(Shown(kBag + "Item2/icon"));
-    EXPECT_TRUE(Shown(kBag + "pack/Fg2"));
-    EXPECT_FALSE(Shown(kBag + "pack/Fg1"));
+    ASSERT_NO_FATAL_FAILURE(Click(kEquipBag + "pack"));
+    EXPECT_FALSE(Shown(kEquipBag + "Item2/icon"));
+    EXPECT_TRUE(Shown(kEquipBag + "pack/Fg2"));
+    EXPECT_FALSE(Shown(kEquipBag + "pack/Fg1"));
 }
 
 TEST_F(ItemShopSessionTest, TheBattleInformationComesThroughItsRoundTripWithItemsAttributesAndSwitches) {
     ASSERT_NO_FATAL_FAILURE(EnterBattle(kShopRules));
     ASSERT_NO_FATAL_FAILURE(Click("UIMainWindow(Clone)/ExtraButton/Adjust/InfoBtn"));
-    ASSERT_TRUE(WaitFor([&] { return Shown(kInfo + "CloseBtn"); })) << "no battle information";
+    ASSERT_TRUE(WaitFor([&] { return Shown(kItemInfo + "CloseBtn"); })) << "no battle information";
     EXPECT_EQ(GateCount("recv 16522"), 1);
-    const std::string blue = kInfo + "BattleInfo/Team/BlueTeam/Player1/";
-    const std::string red = kInfo + "BattleInfo/Team/RedTeam/Player1/";
+    const std::string blue = kItemInfo + "BattleInfo/Team/BlueTeam/Player1/";
+    const std::string red = kItemInfo + "BattleInfo/Team/RedTeam/Player1/";
     EXPECT_EQ(Text(blue + "Name/Label"), "Ranger");
     EXPECT_EQ(Text(blue + "HeadPhoto/Level"), "3");
     EXPECT_EQ(Text(blue + "Kill"), "2");
@@ -345,42 +345,42 @@ TEST_F(ItemShopSessionTest, TheBattleInformationComesThroughItsRoundTripWithItem
     EXPECT_EQ(SpriteName(blue + "Items/Item3/icon"), "item_potion");
     EXPECT_EQ(Text(red + "Name/Label"), "Mira");
     EXPECT_EQ(SpriteName(red + "Items/Item6/icon"), "item_orb");
-    EXPECT_EQ(Text(kInfo + "BattleInfo/Team/BlueTeam/Player2/Name/Label"), "") << "no stale row";
+    EXPECT_EQ(Text(kItemInfo + "BattleInfo/Team/BlueTeam/Player2/Name/Label"), "") << "no stale row";
 
     // The attribute tab asks for the local hero's fight properties.
-    ASSERT_NO_FATAL_FAILURE(Toggle(kInfo + "StatusBtn"));
-    ASSERT_TRUE(WaitFor([&] { return Text(kInfo + "StatusInfo/Speed/Num") == "350"; }));
-    EXPECT_EQ(Text(kInfo + "StatusInfo/AtkInterval/Num"), "1.5");
-    EXPECT_EQ(Text(kInfo + "StatusInfo/ResuTime/Num"), "30");
-    EXPECT_EQ(Text(kInfo + "StatusInfo/SpellsAtk/Num"), "88");
+    ASSERT_NO_FATAL_FAILURE(Toggle(kItemInfo + "StatusBtn"));
+    ASSERT_TRUE(WaitFor([&] { return Text(kItemInfo + "StatusInfo/Speed/Num") == "350"; }));
+    EXPECT_EQ(Text(kItemInfo + "StatusInfo/AtkInterval/Num"), "1.5");
+    EXPECT_EQ(Text(kItemInfo + "StatusInfo/ResuTime/Num"), "30");
+    EXPECT_EQ(Text(kItemInfo + "StatusInfo/SpellsAtk/Num"), "88");
 
     // The settings tab: a missing switch starts on (written as 1); the effect switch was
     // already written off by the hero's model. Each takes effect at once.
-    ASSERT_NO_FATAL_FAILURE(Toggle(kInfo + "SettingBtn"));
+    ASSERT_NO_FATAL_FAILURE(Toggle(kItemInfo + "SettingBtn"));
     for (const char* key : {"SoundKey", "VoiceKey", "RangeButton"}) EXPECT_EQ(engine::Settings::GetInt(key, -1), 1) << key;
     EXPECT_EQ(engine::Settings::GetInt("EffectButton", -1), 0);
     EXPECT_EQ(Vantrel::Effect::EffectManager::Instance().mLodLevel, Vantrel::Effect::EffectLodLevel::Low);
-    EXPECT_TRUE(Shown(kInfo + "SettingInfo/EffectSwitch/Off"));
-    ASSERT_NO_FATAL_FAILURE(Click(kInfo + "SettingInfo/EffectSwitch"));
+    EXPECT_TRUE(Shown(kItemInfo + "SettingInfo/EffectSwitch/Off"));
+    ASSERT_NO_FATAL_FAILURE(Click(kItemInfo + "SettingInfo/EffectSwitch"));
     EXPECT_EQ(engine::Settings::GetInt("EffectButton", -1), 1);
     EXPECT_EQ(Vantrel::Effect::EffectManager::Instance().mLodLevel, Vantrel::Effect::EffectLodLevel::High);
-    EXPECT_TRUE(Shown(kInfo + "SettingInfo/EffectSwitch/On"));
-    EXPECT_FALSE(Shown(kInfo + "SettingInfo/EffectSwitch/Off"));
-    ASSERT_NO_FATAL_FAILURE(Click(kInfo + "SettingInfo/SoundSwitch"));
+    EXPECT_TRUE(Shown(kItemInfo + "SettingInfo/EffectSwitch/On"));
+    EXPECT_FALSE(Shown(kItemInfo + "SettingInfo/EffectSwitch/Off"));
+    ASSERT_NO_FATAL_FAILURE(Click(kItemInfo + "SettingInfo/SoundSwitch"));
     EXPECT_EQ(engine::Settings::GetInt("SoundKey", -1), 0);
 
     // Closed and opened again: a fresh board on its record tab, the switches as stored.
-    ASSERT_NO_FATAL_FAILURE(Click(kInfo + "CloseBtn"));
-    ASSERT_TRUE(WaitFor([&] { return !Shown(kInfo + "CloseBtn"); }));
+    ASSERT_NO_FATAL_FAILURE(Click(kItemInfo + "CloseBtn"));
+    ASSERT_TRUE(WaitFor([&] { return !Shown(kItemInfo + "CloseBtn"); }));
     ASSERT_NO_FATAL_FAILURE(Click("UIMainWindow(Clone)/ExtraButton/Adjust/InfoBtn"));
     ASSERT_TRUE(WaitFor([&] { return Text(blue + "Name/Label") == "Ranger"; }));
     EXPECT_EQ(GateCount("recv 16522"), 2);
-    EXPECT_FALSE(Shown(kInfo + "SettingInfo")) << "the record tab first";
-    ASSERT_NO_FATAL_FAILURE(Toggle(kInfo + "SettingBtn"));
-    EXPECT_FALSE(Shown(kInfo + "BattleInfo"));
-    EXPECT_TRUE(Shown(kInfo + "SettingInfo/EffectSwitch/On"));
-    EXPECT_TRUE(Shown(kInfo + "SettingInfo/SoundSwitch/Off"));
-    EXPECT_TRUE(Shown(kInfo + "SettingInfo/RangeSwitch/On"));
+    EXPECT_FALSE(Shown(kItemInfo + "SettingInfo")) << "the record tab first";
+    ASSERT_NO_FATAL_FAILURE(Toggle(kItemInfo + "SettingBtn"));
+    EXPECT_FALSE(Shown(kItemInfo + "BattleInfo"));
+    EXPECT_TRUE(Shown(kItemInfo + "SettingInfo/EffectSwitch/On"));
+    EXPECT_TRUE(Shown(kItemInfo + "SettingInfo/SoundSwitch/Off"));
+    EXPECT_TRUE(Shown(kItemInfo + "SettingInfo/RangeSwitch/On"));
 }
 
 }  // namespace

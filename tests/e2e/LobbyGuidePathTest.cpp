@@ -22,7 +22,7 @@ using Vantrel::GuideDate::IGuideTaskManager;
 namespace e2e {
 namespace {
 
-const std::string kMask = "UIGuideMask(Clone)/Center/";
+const std::string kGuideCenter = "UIGuideMask(Clone)/Center/";
 const std::string kChoice = "xuanzhi(Clone)/";
 
 class LobbyGuidePathTest : public IntoBattleSession {
@@ -67,7 +67,7 @@ protected:
         }
         Frame();
     }
-    std::string Tip() const { return Text(kMask + "TextTip/Content"); }
+    std::string Tip() const { return Text(kGuideCenter + "TextTip/Content"); }
     int ArmedLine() const {
         const auto& lines = IGuideTaskManager::Instance().currentCheckTask;
         return lines.empty() ? 0 : lines.front()->taskId;
@@ -82,8 +82,8 @@ TEST_F(LobbyGuidePathTest, TheGuideLeadsThroughTheBattlePageTheCustomRoomAndHero
 
     // --- the first training: dark, "Guide1" raised, the choice above it
     ASSERT_TRUE(WaitFor([&] { return Shown(kChoice + "Btn2"); })) << "no choice before the first training";
-    EXPECT_TRUE(Shown(kMask + "Mask"));
-    EXPECT_FALSE(Shown(kMask + "TextTip"));
+    EXPECT_TRUE(Shown(kGuideCenter + "Mask"));
+    EXPECT_FALSE(Shown(kGuideCenter + "TextTip"));
     ASSERT_NO_FATAL_FAILURE(RunFor(1.5));  // the mode buttons slide in
     Swallowed(kPage + "ModeSelect/Custom");
     Swallowed(quick + "ModeSelect/Easy");
@@ -93,21 +93,21 @@ TEST_F(LobbyGuidePathTest, TheGuideLeadsThroughTheBattlePageTheCustomRoomAndHero
     // An experienced player skips: the mask goes and the next line waits for the page.
     ASSERT_NO_FATAL_FAILURE(Click(kChoice + "Btn2"));
     EXPECT_EQ(UiDriver::Find("xuanzhi(Clone)"), nullptr);
-    EXPECT_FALSE(Shown(kMask + "Mask"));
+    EXPECT_FALSE(Shown(kGuideCenter + "Mask"));
     EXPECT_EQ(ArmedLine(), 10003);
 
     // --- the page again: the custom-game button, raised once it has scaled in
     ASSERT_NO_FATAL_FAILURE(Click(kLobby + "StartMenuManager/StartMenuBtn/Homepage"));
     ASSERT_NO_FATAL_FAILURE(OpenBattlePage());
-    ASSERT_TRUE(WaitFor([&] { return Shown(kMask + "Mask"); })) << "no mask for the custom-game button";
+    ASSERT_TRUE(WaitFor([&] { return Shown(kGuideCenter + "Mask"); })) << "no mask for the custom-game button";
     ASSERT_NO_FATAL_FAILURE(RunFor(1.5));
-    ASSERT_TRUE(WaitFor([&] { return Shown(kMask + "TextTip"); }));
+    ASSERT_TRUE(WaitFor([&] { return Shown(kGuideCenter + "TextTip"); }));
     EXPECT_EQ(Tip(), "Custom games let you play with friends.");
-    EXPECT_TRUE(Shown(kMask + "ShakeTip"));
+    EXPECT_TRUE(Shown(kGuideCenter + "ShakeTip"));
     Swallowed(quick + "ModeSelect/Easy");
     ASSERT_NO_FATAL_FAILURE(Click(quick + "CustomButton"));
-    EXPECT_FALSE(Shown(kMask + "Mask"));
-    EXPECT_FALSE(Shown(kMask + "TextTip"));
+    EXPECT_FALSE(Shown(kGuideCenter + "Mask"));
+    EXPECT_FALSE(Shown(kGuideCenter + "TextTip"));
     EXPECT_EQ(ArmedLine(), 10004);
 
     // --- the server moves the guide on to the room's start button
@@ -118,9 +118,9 @@ TEST_F(LobbyGuidePathTest, TheGuideLeadsThroughTheBattlePageTheCustomRoomAndHero
     ASSERT_NO_FATAL_FAILURE(Type(kPage + "CustomInterface/CreateBattles/Password", "pw"));
     ASSERT_NO_FATAL_FAILURE(Click(kPage + "CustomInterface/CreateBattles/CreateButton"));
     ASSERT_TRUE(Got("8260 GCToCS.AskCreateRoom {mapid: 1002 passwd: \"pw\"}"));
-    ASSERT_TRUE(WaitFor([&] { return InState(GameStateType::GS_Room) && Shown(kMask + "Mask"); })) << "no mask in the room";
+    ASSERT_TRUE(WaitFor([&] { return InState(GameStateType::GS_Room) && Shown(kGuideCenter + "Mask"); })) << "no mask in the room";
     ASSERT_NO_FATAL_FAILURE(RunFor(1.8));
-    EXPECT_TRUE(Shown(kMask + "TextTip"));
+    EXPECT_TRUE(Shown(kGuideCenter + "TextTip"));
     EXPECT_EQ(Tip(), "Start the game when everyone is ready.");
     Swallowed(kRoom + "Animator_Area/CtrlBtn/Quit");
     ASSERT_NO_FATAL_FAILURE(Flush());
@@ -133,15 +133,15 @@ TEST_F(LobbyGuidePathTest, TheGuideLeadsThroughTheBattlePageTheCustomRoomAndHero
     ASSERT_NO_FATAL_FAILURE(RunFor(1.1));
     ASSERT_TRUE(WaitFor([&] { return InState(GameStateType::GS_Hero) && Shown(kHero + "Animator_Area/ConfirmButton"); }))
         << "no hero selection";
-    EXPECT_FALSE(Shown(kMask + "Mask"));
-    ASSERT_TRUE(WaitFor([&] { return Shown(kMask + "TextTip"); }));
+    EXPECT_FALSE(Shown(kGuideCenter + "Mask"));
+    ASSERT_TRUE(WaitFor([&] { return Shown(kGuideCenter + "TextTip"); }));
     EXPECT_EQ(Tip(), "Pick a hero.");
     ASSERT_NO_FATAL_FAILURE(Toggle(kHero + "Animator_Area/HeroBox/Grid/HeroBox2"));
     ASSERT_TRUE(Got("16505 GCToSS.TrySeleceHero {heroid: 10002}"));
     EXPECT_EQ(Tip(), "Confirm your choice.");
     ASSERT_NO_FATAL_FAILURE(Click(kHero + "Animator_Area/ConfirmButton"));
     ASSERT_TRUE(Got("16506 GCToSS.SelectHero {heroid: 10002}"));
-    EXPECT_FALSE(Shown(kMask + "TextTip"));
+    EXPECT_FALSE(Shown(kGuideCenter + "TextTip"));
     EXPECT_TRUE(IGuideTaskManager::Instance().lineTaskFinish);
     EXPECT_EQ(IGuideTaskManager::Instance().triggerTaskList.size(), 2u);  // the trigger lines take over
 }
@@ -160,7 +160,7 @@ TEST_F(LobbyGuidePathTest, ANewPlayersGuideRunsThroughRegistrationAndGoesOnAtThe
         return running && running->currentTask ? running->currentTask->taskId : 0;
     };
     EXPECT_EQ(step(), 1000);
-    EXPECT_FALSE(Shown(kMask + "Mask"));
+    EXPECT_FALSE(Shown(kGuideCenter + "Mask"));
     ASSERT_NO_FATAL_FAILURE(Type(kRegister + "Nickname", std::string(20, '\b') + "Ada"));
     ASSERT_NO_FATAL_FAILURE(Click(kRegister + "Head/Panel/Head2"));
     EXPECT_EQ(step(), 1003);
@@ -172,12 +172,12 @@ TEST_F(LobbyGuidePathTest, ANewPlayersGuideRunsThroughRegistrationAndGoesOnAtThe
     // In the lobby the battle-mode page takes the guide on: dark, with the choice shown.
     ASSERT_TRUE(WaitFor([&] { return InState(GameStateType::GS_Lobby); }));
     ASSERT_TRUE(WaitFor([&] { return Shown(kChoice + "Btn1"); })) << "the guide did not go on at the battle page";
-    EXPECT_TRUE(Shown(kMask + "Mask"));
+    EXPECT_TRUE(Shown(kGuideCenter + "Mask"));
     // Guided: the choice goes, the tips point at the raised training button.
     ASSERT_NO_FATAL_FAILURE(Click(kChoice + "Btn1"));
     EXPECT_EQ(Tip(), "New here? Start with the training battle");
-    EXPECT_TRUE(Shown(kMask + "TextTip/Tip"));  // a second page follows
-    ASSERT_NO_FATAL_FAILURE(Click(kMask + "TextTip"));
+    EXPECT_TRUE(Shown(kGuideCenter + "TextTip/Tip"));  // a second page follows
+    ASSERT_NO_FATAL_FAILURE(Click(kGuideCenter + "TextTip"));
     EXPECT_EQ(Tip(), "Experienced players can skip the tutorial");
     ASSERT_NO_FATAL_FAILURE(RunFor(1.5));
     Swallowed(kPage + "ModeSelect/Training");

@@ -42,10 +42,6 @@ const std::string kSetting = "GameSetting(Clone)/";
 const std::string kGift = "ExtraBonus(Clone)/";
 const std::string kTab = kLobby + "StartMenuManager/StartMenuBtn/";
 
-std::string MsgText(int id) {
-    const MsgConfigInfo* row = ConfigReader::GetMsgInfo(id);
-    return row ? row->content : "<no row " + std::to_string(id) + ">";
-}
 
 engine::ui::Sprite* SpriteAt(const std::string& path) {
     engine::GameObject* go = engine::ui::UiDriver::Find(path);

@@ -26,10 +26,6 @@ namespace {
 
 class LoginToLobbyTest : public ClientSession {};
 
-std::string MsgText(int id) {
-    const MsgConfigInfo* row = ConfigReader::GetMsgInfo(id);
-    return row ? row->content : "<no row " + std::to_string(id) + ">";
-}
 
 TEST_F(LoginToLobbyTest, TheAccountFormTheServerListAndPlayLeadToTheLobby) {
     ASSERT_NO_FATAL_FAILURE(StartDemoServer());

@@ -14,10 +14,21 @@
 
 #include "ClientSession.h"
 #include "config/ConfigReader.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/UiDriver.h"
 #include "net/CGLCtrl_GameLogic.h"
 
 namespace e2e {
+
+// The purchase popup.
+inline const std::string kPopup = "PurchaseSuccess(Clone)/";
+
+// The sprite name of the widget at the path, or a mark when it has none.
+inline std::string SpriteOf(const std::string& path) {
+    engine::GameObject* go = UiDriver::Find(path);
+    auto* s = go ? go->GetComponent<engine::ui::Sprite>() : nullptr;
+    return s ? s->spriteName() : "<no sprite>";
+}
 
 class MarketSession : public ClientSession {
 protected:

@@ -38,12 +38,11 @@ const std::string kCrystalBtn = kInfo + "Interface/BuyBtn/Crystal";
 const std::string kRunes = "RuneOption(Clone)/";
 const std::string kRuneCards = kRunes + "RuneScrollView/OptionItems/";
 const std::string kBuyRune = "PurchaseInterface(Clone)/";
-const std::string kPopup = "PurchaseSuccess(Clone)/";
 constexpr int kBuyGoods = 8224;
 
 // The offers: Kael new, Lyra with a gold discount, Borin hot; a hero and a rune the tables
 // lack, a skin outside both ranges, and runes priced in gold, diamonds or both.
-const char* kGoods = R"(send GoodsBuyCfgInfo {
+const char* kHeroGoods = R"(send GoodsBuyCfgInfo {
   info { goodid: 100001 consume { consumetype: 1 price: 4800 } consume { consumetype: 2 price: 180 } }
   info { goodid: 100001 cfg_type: CfgType_New }
   info { goodid: 100099 consume { consumetype: 1 price: 10 } }
@@ -61,7 +60,7 @@ const char* kGoods = R"(send GoodsBuyCfgInfo {
 })";
 
 // The server's answers to the purchases the tests make; other purchases stay unanswered.
-const char* kShop = R"(
+const char* kMarketRules = R"(
 on gate AskBuyGoods where { commondityid: 100002 consumetype: 1 num: 1 }
   send NotifyGetNewCommodity { Commodityid: 100002 }
   send NotifyCurGold { gold: 0 }
@@ -85,18 +84,13 @@ GCToCS::AskBuyGoods Purchase(int goods, int currency, unsigned num) {
     return m;
 }
 
-std::string SpriteOf(const std::string& path) {
-    engine::GameObject* go = UiDriver::Find(path);
-    auto* s = go ? go->GetComponent<engine::ui::Sprite>() : nullptr;
-    return s ? s->spriteName() : "<no sprite>";
-}
 
 class MarketTest : public MarketSession {
 protected:
     void OpenMarket() {
-        ASSERT_NO_FATAL_FAILURE(LogInWith(kShop));
+        ASSERT_NO_FATAL_FAILURE(LogInWith(kMarketRules));
         log.Clear();
-        ASSERT_NO_FATAL_FAILURE(Inject(kGoods));
+        ASSERT_NO_FATAL_FAILURE(Inject(kHeroGoods));
         ASSERT_TRUE(WaitFor([] { return Vantrel::Model::MarketHeroListModel::Instance().HeroListDict.Count() == 3; }));
         auto r = UiDriver::Toggle(kMarketTab);
         ASSERT_TRUE(r.ok) << r.error;

@@ -25,15 +25,14 @@ namespace e2e {
 namespace {
 
 const std::string kHomeTab = kLobby + "StartMenuManager/StartMenuBtn/Homepage";
-const std::string kPage = "RuneEquip(Clone)/";
-const std::string kBag = kPage + "Package/Grid/";
-const std::string kSlots = kPage + "EquipBlank/";
+const std::string kRunePage = "RuneEquip(Clone)/";
+const std::string kRuneBag = kRunePage + "Package/Grid/";
+const std::string kSlots = kRunePage + "EquipBlank/";
 const std::string kCombine = "RuneCombine(Clone)/";
 const std::string kCombineBag = kCombine + "Package/Grid/";
 const std::string kRefresh = "RuneRefresh(Clone)/";
 const std::string kRefreshBag = kRefresh + "Package/Grid/";
-const std::string kCards = kRefresh + "ScrollPackage/List/Grid/";
-const std::string kPopup = "PurchaseSuccess(Clone)/";
+const std::string kRefreshCards = kRefresh + "ScrollPackage/List/Grid/";
 constexpr int kEquip = 8221, kUnequip = 8222, kCompose = 8223, kRecoin = 8503;
 
 // The server's answers: the slot it picks, the bag after each change, the combine's and the
@@ -71,11 +70,6 @@ GCToCS::EuipRunes Equip(std::uint32_t rune) {
     return m;
 }
 
-std::string SpriteOf(const std::string& path) {
-    engine::GameObject* go = UiDriver::Find(path);
-    auto* s = go ? go->GetComponent<engine::ui::Sprite>() : nullptr;
-    return s ? s->spriteName() : "<no sprite>";
-}
 
 class RunesTest : public MarketSession {
 protected:
@@ -99,7 +93,7 @@ protected:
     }
     void OpenRunePage() {
         ASSERT_NO_FATAL_FAILURE(Click("HomePage(Clone)/MenuBtn/Runes"));
-        ASSERT_TRUE(Shown(kPage + "CloseBtn"));
+        ASSERT_TRUE(Shown(kRunePage + "CloseBtn"));
     }
     std::vector<std::string> Items(const std::string& grid) const {
         std::vector<std::string> out;
@@ -120,12 +114,12 @@ TEST_F(RunesTest, TheRunePageEquipsAndTakesOffThroughTheServerWithinTheUnlockedS
         6));
     EXPECT_FALSE(MarketRuneListModel::Instance().GetOneRuneInfo(120004));
     ASSERT_NO_FATAL_FAILURE(OpenRunePage());
-    EXPECT_EQ(Items(kBag), (std::vector<std::string>{"120001x5", "120101x1", "120006x2147483647"}));
-    EXPECT_EQ(SpriteOf(kBag + "120001/Icon"), "rune_might");
-    EXPECT_EQ(Text(kBag + "120001/StausLabel"), "Physical attack +1.5");
+    EXPECT_EQ(Items(kRuneBag), (std::vector<std::string>{"120001x5", "120101x1", "120006x2147483647"}));
+    EXPECT_EQ(SpriteOf(kRuneBag + "120001/Icon"), "rune_might");
+    EXPECT_EQ(Text(kRuneBag + "120001/StausLabel"), "Physical attack +1.5");
     // Level 6 unlocks two slots; the slots took their indexes as names.
     for (int i = 0; i < 10; ++i) EXPECT_EQ(Active(kSlots + std::to_string(i) + "/Lock"), i >= 2) << i;
-    EXPECT_EQ(Text(kPage + "InfoWindow/Staus"), "");
+    EXPECT_EQ(Text(kRunePage + "InfoWindow/Staus"), "");
 
     // A locked slot says so; an empty one does nothing.
     log.Clear();
@@ -134,27 +128,27 @@ TEST_F(RunesTest, TheRunePageEquipsAndTakesOffThroughTheServerWithinTheUnlockedS
     EXPECT_EQ(Messages(), std::vector<std::string>{MsgText(10035)});
 
     // A bag rune goes to the slot the server picks, with its arrival effect, then its light.
-    ASSERT_NO_FATAL_FAILURE(Click(kBag + "120001"));
+    ASSERT_NO_FATAL_FAILURE(Click(kRuneBag + "120001"));
     ASSERT_TRUE(WaitFor([&] { return Active(kSlots + "0/1"); }));
     ExpectBody(Bodies(kEquip).at(0), Equip(120001), "10 c1 a9 07");
     EXPECT_EQ(SpriteOf(kSlots + "0/1"), "rune_might");
-    EXPECT_EQ(Text(kBag + "120001/NumLabel"), "4");
+    EXPECT_EQ(Text(kRuneBag + "120001/NumLabel"), "4");
     EXPECT_NE(UiDriver::Find(kSlots + "0/1/slot_flash(Clone)"), nullptr);
     ASSERT_NO_FATAL_FAILURE(RunFor(0.8));
     EXPECT_EQ(UiDriver::Find(kSlots + "0/1/slot_flash(Clone)"), nullptr);
     EXPECT_NE(UiDriver::Find(kSlots + "0/1/slot_light(Clone)"), nullptr);
-    EXPECT_EQ(Text(kPage + "InfoWindow/Staus"), "Physical attack +1.5\n");
+    EXPECT_EQ(Text(kRunePage + "InfoWindow/Staus"), "Physical attack +1.5\n");
 
     // A rune whose id ends in the same two digits adds into the same line; its last copy
     // leaves the bag list.
-    ASSERT_NO_FATAL_FAILURE(Click(kBag + "120101"));
+    ASSERT_NO_FATAL_FAILURE(Click(kRuneBag + "120101"));
     ASSERT_TRUE(WaitFor([&] { return Active(kSlots + "1/2"); }));
-    EXPECT_EQ(Text(kPage + "InfoWindow/Staus"), "Physical attack +2.7\n");
-    EXPECT_EQ(UiDriver::Find(kBag + "120101"), nullptr);
+    EXPECT_EQ(Text(kRunePage + "InfoWindow/Staus"), "Physical attack +2.7\n");
+    EXPECT_EQ(UiDriver::Find(kRuneBag + "120101"), nullptr);
 
     // Both unlocked slots are full: another rune is refused here, nothing is sent.
     log.Clear();
-    ASSERT_NO_FATAL_FAILURE(Click(kBag + "120006"));
+    ASSERT_NO_FATAL_FAILURE(Click(kRuneBag + "120006"));
     EXPECT_EQ(Messages(), std::vector<std::string>{MsgText(10035)});
     ASSERT_NO_FATAL_FAILURE(Flush());
     EXPECT_EQ(Bodies(kEquip).size(), 2u);
@@ -165,11 +159,11 @@ TEST_F(RunesTest, TheRunePageEquipsAndTakesOffThroughTheServerWithinTheUnlockedS
     GCToCS::UnEuipRunes off;  // page 0, the default, is not written
     off.set_pos(1);
     ExpectBody(Bodies(kUnequip).at(0), off, "18 01");
-    EXPECT_EQ(Text(kPage + "InfoWindow/Staus"), "Physical attack +1.5\n");
-    ASSERT_TRUE(WaitFor([&] { return Text(kBag + "120101/NumLabel") == "1"; }));
+    EXPECT_EQ(Text(kRunePage + "InfoWindow/Staus"), "Physical attack +1.5\n");
+    ASSERT_TRUE(WaitFor([&] { return Text(kRuneBag + "120101/NumLabel") == "1"; }));
 
     // At level 30 with every slot filled the page is full.
-    ASSERT_NO_FATAL_FAILURE(Click(kPage + "CloseBtn"));
+    ASSERT_NO_FATAL_FAILURE(Click(kRunePage + "CloseBtn"));
     std::string full = "send NotifyRunesList {";
     for (int i = 0; i < 10; ++i)
         full += " runes_slot_info { slotpos: " + std::to_string(i) + " runeid: 120006 page: 0 }";
@@ -180,7 +174,7 @@ TEST_F(RunesTest, TheRunePageEquipsAndTakesOffThroughTheServerWithinTheUnlockedS
     for (int i = 0; i < 10; ++i) EXPECT_FALSE(Active(kSlots + std::to_string(i) + "/Lock")) << i;
     EXPECT_EQ(SpriteOf(kSlots + "9/10"), "rune_bulwark");
     log.Clear();
-    ASSERT_NO_FATAL_FAILURE(Click(kBag + "120001"));
+    ASSERT_NO_FATAL_FAILURE(Click(kRuneBag + "120001"));
     EXPECT_EQ(Messages(), std::vector<std::string>{MsgText(10034)});
 }
 
@@ -191,7 +185,7 @@ TEST_F(RunesTest, ThreeRunesOfOneLevelCombineThroughTheServerAndOthersSendNothin
         "runesbaginfo { runeid: 120015 num: 3 } runesbaginfo { runeid: 120006 num: 3 } }",
         3));
     ASSERT_NO_FATAL_FAILURE(OpenRunePage());
-    ASSERT_NO_FATAL_FAILURE(Click(kPage + "CombineBtn"));
+    ASSERT_NO_FATAL_FAILURE(Click(kRunePage + "CombineBtn"));
     ASSERT_TRUE(Shown(kCombine + "CloseBtn"));
     const std::string button = kCombine + "CombineBtn";
 
@@ -268,18 +262,18 @@ TEST_F(RunesTest, ARuneRefreshesWithACardThatPaysOrForGoldByItsLevel) {
                "item { item_id: 130001 item_num: 1 } }"));
     ASSERT_TRUE(WaitFor([] { return Vantrel::Model::GoodsModel::Instance().m_RuneBaptze.Count() == 3; }));
     ASSERT_NO_FATAL_FAILURE(OpenRunePage());
-    ASSERT_NO_FATAL_FAILURE(Click(kPage + "WashBtn"));
+    ASSERT_NO_FATAL_FAILURE(Click(kRunePage + "WashBtn"));
     ASSERT_TRUE(Shown(kRefresh + "CloseBtn"));
     // The refresh cards only, each with how many and the highest level it takes.
-    EXPECT_EQ(Items(kCards), (std::vector<std::string>{"130007x1", "130006x2"}));
-    EXPECT_EQ(Text(kCards + "130007/LevelLabel"), "3");
+    EXPECT_EQ(Items(kRefreshCards), (std::vector<std::string>{"130007x1", "130006x2"}));
+    EXPECT_EQ(Text(kRefreshCards + "130007/LevelLabel"), "3");
     ExpectNoClick(kRefresh + "CombineBtn");
 
     // A card needs a rune first, and one strong enough for its level.
     log.Clear();
-    ASSERT_NO_FATAL_FAILURE(Click(kCards + "130007"));
+    ASSERT_NO_FATAL_FAILURE(Click(kRefreshCards + "130007"));
     ASSERT_NO_FATAL_FAILURE(Click(kRefreshBag + "120013"));
-    ASSERT_NO_FATAL_FAILURE(Click(kCards + "130007"));
+    ASSERT_NO_FATAL_FAILURE(Click(kRefreshCards + "130007"));
     EXPECT_EQ(Messages(), (std::vector<std::string>{MsgText(10037), MsgText(10038)}));
     // Another rune takes the slot; the first goes back to the list.
     ASSERT_NO_FATAL_FAILURE(Click(kRefreshBag + "120003"));
@@ -288,8 +282,8 @@ TEST_F(RunesTest, ARuneRefreshesWithACardThatPaysOrForGoldByItsLevel) {
     EXPECT_EQ(SpriteOf(kRefresh + "CombineSlot/1"), "rune_might");
 
     // With the card the request goes at once and the card pays.
-    ASSERT_NO_FATAL_FAILURE(Click(kCards + "130007"));
-    EXPECT_EQ(UiDriver::Find(kCards + "130007"), nullptr);
+    ASSERT_NO_FATAL_FAILURE(Click(kRefreshCards + "130007"));
+    EXPECT_EQ(UiDriver::Find(kRefreshCards + "130007"), nullptr);
     EXPECT_EQ(SpriteOf(kRefresh + "CombineSlot/0"), "card_refresh3");
     ASSERT_NO_FATAL_FAILURE(Click(kRefresh + "CombineBtn"));
     ASSERT_TRUE(WaitFor([] { return MarketRuneListModel::Instance().BagCount(120016) == 1; }));

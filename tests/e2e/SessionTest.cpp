@@ -30,10 +30,6 @@ using Vantrel::Network::NetworkManager;
 namespace e2e {
 namespace {
 
-std::string MsgText(int id) {
-    const MsgConfigInfo* row = ConfigReader::GetMsgInfo(id);
-    return row ? row->content : "<no row " + std::to_string(id) + ">";
-}
 
 class SessionTest : public ClientSession {
 protected:

@@ -33,10 +33,6 @@ using Vantrel::Model::MailModel;
 namespace e2e {
 namespace {
 
-std::string MsgText(int id) {
-    const MsgConfigInfo* row = ConfigReader::GetMsgInfo(id);
-    return row ? row->content : "<no row " + std::to_string(id) + ">";
-}
 std::string Msg(int id) { return "[message] " + MsgText(id); }
 
 const std::string kSocial = "MakeFriends(Clone)/";
@@ -48,7 +44,6 @@ const std::string kPartners = kChat + "ChatList/Panel/Grid/";
 const std::string kMail = "Mails(Clone)/";
 const std::string kOpenMail = kMail + "MailIntroduction/Scroll View/Table/";
 const std::string kTip = "InvitationTips(Clone)/";
-const std::string kTabs = kLobby + "StartMenuManager/StartMenuBtn/";
 
 // What the scripted gate does with the social requests, after the demo's login.
 const char* kSocialRules = R"(

@@ -13,7 +13,7 @@ using namespace engine;
 
 namespace {
 
-constexpr double kDt = 1.0 / 8;
+constexpr double kStep = 1.0 / 8;
 
 class ParticleAndTrailTest : public testkit::EngineFixture {
 protected:
@@ -79,7 +79,7 @@ TEST_F(ParticleAndTrailTest, ParticleSystemsPlayAndStopAtTheRightSteps) {
         ps->Play();  // playOnAwake already started it; settings changed since
         int lastPlaying = 0, firstStopped = -1;
         for (int step = 1; step <= 40; ++step) {
-            Step(kDt);
+            Step(kStep);
             for (auto& [at, act] : c.actions)
                 if (at == step) act(*ps);
             if (ps->isPlaying()) lastPlaying = step;
@@ -100,7 +100,7 @@ TEST_F(ParticleAndTrailTest, ControlCallsReachChildSystemsWhenAsked) {
     ParticleSystem* smoke = System("Smoke", spark->gameObject());
     smoke->gameObject()->SetActive(false);  // inactive: included, but it does not run
     smoke->Stop(false, ParticleSystemStopBehavior::StopEmittingAndClear);
-    StepFrames(8, kDt);
+    StepFrames(8, kStep);
     EXPECT_EQ(root->particleCount(), 5);  // 10 per second living 0.5 s
     EXPECT_TRUE(spark->isPlaying());
     EXPECT_TRUE(smoke->isStopped());
@@ -113,7 +113,7 @@ TEST_F(ParticleAndTrailTest, ControlCallsReachChildSystemsWhenAsked) {
 
     root->Play();
     EXPECT_TRUE(smoke->isPlaying());
-    StepFrames(2, kDt);
+    StepFrames(2, kStep);
     EXPECT_FLOAT_EQ(root->totalTime(), 0.25f);
     EXPECT_FLOAT_EQ(smoke->totalTime(), 0);  // waits for its object
     root->Clear();
@@ -128,7 +128,7 @@ TEST_F(ParticleAndTrailTest, ControlCallsReachChildSystemsWhenAsked) {
     EXPECT_TRUE(root->isPaused());
     EXPECT_FLOAT_EQ(root->totalTime(), 1);
     root->Play(false);
-    Step(kDt);
+    Step(kStep);
     EXPECT_FLOAT_EQ(root->totalTime(), 1.125f);
     EXPECT_FLOAT_EQ(root->time(), 1.125f);
 
@@ -152,7 +152,7 @@ TEST_F(ParticleAndTrailTest, TrailsKeepTheirRecentPointsAndCanBeCut) {
     auto walk = [&](int steps, float dx) {
         for (int i = 0; i < steps; ++i) {
             blade->transform()->Translate({dx, 0, 0}, true);
-            Step(kDt);
+            Step(kStep);
         }
     };
     walk(4, 0.5f);
@@ -188,7 +188,7 @@ TEST_F(ParticleAndTrailTest, TrailsKeepTheirRecentPointsAndCanBeCut) {
     walk(7, 0);
     Ref<GameObject> handle(blade);
     EXPECT_EQ(trail->positionCount(), 1);
-    Step(kDt);  // the last point goes, and the object with it
+    Step(kStep);  // the last point goes, and the object with it
     EXPECT_TRUE(handle == nullptr);
 }
 

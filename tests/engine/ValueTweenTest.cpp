@@ -13,7 +13,7 @@ using namespace engine;
 
 namespace {
 
-constexpr double kDt = 1.0 / 8;
+constexpr double kFrame = 1.0 / 8;
 
 class ValueTweenTest : public testkit::EngineFixture {
 protected:
@@ -109,7 +109,7 @@ TEST_F(ValueTweenTest, TweensArriveOnTimeAndCompleteOnce) {
         ASSERT_NE(t, nullptr);
         EXPECT_EQ(ValueTween::Count(go_), 1);
         for (step = 1; step <= c.arriveStep + 4; ++step) {
-            Step(kDt);
+            Step(kFrame);
             if (step == c.midStep && c.atMid) {
                 Vector3 v = c.observe(go_);
                 EXPECT_TRUE(Vector3::ApproxEqual(v, *c.atMid, 1e-3f)) << "mid " << ToString(v);
@@ -133,11 +133,11 @@ TEST_F(ValueTweenTest, ANewMoveReplacesTheRunningOneAndStoppedTweensNeverComplet
     TweenOptions r = Opts(1);
     r.onComplete = [&] { ++turned; };
     ValueTween::RotateTo(go_, Quaternion::Euler(0, 90, 0), r);  // another kind: runs alongside
-    StepFrames(2, kDt);
+    StepFrames(2, kFrame);
     TweenOptions b = Opts(0.5f);
     b.onComplete = [&] { ++second; };
     ValueTween::MoveTo(go_, {0, 0, 4}, b);
-    StepFrames(10, kDt);
+    StepFrames(10, kFrame);
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
     EXPECT_EQ(turned, 1);
@@ -163,7 +163,7 @@ TEST_F(ValueTweenTest, ANewMoveReplacesTheRunningOneAndStoppedTweensNeverComplet
     ValueTween::ScaleTo(child, {2, 2, 2}, named("y"));
     EXPECT_EQ(ValueTween::Stop(go_), 1);
     EXPECT_EQ(ValueTween::StopWithChildren(go_), 1);
-    StepFrames(12, kDt);
+    StepFrames(12, kFrame);
     EXPECT_EQ(completions, 0);
     EXPECT_EQ(ValueTween::Count(), 0);
 }
@@ -175,25 +175,25 @@ TEST_F(ValueTweenTest, LoopingPausedAndInterruptedTweens) {
     pp.loop = LoopType::PingPong;
     pp.onComplete = [&] { ++completes; };
     ValueTween* t = ValueTween::MoveTo(go_, {4, 0, 0}, pp);
-    StepFrames(12, kDt);
+    StepFrames(12, kFrame);
     EXPECT_TRUE(Vector3::ApproxEqual(go_->transform()->position(), {2, 0, 0}, 1e-3f));  // on the way back
-    StepFrames(28, kDt);
+    StepFrames(28, kFrame);
     EXPECT_EQ(completes, 0);
     EXPECT_EQ(ValueTween::Count(go_), 1);
     t->Pause();
     Vector3 held = go_->transform()->position();
-    StepFrames(3, kDt);
+    StepFrames(3, kFrame);
     EXPECT_EQ(go_->transform()->position(), held);
     t->Resume();
     t->Stop();
-    StepFrames(2, kDt);
+    StepFrames(2, kFrame);
     EXPECT_EQ(go_->transform()->position(), held);
 
     // A tween on an inactive object waits; one whose object goes in its callback just ends.
     go_->SetActive(false);
     float seen = -1;
     ValueTween::ValueTo(go_, 0, 1, [&](float v) { seen = v; }, Opts(0.25f));
-    StepFrames(4, kDt);
+    StepFrames(4, kFrame);
     EXPECT_EQ(seen, -1);
     go_->SetActive(true);
     std::vector<float> progress;
@@ -202,7 +202,7 @@ TEST_F(ValueTweenTest, LoopingPausedAndInterruptedTweens) {
     o.onComplete = [&] { Destroy(go_); };
     ValueTween::MoveTo(go_, {1, 1, 1}, o);
     Ref<GameObject> handle(go_);
-    StepFrames(6, kDt);
+    StepFrames(6, kFrame);
     EXPECT_TRUE(handle == nullptr);
     EXPECT_EQ(progress, (std::vector<float>{0.25f, 0.5f, 0.75f, 1}));
     EXPECT_FLOAT_EQ(seen, 1);

@@ -28,7 +28,7 @@ using Wuxo::Zorv::GameData::EErrorCode;
 
 const std::string kPage = "PvpOrGuideBase(Clone)/";
 const std::string kRoom = "UIRoom(Clone)/";
-const std::string kTips = "InvitationTips(Clone)/";
+const std::string kRoomTips = "InvitationTips(Clone)/";
 const std::string kStart = kRoom + "Animator_Area/CtrlBtn/Start/";
 
 // What the guide receives on an end event: "TaskMark:<marked objects>", "TaskShow", "TaskEnd".
@@ -234,23 +234,23 @@ TEST_F(RoomWindowsTest, AnInvitationTipLastsTenSecondsOfTheWallClockAndANewerOne
     auto& invitation = Vantrel::Ctrl::InviteOtherPlayer::Instance();
     invitation.SetInviteion(55, "x", 1, "Mira");
     Vantrel::Ctrl::InviteRoomCtrl::Instance().Enter();
-    EXPECT_EQ(Text(kTips + "Tips"), "玩家 Mira  邀请你加入到房间55");
+    EXPECT_EQ(Text(kRoomTips + "Tips"), "玩家 Mira  邀请你加入到房间55");
     wallNow += std::chrono::seconds(6);
     Tick();
     invitation.SetInviteion(66, "y", 1, "Dorn");
     EventCenter::Broadcast(EGameEvent::eGameEvent_NewInviteRoom);
-    EXPECT_EQ(Text(kTips + "Tips"), "玩家 Dorn  邀请你加入到房间66");
+    EXPECT_EQ(Text(kRoomTips + "Tips"), "玩家 Dorn  邀请你加入到房间66");
     wallNow += std::chrono::milliseconds(3900);
     Tick();
-    EXPECT_TRUE(Shown(kTips + "Accept"));
+    EXPECT_TRUE(Shown(kRoomTips + "Accept"));
     wallNow += std::chrono::milliseconds(200);
     Tick();
-    EXPECT_FALSE(Shown(kTips + "Accept"));
+    EXPECT_FALSE(Shown(kRoomTips + "Accept"));
     // A tip left open through a long pause closes on the first frame after it.
     Vantrel::Ctrl::InviteRoomCtrl::Instance().Enter();
     wallNow += std::chrono::minutes(5);
     Tick();
-    EXPECT_FALSE(Shown(kTips + "Accept"));
+    EXPECT_FALSE(Shown(kRoomTips + "Accept"));
 }
 
 TEST_F(RoomWindowsTest, FriendRequestsShowOneAtATimeTheNewestRemainingNext) {
@@ -259,15 +259,15 @@ TEST_F(RoomWindowsTest, FriendRequestsShowOneAtATimeTheNewestRemainingNext) {
     for (auto [id, name] : {std::pair<std::uint64_t, const char*>{1, "A"}, {2, "B"}, {3, "C"}}) {
         if (invites.AddDic(id, name) && invites.InvatiDic.Count() > 1) invites.ChangeInvite(id, name);
         else invites.Enter(id, name);
-        EXPECT_EQ(Text(kTips + "Tips"), std::string(name) + "  申请添加你为好友");
+        EXPECT_EQ(Text(kRoomTips + "Tips"), std::string(name) + "  申请添加你为好友");
     }
-    ASSERT_NO_FATAL_FAILURE(Click(kTips + "Cancel"));  // C
-    EXPECT_EQ(Text(kTips + "Tips"), "B  申请添加你为好友");
+    ASSERT_NO_FATAL_FAILURE(Click(kRoomTips + "Cancel"));  // C
+    EXPECT_EQ(Text(kRoomTips + "Tips"), "B  申请添加你为好友");
     wallNow += std::chrono::seconds(10);
     Tick();  // B times out, unanswered
-    EXPECT_EQ(Text(kTips + "Tips"), "A  申请添加你为好友");
-    ASSERT_NO_FATAL_FAILURE(Click(kTips + "Accept"));
-    EXPECT_FALSE(Shown(kTips + "Accept"));
+    EXPECT_EQ(Text(kRoomTips + "Tips"), "A  申请添加你为好友");
+    ASSERT_NO_FATAL_FAILURE(Click(kRoomTips + "Accept"));
+    EXPECT_FALSE(Shown(kRoomTips + "Accept"));
     EXPECT_EQ(invites.InvatiDic.Count(), 0u);
 }
 

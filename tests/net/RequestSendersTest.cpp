@@ -30,7 +30,7 @@ std::string Hex(const std::vector<std::uint8_t>& bytes) {
     return out;
 }
 
-std::span<const std::uint8_t> Bytes(const std::string& s) {
+std::span<const std::uint8_t> ByteSpan(const std::string& s) {
     return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
 }
 
@@ -107,7 +107,7 @@ TEST_F(RequestSendersTest, FramesCarryTheIdAndOnlyTheFieldsThatDifferFromTheirDe
         {"market purchase", [&] { ctrl->EMsgToGSToCSFromGC_AskBuyGoods(1001, 1, 1); },
          "0f 00 00 00 20 20 00 00 10 e9 07 18 01 20 01"},
         {"battle shop purchase", [&] { ctrl->EmsgToss_AskBuyGoods(130001); }, "0c 00 00 00 05 40 00 00 18 d1 f7 07"},
-        {"room chat", [&] { ctrl->EmsgToss_AskSendRoomTalk(2, Bytes("hi")); }, "0c 00 00 00 4b 20 00 00 12 02 68 69"},
+        {"room chat", [&] { ctrl->EmsgToss_AskSendRoomTalk(2, ByteSpan("hi")); }, "0c 00 00 00 4b 20 00 00 12 02 68 69"},
         // A broken UTF-8 sequence becomes U+FFFD.
         {"private chat", [&] { ctrl->EmsgTocs_AskSendMsgToUser(7, 2, badUtf8); },
          "10 00 00 00 14 20 00 00 10 07 1a 04 68 ef bf bd"},

@@ -21,7 +21,7 @@ using namespace engine::ui;
 
 namespace {
 
-constexpr std::string_view kWindow = R"(
+constexpr std::string_view kPanelLayout = R"(
 <Object name="TestWindow">
   <Component type="Panel" depth="1"/>
   <Object name="Title"><Component type="Label" text="Hello" fontSize="20" width="200" height="30"/></Object>
@@ -44,7 +44,7 @@ public:
     void SetUp() override {
         UiFixture::SetUp();
         clicks_ = listenerClicks_ = 0;
-        window_ = Show("TestWindow", kWindow);
+        window_ = Show("TestWindow", kPanelLayout);
         ASSERT_NE(window_, nullptr);
         button_ = UiDriver::Find("TestWindow(Clone)/OkButton");
         ASSERT_NE(button_, nullptr);
