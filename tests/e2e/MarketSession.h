@@ -25,7 +25,7 @@ inline const std::string kPopup = "PurchaseSuccess(Clone)/";
 
 // The sprite name of the widget at the path, or a mark when it has none.
 inline std::string SpriteOf(const std::string& path) {
-    engine::GameObject* go = UiDriver::Find(path);
+    engine::GameObject* go = engine::ui::UiDriver::Find(path);
     auto* s = go ? go->GetComponent<engine::ui::Sprite>() : nullptr;
     return s ? s->spriteName() : "<no sprite>";
 }
