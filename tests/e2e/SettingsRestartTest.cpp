@@ -6,6 +6,7 @@
 #include <chrono>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 
 #include "ClientProgram.h"
 #include "testkit/TempDir.h"
@@ -39,9 +40,11 @@ protected:
         if (server) server->Stop();
     }
 
-    // Runs the client program with a player's script; its exit code (-1 when it did not end
-    // within the limit, after which it is stopped).
-    int RunClient(const std::string& name, const std::string& playerScript) {
+    // Runs the client program with a player's script that logs in and then takes `steps`; its
+    // exit code (-1 when it did not end within the limit, after which it is stopped).
+    int RunClient(const std::string& name, std::string_view steps) {
+        std::string playerScript = kLogIn;
+        playerScript.append(steps);
         const auto script = work.Write(name + ".ui", playerScript);
         const auto out = work.path() / (name + ".log");
         // The program ends by itself at the script's end; a generous limit for a loaded machine.
@@ -67,7 +70,7 @@ protected:
 
 TEST_F(SettingsRestartTest, SwitchesTurnedOffStayOffAfterARestart) {
     // First run: a fresh install shows every switch on; the player turns all four off.
-    ASSERT_EQ(RunClient("first", std::string(kLogIn) + R"(wait-shown GameSetting(Clone)/SoundSwitch/On
+    ASSERT_EQ(RunClient("first", R"(wait-shown GameSetting(Clone)/SoundSwitch/On
 wait-shown GameSetting(Clone)/RangeSwitch/On
 click GameSetting(Clone)/SoundSwitch
 click GameSetting(Clone)/MusicSwitch
@@ -81,7 +84,7 @@ quit
 
     // Second run on the same data folder: the window opens with the four switches off, and
     // turning the music back on is kept as well.
-    ASSERT_EQ(RunClient("second", std::string(kLogIn) + R"(wait-shown GameSetting(Clone)/SoundSwitch/Off
+    ASSERT_EQ(RunClient("second", R"(wait-shown GameSetting(Clone)/SoundSwitch/Off
 wait-shown GameSetting(Clone)/MusicSwitch/Off
 wait-shown GameSetting(Clone)/EffectSwitch/Off
 wait-shown GameSetting(Clone)/RangeSwitch/Off
