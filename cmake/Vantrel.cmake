@@ -96,8 +96,10 @@ function(vantrel_test_folder folder)
     # The test framework and the generated messages are most of what a test file parses.
     target_precompile_headers(${tname} PRIVATE
       <gtest/gtest.h> <gmock/gmock.h> [["GSToGC.pb.h"]] [["GCToCS.pb.h"]] [["GCToSS.pb.h"]])
-    # Lets a compiler cache see the header through the preprocessed text.
-    target_compile_options(${tname} PRIVATE -fpch-preprocess)
+    # Lets a compiler cache see GCC's precompiled header through the preprocessed text.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${tname} PRIVATE -fpch-preprocess)
+    endif()
   endif()
   add_dependencies(all_tests ${tname})
   set(suites_threads "")
