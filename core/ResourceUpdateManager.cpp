@@ -14,7 +14,9 @@
 #include "engine/Resources.h"
 #include "engine/Settings.h"
 #include "engine/Text.h"
+#include "engine/Runtime.h"
 #include "engine/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 
 namespace Vantrel::Resource {
@@ -37,6 +39,55 @@ engine::GameObject* FindDescendant(engine::Transform* t, std::string_view name) 
     return nullptr;
 }
 
+// "Root/Child/..." from a top-level object of the loaded scenes, hidden objects included.
+engine::GameObject* FindInScene(std::string_view path) {
+    if (path.empty()) return nullptr;
+    const auto slash = path.find('/');
+    const std::string_view first = path.substr(0, slash);
+    const std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    for (engine::GameObject* root : engine::Runtime::Get().RootObjects()) {
+        if (root->isDestroying() || root->name() != first) continue;
+        engine::Transform* t = rest.empty() ? root->transform() : root->transform()->Find(rest);
+        if (t) return t->gameObject();
+    }
+    return nullptr;
+}
+
+void SetShown(const engine::Ref<engine::GameObject>& go, bool shown) {
+    if (engine::GameObject* g = go.get()) g->SetActive(shown);
+}
+
+// Writes `data` as the whole content of `target` through a temporary file renamed over it,
+// so an interrupted write never leaves a half-written file in its place.
+bool WriteWholeFile(const std::string& target, const std::string& data) {
+    std::error_code ec;
+    fs::create_directories(ResourceCommon::getPath(target), ec);
+    std::string temp = target + ".part";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out.write(data.data(), static_cast<std::streamsize>(data.size()));
+        out.flush();
+        if (!out) {
+            out.close();
+            fs::remove(temp, ec);
+            engine::Log::Error("Cannot write " + target);
+            return false;
+        }
+    }
+    fs::rename(temp, target, ec);
+    if (ec) {
+        fs::remove(temp, ec);
+        engine::Log::Error("Cannot write " + target);
+        return false;
+    }
+    return true;
+}
+
+bool IsWebAddress(std::string_view address) {
+    const std::string lower = engine::text::ToLowerAscii(address);
+    return lower.rfind("http://", 0) == 0 || lower.rfind("https://", 0) == 0;
+}
+
 }  // namespace
 
 ResourceUpdateManager::ResourceUpdateManager(const ResourceUpdateManager& o)
@@ -46,23 +97,50 @@ ResourceUpdateManager::ResourceUpdateManager(const ResourceUpdateManager& o)
       UpdateOnStart(o.UpdateOnStart),
       UpdateTipPath(o.UpdateTipPath),
       ProcessBarLabel2Path(o.ProcessBarLabel2Path),
-      ProcessBarBG2Path(o.ProcessBarBG2Path) {}
+      ProcessBarBG2Path(o.ProcessBarBG2Path),
+      ConfirmButtonPath(o.ConfirmButtonPath),
+      CancelButtonPath(o.CancelButtonPath) {}
 
 void ResourceUpdateManager::Awake() {
     OrlinSingleton<ResourceUpdateManager>::Awake();
     // This build ships without a channel: the bridge is set up for none.
     if (setUpChannelBridge) setUpChannelBridge();
-    auto find = [this](const std::string& path) -> engine::GameObject* {
-        if (path.empty()) return nullptr;
-        engine::Transform* t = transform()->Find(path);
-        return t ? t->gameObject() : nullptr;
+}
+
+void ResourceUpdateManager::FindScreen() {
+    // The screen is a sibling of this object in the first scene, so it is looked up once the
+    // whole scene exists, not at creation.
+    if (mScreenFound) return;
+    mScreenFound = true;
+    mUpdateTipObj = FindInScene(UpdateTipPath);
+    mProcessBar_Lable2 = FindInScene(ProcessBarLabel2Path);
+    mProcessBar_BG2 = FindInScene(ProcessBarBG2Path);
+    auto button = [](const std::string& path) -> engine::ui::Button* {
+        engine::GameObject* go = FindInScene(path);
+        return go ? go->GetComponent<engine::ui::Button>() : nullptr;
     };
-    mUpdateTipObj = find(UpdateTipPath);
-    mProcessBar_Lable2 = find(ProcessBarLabel2Path);
-    mProcessBar_BG2 = find(ProcessBarBG2Path);
+    mConfirmButtonPress = button(ConfirmButtonPath);
+    mCancelmButtonPress = button(CancelButtonPath);
+    // The buttons live with the first scene, this component beyond it: a click reaches it
+    // only while it exists.
+    engine::Ref<ResourceUpdateManager> self(this);
+    if (engine::ui::Button* b = mConfirmButtonPress.get())
+        b->onClick.Add([self](engine::ui::Button*) {
+            if (ResourceUpdateManager* u = self.get()) u->ConfirmUpdate(0, true);
+        });
+    if (engine::ui::Button* b = mCancelmButtonPress.get())
+        b->onClick.Add([self](engine::ui::Button*) {
+            if (ResourceUpdateManager* u = self.get()) u->CancelUpdate(0, true);
+        });
+}
+
+void ResourceUpdateManager::ShowProgress(bool shown) {
+    SetShown(mProcessBar_BG2, shown);
+    SetShown(mProcessBar_Lable2, shown);
 }
 
 void ResourceUpdateManager::Start() {
+    FindScreen();
     if (UpdateOnStart)
         UpdateSDKFinished();
     else
@@ -70,10 +148,27 @@ void ResourceUpdateManager::Start() {
 }
 
 void ResourceUpdateManager::Update() {
-    if (mForceTermination || !mNetworkConnections) StopAllCoroutines();
+    if (mForceTermination || !mNetworkConnections) {
+        StopAllCoroutines();
+        if (mFlowRunning)
+            EndFlow(mForceTermination ? mStopReason
+                                      : "the download server did not answer the connection check for " +
+                                            std::to_string(static_cast<int>(mCheckNetWorkConnectionsMaxTimes)) +
+                                            " seconds");
+    }
+}
+
+void ResourceUpdateManager::EndFlow(const std::string& why) {
+    engine::Log::Warning("The update stopped: " + why + "; the game goes on with the resources it has");
+    OnUpdateComplete();
 }
 
 void ResourceUpdateManager::OnUpdateComplete() {
+    mFlowRunning = false;
+    mTipShown = false;
+    // The update is over: its screen goes at once, not only with the first scene.
+    SetShown(mUpdateTipObj, false);
+    ShowProgress(false);
     if (mFilesWritten) {
         // Downloaded files replace the built-in ones from now on.
         engine::Resources::Rescan();
@@ -90,6 +185,9 @@ void ResourceUpdateManager::OnUpdateComplete() {
 void ResourceUpdateManager::UpdateSDKFinished() { updateVersion(); }
 
 void ResourceUpdateManager::updateVersion() {
+    FindScreen();
+    mFlowRunning = true;
+    ShowProgress(true);
     mNetworkConnections = true;
     mCurVersion = "1.0.0";
     mCurIdentifier = engine::Settings::GetString("AppIdentifier", AppIdentifier);
@@ -104,10 +202,12 @@ engine::Routine ResourceUpdateManager::downLoadCheckVersion(std::string url, Fin
     engine::WaitUntil answered([req] { return req->isDone(); });  // named: see ResourcesManager::_loadLevel
     co_await answered;
     engine::Log::Info("1111...");
-    if (req->error().empty())
+    if (req->error().empty()) {
         finishFun(*req);
-    else
+    } else {
         DebugEx::LogError(req->error(), ResourceCommon::DEBUGTYPENAME);
+        EndFlow("the version list " + url + " could not be fetched (" + req->error() + ")");
+    }
 }
 
 bool ResourceUpdateManager::parseVersionFile(std::string_view text) {
@@ -140,29 +240,79 @@ void ResourceUpdateManager::OnVersionList(const std::string& text) {
     engine::Log::Info("12222...");
     if (!parseVersionFile(text)) {
         engine::Log::Info("更新版本错误");
+        EndFlow("the version list has no readable entry for " + mCurIdentifier);
         return;
     }
     if (mVersionFile.version == mCurVersion) {
         OnUpdateComplete();
     } else if (mVersionFile.type == "package") {
-        if (mVersionFile.updateAddress.empty()) return;
-        if (mProcessBar_BG2) mProcessBar_BG2->SetActive(false);
-        if (mProcessBar_Lable2) mProcessBar_Lable2->SetActive(false);
+        if (mVersionFile.updateAddress.empty()) {
+            EndFlow("the version list names a new package without an address");
+            return;
+        }
+        ShowProgress(false);
         showUpdateTipUI();
     } else if (mVersionFile.type == "resource") {
         updateResource();
+    } else {
+        EndFlow("the version list's entry is neither a package nor resources");
     }
 }
 
 void ResourceUpdateManager::showUpdateTipUI() {
     mUpdateTipText = std::to_string(mVersionFile.size / 1024) + "K";
+    mTipShown = true;
     if (!mUpdateTipObj) return;
     mUpdateTipObj->SetActive(true);
     if (engine::GameObject* tip = FindDescendant(mUpdateTipObj->transform(), "CenterTip3"))
         if (auto* label = tip->GetComponent<engine::ui::Label>()) label->setText(mUpdateTipText);
 }
 
-void ResourceUpdateManager::ConfirmUpdate(int, bool) { engine::Log::Error("confirm update"); }
+void ResourceUpdateManager::ConfirmUpdate(int, bool) {
+    engine::Log::Error("confirm update");
+    // Only an open tip has a package to fetch; a second press finds it closed.
+    if (!mTipShown) return;
+    mTipShown = false;
+    SetShown(mUpdateTipObj, false);
+    const std::string address = mVersionFile.updateAddress;
+    if (!IsWebAddress(address)) {
+        EndFlow("the new package's address is not an http or https address");
+        return;
+    }
+    ShowProgress(true);
+    mForceTermination = false;
+    mNetworkConnections = true;
+    mCurrentDownLoadAsset.clear();
+    mCurrentDownLoadAssetFailedTimes = 0;
+    StartCoroutine(downLoad(address, [this](const engine::HttpRequest& r) { SavePackage(r.bytes()); },
+                            mVersionFile.size > 0 ? mVersionFile.size : -1));
+}
+
+void ResourceUpdateManager::SavePackage(const std::string& data) {
+    const std::string target =
+        engine::Application::persistentDataPath() + "/packages/" + PackageFileName(mVersionFile.updateAddress);
+    if (!WriteWholeFile(target, data)) {
+        EndFlow("the new package could not be saved");
+        return;
+    }
+    mSavedPackage = target;
+    engine::Log::Info("The new package is saved as " + target + "; install it to update the game");
+    OnUpdateComplete();
+}
+
+std::string ResourceUpdateManager::PackageFileName(std::string_view address) {
+    std::string_view path = address.substr(0, address.find_first_of("?#"));
+    // The path starts after the host; an address without one names no file.
+    const auto scheme = path.find("://");
+    const auto start = path.find('/', scheme == std::string_view::npos ? 0 : scheme + 3);
+    path = start == std::string_view::npos ? std::string_view{} : path.substr(start);
+    const std::string_view name = path.substr(path.rfind('/') + 1);
+    bool plain = !name.empty() && name.size() <= 128 && name.front() != '.';
+    for (char c : name)
+        plain = plain && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
+                          c == '-' || c == '_');
+    return plain ? std::string(name) : std::string("package");
+}
 
 void ResourceUpdateManager::CancelUpdate(int, bool) { OnUpdateComplete(); }
 
@@ -186,6 +336,7 @@ void ResourceUpdateManager::updateResource() {
     StartCoroutine(downLoad(ResourceCommon::getServerPath(kFileList),
                             [this](const engine::HttpRequest& r) {
                                 if (!parseResourceVersionFile(r.text(), mServerPathMD5)) {
+                                    mStopReason = std::string("the file list ") + kFileList + " is not readable";
                                     mForceTermination = true;
                                     return;
                                 }
@@ -264,6 +415,7 @@ void ResourceUpdateManager::downLoadAssets() {
         StartCoroutine(downLoad(ResourceCommon::getServerPath(path),
                                 [this, path](const engine::HttpRequest& r) {
                                     if (!ReplaceLocalRes(path, r.bytes())) {
+                                        mStopReason = "the downloaded file " + path + " could not be written";
                                         mForceTermination = true;
                                         return;
                                     }
@@ -275,6 +427,7 @@ void ResourceUpdateManager::downLoadAssets() {
     StartCoroutine(downLoad(ResourceCommon::getServerPath(kFileList),
                             [this](const engine::HttpRequest& r) {
                                 if (!ReplaceLocalRes(kFileList, r.bytes())) {
+                                    mStopReason = std::string("the downloaded file ") + kFileList + " could not be written";
                                     mForceTermination = true;
                                     return;
                                 }
@@ -296,6 +449,7 @@ engine::Routine ResourceUpdateManager::downLoad(std::string url, Finish finishFu
         mCurrentDownLoadAssetFailedTimes = 0;
     }
     if (mCurrentDownLoadAssetFailedTimes > mMaxRepeatDownLoadTimes) {
+        mStopReason = url + " failed to download " + std::to_string(mCurrentDownLoadAssetFailedTimes) + " times";
         mForceTermination = true;
         co_return;
     }
@@ -350,28 +504,7 @@ bool ResourceUpdateManager::ReplaceLocalRes(const std::string& file, const std::
         target = ResourceCommon::assetbundleFilePath() + file;
         engine::Log::Error("Replace" + target);
     }
-    std::error_code ec;
-    fs::create_directories(ResourceCommon::getPath(target), ec);
-    // Written whole to a temporary file, then renamed over the old one: an interrupted write
-    // never leaves a half-written file in its place.
-    std::string temp = target + ".part";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(data.data(), static_cast<std::streamsize>(data.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            fs::remove(temp, ec);
-            engine::Log::Error("Cannot write " + target);
-            return false;
-        }
-    }
-    fs::rename(temp, target, ec);
-    if (ec) {
-        fs::remove(temp, ec);
-        engine::Log::Error("Cannot write " + target);
-        return false;
-    }
+    if (!WriteWholeFile(target, data)) return false;
     mFilesWritten = true;
     return true;
 }
@@ -383,7 +516,9 @@ void RegisterResourceUpdateManager() {
         .Prop("UpdateOnStart", &ResourceUpdateManager::UpdateOnStart)
         .Prop("UpdateTipPath", &ResourceUpdateManager::UpdateTipPath)
         .Prop("ProcessBarLabel2Path", &ResourceUpdateManager::ProcessBarLabel2Path)
-        .Prop("ProcessBarBG2Path", &ResourceUpdateManager::ProcessBarBG2Path);
+        .Prop("ProcessBarBG2Path", &ResourceUpdateManager::ProcessBarBG2Path)
+        .Prop("ConfirmButtonPath", &ResourceUpdateManager::ConfirmButtonPath)
+        .Prop("CancelButtonPath", &ResourceUpdateManager::CancelButtonPath);
 }
 
 }  // namespace Vantrel::Resource

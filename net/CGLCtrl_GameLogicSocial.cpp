@@ -118,11 +118,9 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyUserRemoveList(Stream stream) {
     const bool known = pMsg->type() == kFriend ? store.AllFriends.ContainsKey(id)
                        : pMsg->type() == kBlackList ? store.AllBlackDic.ContainsKey(id)
                                                     : true;
-    // Nobody to take off: the windows are not told, so that nothing of theirs changes.
-    if (!known) {
-        engine::Log::Warning("no entry " + std::to_string(id) + " on list " + std::to_string(pMsg->type()));
-        return 0;
-    }
+    // The windows are told all the same: the server has ended the relation, whatever this
+    // client's lists still show.
+    if (!known) engine::Log::Warning("no entry " + std::to_string(id) + " on list " + std::to_string(pMsg->type()));
     EventCenter::Broadcast<std::uint64_t>(EGameEvent::eGameEvent_RemoveFriend, id);
     if (pMsg->type() == kBlackList) FriendManager::Instance().DelBlackList(id);
     else if (pMsg->type() == kFriend) FriendManager::Instance().DelFriend(id);

@@ -14,7 +14,6 @@
 #include "net/IAPManager.h"
 #include "net/NetworkConfig.h"
 #include "ui/ButtonHelper.h"
-#include "ui/GameUserCtrl.h"
 #include "ui/HomePageManager.h"
 #include "ui/LoginCtrl.h"
 #include "ui/ObjectRef.h"
@@ -179,21 +178,14 @@ void NetworkExManager::OnPurchaseCredited(const json& args) {
     if (!HasItems("SB1", r, 3)) return;
     const std::string& kind = r.items[1];
     if (kind != "0" && kind != "1") return Drop("SB1", "unknown currency kind " + Shown(kind));
-    const std::string& amountText = r.items[2];
-    const std::optional<std::uint64_t> amount = engine::text::ParseUInt64(amountText);
-    if (!amount) return Drop("SB1", "the new amount is not a decimal number");
-    const bool gold = kind == "0";
+    // The label shows the amount as the account server words it. The account itself follows
+    // the game server's own money notices, not this link.
     UIGameLobbyManager* lobby = UIGameLobbyManager::Instance();
-    engine::ui::Label* label = lobby ? (gold ? lobby->GoldLabel() : lobby->DiamondLabel()) : nullptr;
+    engine::ui::Label* label = lobby ? (kind == "0" ? lobby->GoldLabel() : lobby->DiamondLabel()) : nullptr;
     if (label)
-        label->setText(amountText);
+        label->setText(r.items[2]);
     else
         engine::Log::Warning("account link: no lobby money label in the scene");
-    // The account follows what the account server now holds.
-    if (gold)
-        Vantrel::Ctrl::GameUserCtrl::Instance().GameUserCurGold(*amount);
-    else
-        Vantrel::Ctrl::GameUserCtrl::Instance().GameUserCurDiamond(*amount);
     if (UIExManager* ui = UIExManager::Instance()) ui->ShowNotification("PURCHASE SUCCESSFULL!!!");
 }
 

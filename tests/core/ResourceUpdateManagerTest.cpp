@@ -25,8 +25,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string VersionList(const std::string& version, const std::string& type, const std::string& address = "http://x/app",
-                        const std::string& size = "2047") {
+// The address is only read unless a test confirms a package.
+std::string VersionList(const std::string& version, const std::string& type,
+                        const std::string& address = "http://127.0.0.1:9/app", const std::string& size = "2047") {
     return "<VersionList><App name='com.vantrel.client' updateAddress='" + address + "'><Entry version='" + version +
            "' forceUpdate='False' type='" + type + "' size='" + size + "'/></App></VersionList>";
 }
@@ -122,6 +123,8 @@ protected:
     bool Finished(ResourceUpdateManager& u) {
         return u.mComplete || u.mForceTermination || (!u.mCurVersion.empty() && !u.mNetworkConnections);
     }
+    // The login scene is queued: the client goes on.
+    static bool WentOn() { return ResourcesManager::Instance().initialised(); }
 
     testkit::HttpServer http_;
     std::mutex mutex_;
@@ -146,7 +149,7 @@ TEST_F(ResourceUpdateManagerTest, TheSameVersionGoesStraightOnWithoutDownloading
     EXPECT_TRUE(log.Contains("1111..."));
     EXPECT_TRUE(log.Contains("12222..."));
     EXPECT_EQ(u.mVersionFile.type, "resource");
-    EXPECT_EQ(u.mVersionFile.updateAddress, "http://x/app");
+    EXPECT_EQ(u.mVersionFile.updateAddress, "http://127.0.0.1:9/app");
     // The login scene is queued and loads.
     ASSERT_TRUE(RunUntil([] { return engine::SceneManager::GetActiveScene().name == "Pvp_Login"; }));
 }
@@ -204,17 +207,25 @@ TEST_F(ResourceUpdateManagerTest, AnEqualFileListDownloadsNothingMoreAndComplete
     EXPECT_TRUE(ResourcesManager::Instance().initialised());
 }
 
-TEST_F(ResourceUpdateManagerTest, BadOrMissingVersionListsEndTheFlow) {
+// Every way the version check can come to nothing says why in one line and goes on to the
+// login scene.
+TEST_F(ResourceUpdateManagerTest, AVersionCheckThatComesToNothingSaysWhyAndGoesOn) {
     struct Case {
         const char* what;
         const char* body;  // null: no version list on the server
         bool wrongLine;    // "更新版本错误" is written
+        const char* why;
     } cases[] = {
-        {"no version list", nullptr, false},
-        {"not XML", "<VersionList><App", true},
-        {"no entry for this application", "<L><App name='other.app'><E version='9' type='resource'/></App></L>", true},
-        {"a size that is no number", "<L><App name='com.vantrel.client'><E version='9' type='resource' size='big'/></App></L>", true},
-        {"an unknown type", "<L><App name='com.vantrel.client'><E version='9' type='other'/></App></L>", false},
+        {"no version list", nullptr, false, "could not be fetched (404 Not Found)"},
+        {"not XML", "<VersionList><App", true, "has no readable entry for com.vantrel.client"},
+        {"no entry for this application", "<L><App name='other.app'><E version='9' type='resource'/></App></L>", true,
+         "has no readable entry"},
+        {"a size that is no number", "<L><App name='com.vantrel.client'><E version='9' type='resource' size='big'/></App></L>",
+         true, "has no readable entry"},
+        {"an unknown type", "<L><App name='com.vantrel.client'><E version='9' type='other'/></App></L>", false,
+         "is neither a package nor resources"},
+        {"a package without an address", "<L><App name='com.vantrel.client'><E version='9' type='package' size='9'/></App></L>",
+         false, "names a new package without an address"},
     };
     for (const Case& c : cases) {
         {
@@ -226,24 +237,27 @@ TEST_F(ResourceUpdateManagerTest, BadOrMissingVersionListsEndTheFlow) {
         testkit::LogCapture log;
         ResourceUpdateManager& u = Updater();
         ASSERT_TRUE(RunUntil([&] { return log.Contains("1111..."); })) << c.what;
-        StepFrames(3);
         EXPECT_EQ(log.Contains("更新版本错误"), c.wrongLine) << c.what;
-        EXPECT_FALSE(ResourcesManager::Instance().initialised()) << c.what;
+        EXPECT_TRUE(log.Contains("The update stopped: ")) << c.what;
+        EXPECT_TRUE(log.Contains(c.why)) << c.what;
+        EXPECT_TRUE(WentOn()) << c.what;
+        EXPECT_TRUE(u.mUpdateTipText.empty()) << c.what;
         EXPECT_EQ(Requests(), std::vector<std::string>{"/version.xml"}) << c.what;
         EXPECT_FALSE(u.mComplete) << c.what;
         engine::Runtime::Reset();
     }
 }
 
-TEST_F(ResourceUpdateManagerTest, AServerThatIsDownEndsTheFlowAfterTheVersionRequest) {
+TEST_F(ResourceUpdateManagerTest, AServerThatIsDownEndsTheFlowAfterTheVersionRequestAndGoesOn) {
     http_.Stop();
     testkit::LogCapture log;
     ResourceUpdateManager& u = Updater();
     ASSERT_TRUE(RunUntil([&] { return log.Contains("1111..."); }));
-    StepFrames(3);
     EXPECT_FALSE(log.Contains("12222..."));
+    EXPECT_TRUE(log.Contains("The update stopped: the version list " + http_.Url() + "/version.xml could not be fetched"));
     EXPECT_FALSE(u.mComplete);
-    EXPECT_FALSE(ResourcesManager::Instance().initialised());
+    EXPECT_TRUE(WentOn());
+    ASSERT_TRUE(RunUntil([] { return engine::SceneManager::GetActiveScene().name == "Pvp_Login"; }));
 }
 
 TEST_F(ResourceUpdateManagerTest, ACutDownloadIsRetriedAndNeverReplacesTheGoodFile) {
@@ -258,12 +272,16 @@ TEST_F(ResourceUpdateManagerTest, ACutDownloadIsRetriedAndNeverReplacesTheGoodFi
             std::lock_guard<std::mutex> lock(mutex_);
             requests_.clear();
         }
+        testkit::LogCapture log;
         ResourceUpdateManager& u = Updater();
         ASSERT_TRUE(RunUntil([&] { return u.mForceTermination; }));
         int attempts = 0;
         for (const std::string& r : Requests()) attempts += r == "/Config/Table.xml";
         EXPECT_EQ(attempts, 6);  // the first and five retries
-        Step();
+        EXPECT_FALSE(WentOn());
+        Step();  // the next frame stops the flow and goes on
+        EXPECT_TRUE(log.Contains("The update stopped: " + http_.Url() + "/Config/Table.xml failed to download 6 times"));
+        EXPECT_TRUE(WentOn());
         EXPECT_FALSE(u.mComplete);
         EXPECT_EQ(Downloaded("Config/Table.xml"), "the good old table");
         EXPECT_FALSE(fs::exists(data_.str() + "/assetbundles/Config/Table.xml.part"));
@@ -276,6 +294,7 @@ TEST_F(ResourceUpdateManagerTest, TheProbeGivesUpAfterTenSecondsAndStopsTheFlow)
     Serve("version.xml", VersionList("1.1", "resource"));
     Serve("Version.bytes", FileList({{"missing.bytes", "x", 1}}));
     probe_ = "false";
+    testkit::LogCapture log;
     ResourceUpdateManager& u = Updater();
     ASSERT_TRUE(RunUntil([&] { return u.mNeedCheckNetWorkConnections; }));
     EXPECT_TRUE(u.mNetworkConnections);
@@ -290,33 +309,83 @@ TEST_F(ResourceUpdateManagerTest, TheProbeGivesUpAfterTenSecondsAndStopsTheFlow)
     }
     EXPECT_EQ(Requests().size(), settled);
     EXPECT_FALSE(u.mComplete);
+    EXPECT_TRUE(log.Contains("The update stopped: the download server did not answer the connection check for 10 seconds"));
+    EXPECT_TRUE(WentOn());
 }
 
-TEST_F(ResourceUpdateManagerTest, APackageShowsItsTipAndUnsafePathsAreNeverWritten) {
-    Serve("version.xml", VersionList("2.0", "package"));
+TEST_F(ResourceUpdateManagerTest, APackageTipFetchesThePackageOnConfirmOrGoesOnWithoutIt) {
+    const std::string package(2047, 'p');
+    Serve("dl/Vantrel-2.0.apk", package);
+    Serve("version.xml", VersionList("2.0", "package", http_.Url("/dl/Vantrel-2.0.apk?from=list")));
     {
+        testkit::LogCapture log;
         ResourceUpdateManager& u = Updater();
         ASSERT_TRUE(RunUntil([&] { return !u.mUpdateTipText.empty(); }));
         EXPECT_EQ(u.mUpdateTipText, "1K");  // 2047 bytes, cut down
-        EXPECT_FALSE(ResourcesManager::Instance().initialised());
-        testkit::LogCapture log;
+        StepFrames(3);
+        EXPECT_FALSE(WentOn());  // the tip waits for the player
         u.ConfirmUpdate(0, true);
-        EXPECT_TRUE(log.Contains("confirm update"));
-        u.CancelUpdate(0, true);
-        EXPECT_TRUE(ResourcesManager::Instance().initialised());
+        u.ConfirmUpdate(0, true);  // a second press finds the tip closed
+        EXPECT_EQ(log.Count("confirm update"), 2);
+        ASSERT_TRUE(RunUntil([] { return WentOn(); }));
+        const std::string saved = data_.str() + "/packages/Vantrel-2.0.apk";
+        EXPECT_EQ(u.mSavedPackage, saved);
+        EXPECT_EQ(engine::Resources::ReadFile(saved).value_or("<none>"), package);
+        EXPECT_TRUE(log.Contains("The new package is saved as " + saved));
+        EXPECT_EQ(Requests(), (std::vector<std::string>{"/version.xml", "/dl/Vantrel-2.0.apk"}));
     }
     engine::Runtime::Reset();
 
-    Serve("version.xml", VersionList("2.0", "package", ""));
+    // Not now: nothing is fetched.
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        requests_.clear();
+    }
+    {
+        ResourceUpdateManager& u = Updater();
+        ASSERT_TRUE(RunUntil([&] { return !u.mUpdateTipText.empty(); }));
+        u.CancelUpdate(0, true);
+        EXPECT_TRUE(WentOn());
+        StepFrames(2);
+        u.ConfirmUpdate(0, true);  // the tip has gone: nothing to fetch
+        StepFrames(2);
+        EXPECT_EQ(Requests(), std::vector<std::string>{"/version.xml"});
+    }
+    engine::Runtime::Reset();
+
+    // An address that is no web address is never fetched.
+    Serve("version.xml", VersionList("2.0", "package", "file:///etc/passwd"));
     {
         testkit::LogCapture log;
         ResourceUpdateManager& u = Updater();
-        ASSERT_TRUE(RunUntil([&] { return log.Contains("12222..."); }));
-        StepFrames(2);
-        EXPECT_TRUE(u.mUpdateTipText.empty());
+        ASSERT_TRUE(RunUntil([&] { return !u.mUpdateTipText.empty(); }));
+        u.ConfirmUpdate(0, true);
+        EXPECT_TRUE(log.Contains("The update stopped: the new package's address is not an http or https address"));
+        EXPECT_TRUE(WentOn());
+        int files = 0;
+        for (const auto& e : fs::directory_iterator(data_.str() + "/packages")) files += e.path().filename() != "Vantrel-2.0.apk";
+        EXPECT_EQ(files, 0);
     }
-    engine::Runtime::Reset();
+}
 
+TEST_F(ResourceUpdateManagerTest, APackageIsSavedUnderAPlainNameOnly) {
+    const struct {
+        const char* address;
+        const char* name;
+    } cases[] = {
+        {"https://cdn.example/dl/Vantrel-2.0_b.apk?x=1#top", "Vantrel-2.0_b.apk"},
+        {"http://cdn.example/dl/../../settings", "settings"},
+        {"http://cdn.example/dl/..", "package"},
+        {"http://cdn.example/.profile", "package"},
+        {"http://cdn.example/dl/", "package"},
+        {"http://cdn.example", "package"},
+        {"http://cdn.example/a%2F..%2Fb", "package"},
+        {"http://cdn.example/a\\b", "package"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ResourceUpdateManager::PackageFileName(c.address), c.name) << c.address;
+}
+
+TEST_F(ResourceUpdateManagerTest, UnsafePathsAreNeverWritten) {
     Serve("version.xml", VersionList("2.0", "resource"));
     Serve("Version.bytes", FileList({{"../escape.txt", "x", 1}, {"/abs.txt", "x", 1}, {"ok.txt", "x", 2}}));
     Serve("ok.txt", "ok");

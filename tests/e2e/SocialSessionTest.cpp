@@ -607,7 +607,7 @@ TEST_F(SocialSessionTest, TheMailListOpensAMailShowsItsAttachmentsAndTakesThem) 
     EXPECT_EQ(Rows(titles), (std::vector<std::string>{"9", "5"}));
 }
 
-TEST_F(SocialSessionTest, NoticesNamingUnknownFriendsOrMailsAreLoggedAndChangeNothing) {
+TEST_F(SocialSessionTest, NoticesNamingUnknownFriendsOrMailsAreLoggedAndKeepTheLists) {
     ASSERT_NO_FATAL_FAILURE(StartSocialServer());
     ASSERT_NO_FATAL_FAILURE(SendLists());
     ASSERT_NO_FATAL_FAILURE(Inject("send NotifyMsgFromUser { guididx: 7007 nickname: \"Stranger\" chatstr: \"psst\" }"));
@@ -632,8 +632,10 @@ TEST_F(SocialSessionTest, NoticesNamingUnknownFriendsOrMailsAreLoggedAndChangeNo
     EXPECT_TRUE(log.Contains("no mail 99 for its text"));
     auto& store = FriendManager::Instance();
     EXPECT_EQ(store.AllFriends.Count() + store.AllBlackDic.Count(), 3u);
-    EXPECT_TRUE(store.AllTalkDic.ContainsKey(7007));  // the stranger's lines are kept
-    EXPECT_TRUE(Shown(kList + "2002/HighLight"));    // the selection too
+    // The windows are told of the ended relations all the same: the talk with the stranger
+    // ends as with any removed friend, and the list is built afresh with nothing selected.
+    EXPECT_FALSE(store.AllTalkDic.ContainsKey(7007));
+    EXPECT_FALSE(Shown(kList + "2002/HighLight"));
     EXPECT_EQ(Rows(kList), (std::vector<std::string>{"2002", "3003"}));
     EXPECT_EQ(MailModel::Instance().mailList.size(), 1u);
     EXPECT_EQ(Text(kOpenMail + "Content"), "Welcome!");

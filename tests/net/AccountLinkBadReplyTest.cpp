@@ -48,8 +48,6 @@ TEST_F(AccountLinkBadReplyTest, UnreadableRepliesAreDroppedWithALogLine) {
         {b0, B64Reply({"200", "PC-9"}), "SB0 reply dropped: 3 items needed, 2 given"},
         {b0, B64Reply({"200", "PC-9", "gold"}), "SB0 reply dropped: the shop id is not a decimal int32"},
         {b1, B64Reply({"200", "0"}), "SB1 reply dropped: 3 items needed, 2 given"},
-        {b1, B64Reply({"200", "0", "lots"}), "SB1 reply dropped: the new amount is not a decimal number"},
-        {b1, B64Reply({"200", "1", "-5"}), "SB1 reply dropped: the new amount is not a decimal number"},
         {b1, B64Reply({"200", "2", "600"}), "SB1 reply dropped: unknown currency kind 2"},
     };
     for (const auto& c : cases) {

@@ -168,6 +168,16 @@ TEST_F(BattleStatsNoticesTest, HeroListKillsDeathsCpAndItemsReachTheScoreboard) 
     // Items for a soldier stop with an error after the local bag took the first entry.
     Send("NotifyGoodsInfo { guid: 6001 info { num: 1 pos: 5 tyepid: 1001 } }");
     EXPECT_TRUE(log.Contains("Handle Error msgid: 19"));
+    // The bag has slots 0 to 5: an entry for any other slot changes nothing and tells nobody.
+    events.Listen(EGameEvent::eGameEvent_UpdateUserGameItems);
+    Send("NotifyGoodsInfo { guid: 5001 info { num: 1 pos: 6 tyepid: 1001 } info { num: 1 pos: -1 tyepid: 1001 } }");
+    for (int slot : {6, -1}) {
+        EXPECT_FALSE(self->UserGameItems.ContainsKey(slot)) << slot;
+        EXPECT_EQ(me.GetId(slot), 0) << slot;
+    }
+    EXPECT_EQ(bag.Seat, 4);
+    EXPECT_EQ(events.Count("eGameEvent_UpdateUserGameItems"), 0);
+    events.Clear();
 
     // A death: the scoreboard, the kill notice (the victim has a row), the two events.
     events.Listen(EGameEvent::eGameEvent_NotifyChangeDeaths);

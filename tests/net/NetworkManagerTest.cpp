@@ -140,6 +140,26 @@ TEST_F(NetworkManagerTest, FirstMessageFollowsTheServerType) {
     }
 }
 
+// A gate login whose write fails closes the connection at once; the lobby side must not then
+// hear that a connection opened.
+TEST_F(NetworkManagerTest, AGateConnectionLostByItsFirstMessageIsNotReportedOpened) {
+    LoopbackTcpServer server;
+    NetworkManager::Controller c;
+    c.GameLogin = [this] {
+        firstMessages.push_back("gate login");
+        net->Close();  // what a failed write does
+    };
+    net->SetController(std::move(c));
+    net->Init("127.0.0.1", server.Port(), ServerType::GateServer);
+    net->Update(0);
+    ASSERT_TRUE(server.Accept());
+    ASSERT_TRUE(StepUntil([&] { return !firstMessages.empty(); }));
+    net->canReconnect = false;
+    EXPECT_FALSE(net->IsConnected());
+    EXPECT_EQ(fails, 1);
+    EXPECT_EQ(successes, 0);
+}
+
 TEST_F(NetworkManagerTest, FramesAreHandedOverOnTheStepAfterTheyArrive) {
     LoopbackTcpServer server;
     ASSERT_NO_FATAL_FAILURE(ConnectTo(server, ServerType::GateServer));

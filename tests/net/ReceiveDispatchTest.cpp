@@ -270,6 +270,15 @@ TEST_F(ReceiveDispatchTest, EveryLobbyHandlerIsReachedThroughAFrame) {
          }},
         {"send NotifyUserSNSListChange { guididx: 50 type: 1 }",
          [&] { return !friends.AllFriends.ContainsKey(50) && Recorded("eGameEvent_RemoveFriendEnd(50)"); }},
+        // An id on neither list, and a type that names no list: the windows hear of it all the
+        // same, and nothing is taken off.
+        {"send NotifyUserSNSListChange { guididx: 777 type: 1 }",
+         [&] { return rec.Count("eGameEvent_RemoveFriend(777)") == 1 && rec.Count("eGameEvent_RemoveFriendEnd(777)") == 1; }},
+        {"send NotifyUserSNSListChange { guididx: 60 type: 3 }",
+         [&] {
+             return rec.Count("eGameEvent_RemoveFriend(60)") == 1 && rec.Count("eGameEvent_RemoveFriendEnd(60)") == 1 &&
+                    friends.AllBlackDic.ContainsKey(60);
+         }},
         {"send NotifyMsgFromUser { guididx: 70 nickname: \" pal \" headid: 1 chatstr: \"one\" }",
          [&] { return Holds(friends.AllTalkDic, 70u, [](const auto& chat) { return chat->NickName == " pal "; }); }},
         {"send NotifyMsgFromUser { guididx: 70 nickname: \" pal \" headid: 1 chatstr: \"two\" }",
