@@ -114,7 +114,9 @@ TEST_F(MarketWindowsTest, ThePurchaseWindowShowsThePricesItsGoodsIsSoldFor) {
         {100003, 100003, false, nullptr, nullptr}, // owned: nothing to buy
         {100102, 100002, false, "1200", "40"},     // time-limited: the table's two prices
         {100102, 100002, true, nullptr, nullptr},  // ... none once the hero is owned for good
-        {100101, 100001, false, "900", "30"},      // time-limited and never offered: the table's prices
+        // Never offered: no price to show, both buttons with the layout's labels, whatever
+        // the table holds.
+        {100101, 100001, false, "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.goods) + (c.ownRoot ? " root owned" : ""));
