@@ -262,11 +262,15 @@ TEST_F(MarketTest, TimeLimitedHeroesShowTheirPricesOwnedMarksAndTimeLeft) {
     EXPECT_TRUE(Shown(kInfo + "CloseBtn"));
     EXPECT_EQ(UiDriver::Find(kPopup + "Black"), nullptr);
     ASSERT_NO_FATAL_FAILURE(Click(kInfo + "CloseBtn"));
-    // Its card shows the hero owned at once and counts down from three days.
-    EXPECT_EQ(Card(kTimedCards + "1/"), "Kael IsOwn");
+    // Its card keeps the mark of the permanent hero, not held, until the list is shown again;
+    // it counts down from three days.
+    EXPECT_EQ(Card(kTimedCards + "1/"), "Kael Cost/Gold1 Cost/Crystal1");
     EXPECT_TRUE(Text(kTimedCards + "1/TimeLeft").rfind("2d 23:59:5", 0) == 0 ||
                 Text(kTimedCards + "1/TimeLeft") == "3d 00:00:00")
         << Text(kTimedCards + "1/TimeLeft");
+    ASSERT_NO_FATAL_FAILURE(Tab(kTimed + "SelectKind/Spell"));
+    ASSERT_NO_FATAL_FAILURE(Tab(kTimed + "SelectKind/All"));
+    EXPECT_EQ(Card(kTimedCards + "1/"), "Kael (3 days) IsOwn");
 
     // Buying Lyra for good marks her time-limited card owned, without a time.
     ASSERT_NO_FATAL_FAILURE(Inject("send NotifyGetNewCommodity { Commodityid: 100002 }"));
