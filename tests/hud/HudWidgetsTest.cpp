@@ -9,7 +9,9 @@
 #include "battle/Iselfplayer.h"
 #include "battle/PlayerManager.h"
 #include "core/EventCenter.h"
+#include "engine/Application.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Resources.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiDriver.h"
@@ -123,6 +125,60 @@ TEST_F(HudWindowsTest, ASkillWithoutATableRowShowsAnEmptyButtonThatATapSurvives)
     EXPECT_TRUE(UiDriver::Click("SkillWindow(Clone)/Adjust/Button_1").ok);
     Step();
     EXPECT_TRUE(UiDriver::IsShown("SkillWindow(Clone)/Adjust/Button_1"));
+}
+
+TEST_F(HudWindowsTest, AHeldSkillsTooltipClosesWhenTheFingerOrTheMouseButtonLifts) {
+    EnterBattle(10002);
+    struct PlatformBack {
+        engine::RuntimePlatform saved = engine::Application::platform();
+        ~PlatformBack() { engine::Application::setPlatform(saved); }
+    } restore;
+    auto frames = [this](double seconds) {
+        for (double t = 0; t < seconds; t += 0.05) {
+            Step(0.05);
+            Vantrel::View::WindowManager::Instance().Update(0.05f);
+        }
+    };
+    enum Lift { TouchEnded, TouchCancelled, MouseUp };
+    auto lift = [&](Lift how) {
+        // Somewhere away from every widget: only the input's state can close the tooltip.
+        const engine::Vector2 away{5, 5};
+        if (how == MouseUp) {
+            engine::Input::InjectMouseDown(0, away);
+            frames(0.05);
+            engine::Input::InjectMouseUp(0, away);
+            return;
+        }
+        engine::Touch t;
+        t.fingerId = 0;
+        t.position = away;
+        engine::Input::InjectTouch(t);
+        frames(0.05);
+        t.phase = how == TouchEnded ? engine::TouchPhase::Ended : engine::TouchPhase::Canceled;
+        engine::Input::InjectTouch(t);
+    };
+    using P = engine::RuntimePlatform;
+    const struct {
+        P platform;
+        Lift how;
+        bool closes;
+    } cases[] = {{P::Android, TouchEnded, true},    {P::Android, TouchCancelled, true}, {P::IPhonePlayer, TouchEnded, true},
+                 {P::Android, MouseUp, false},      {P::LinuxPlayer, MouseUp, true},    {P::LinuxPlayer, TouchEnded, false}};
+    const std::string button = "SkillWindow(Clone)/Adjust/Button_1";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.platform)) + " lift " + std::to_string(c.how));
+        engine::Application::setPlatform(c.platform);
+        ASSERT_TRUE(UiDriver::Press(button, true).ok);
+        frames(1.3);
+        ASSERT_TRUE(UiDriver::IsShown("SkillInfoPanel(Clone)"));
+        lift(c.how);
+        frames(0.1);
+        EXPECT_EQ(UiDriver::IsShown("SkillInfoPanel(Clone)"), !c.closes);
+        // The button's own release closes it in any case.
+        ASSERT_TRUE(UiDriver::Press(button, false).ok);
+        frames(0.1);
+        EXPECT_FALSE(UiDriver::IsShown("SkillInfoPanel(Clone)"));
+    }
 }
 
 TEST_F(HudWindowsTest, TheMinimapHoldsIconsInsideTheMapAndTurnsForTheOtherSide) {
