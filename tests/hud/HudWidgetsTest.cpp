@@ -15,6 +15,8 @@
 #include "engine/Resources.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiDriver.h"
+#include "hud/DeathCtrl.h"
+#include "hud/DeathWindow.h"
 #include "hud/GamePlayWindow.h"
 #include "hud/HudText.h"
 #include "hud/MiniMapWindow.h"
@@ -178,6 +180,49 @@ TEST_F(HudWindowsTest, AHeldSkillsTooltipClosesWhenTheFingerOrTheMouseButtonLift
         ASSERT_TRUE(UiDriver::Press(button, false).ok);
         frames(0.1);
         EXPECT_FALSE(UiDriver::IsShown("SkillInfoPanel(Clone)"));
+    }
+}
+
+TEST_F(HudWindowsTest, CountdownDigitsShowWhatFitsAndTheirLargestNumberBeyondIt) {
+    EnterBattle(10002);
+    auto frames = [this](double seconds) {
+        for (double t = 0; t < seconds; t += 0.05) {
+            Step(0.05);
+            Vantrel::View::WindowManager::Instance().Update(0.05f);
+        }
+    };
+    auto sprite = [](const std::string& path) { return Icon(path); };
+    const std::string countdown = "Countdown(Clone)/";
+    const struct {
+        std::int64_t seconds;
+        const char* shown;  // tens then units
+    } battle[] = {{5, "05"}, {99, "99"}, {100, "99"}, {120, "99"}};
+    for (const auto& c : battle) {
+        EventCenter::Broadcast<std::int64_t>(EGameEvent::eGameEvent_BattleTimeDownEnter, c.seconds);
+        EXPECT_EQ(sprite(countdown + "Minute") + sprite(countdown + "Second"), c.shown) << c.seconds;
+    }
+    // Counting down from 101: 99 until the count fits, then every second one less.
+    EventCenter::Broadcast<std::int64_t>(EGameEvent::eGameEvent_BattleTimeDownEnter, std::int64_t{101});
+    frames(2.2);  // two ticks, each a little over a second of frames
+    EXPECT_EQ(sprite(countdown + "Minute") + sprite(countdown + "Second"), "99");
+    frames(1.1);
+    EXPECT_EQ(sprite(countdown + "Minute") + sprite(countdown + "Second"), "98");
+
+    // The death window's three digits, the higher ones shown only when the wait needs them.
+    Vantrel::Ctrl::DeathCtrl::Instance().Enter();
+    auto* death = Vantrel::View::WindowManager::Instance().GetWindow<Vantrel::View::DeathWindow>(EWindowType::EMT_DeathWindow);
+    ASSERT_TRUE(death && death->IsVisible());
+    const std::string digits = "DeathInterface(Clone)/ResurrectionTime/";
+    const struct {
+        int seconds;
+        const char* shown;  // the digits shown, highest first
+    } waits[] = {{7, "7"}, {75, "75"}, {120, "120"}, {999, "999"}, {1234, "999"}, {2147483647, "999"}};
+    for (const auto& c : waits) {
+        death->ShowDigits(c.seconds);
+        std::string shown;
+        for (const char* d : {"Minute3", "Minute2", "Minute1"})
+            if (UiDriver::IsShown(digits + d)) shown += sprite(digits + d);
+        EXPECT_EQ(shown, c.shown) << c.seconds;
     }
 }
 
