@@ -110,17 +110,20 @@ void DeathWindow::OnEnable() {
 
 void DeathWindow::ShowDigits(int value) {
     if (value < 0) return;
+    // Three digits hold up to 999 s: a longer wait shows 999 until it fits, rather than its
+    // last three digits, which would read as a short wait.
+    const int shown = std::min(value, kMaxShown);
     if (NumberSprite) {
-        NumberSprite->setSpriteName(Digit(value % 10));
+        NumberSprite->setSpriteName(Digit(shown % 10));
         SetShown(NumberSprite->gameObject(), true);
     }
     if (DecadeSprite) {
-        DecadeSprite->setSpriteName(Digit((value / 10) % 10));
-        SetShown(DecadeSprite->gameObject(), value > 9);
+        DecadeSprite->setSpriteName(Digit((shown / 10) % 10));
+        SetShown(DecadeSprite->gameObject(), shown > 9);
     }
     if (HundredsSprite) {
-        HundredsSprite->setSpriteName(Digit((value / 100) % 10));
-        SetShown(HundredsSprite->gameObject(), value >= 100);
+        HundredsSprite->setSpriteName(Digit((shown / 100) % 10));
+        SetShown(HundredsSprite->gameObject(), shown >= 100);
     }
     if (value != shown_) {
         shown_ = value;
@@ -205,8 +208,11 @@ void TimeDownWindow::ShowTime(std::int64_t t) {
 void TimeDownWindow::Stop(std::int64_t) { Hide(); }
 
 void TimeDownWindow::Draw(std::int64_t t) {
-    if (mMinute) mMinute->setSpriteName(Digit(t / 10));
-    if (mSecond) mSecond->setSpriteName(Digit(t % 10));
+    // Two digits hold up to 99 s: a longer countdown shows 99 until it fits, rather than
+    // its last two digits, which would count down to 00 and jump back to 99.
+    const std::int64_t shown = std::min<std::int64_t>(t, kMaxShown);
+    if (mMinute) mMinute->setSpriteName(Digit(shown / 10));
+    if (mSecond) mSecond->setSpriteName(Digit(shown % 10));
     if (engine::GameObject* root = mAnimation.get()) {
         if (auto* anim = root->GetComponent<engine::Animation>()) {
             anim->Stop();

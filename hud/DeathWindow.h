@@ -20,6 +20,9 @@ namespace Vantrel::View {
 
 class DeathWindow : public BaseWindow {
 public:
+    // The most seconds the three digits show.
+    static constexpr int kMaxShown = 999;
+
     DeathWindow();
 
     void Init() override;
@@ -38,7 +41,8 @@ public:
     void OnStoreClick(int, bool);
     // Moves the main camera by a drag of `delta` screen pixels, inside the map's edges.
     void PanCamera(engine::Vector2 delta);
-    // Shows `value` seconds in the digit sprites; a negative value changes nothing.
+    // Shows `value` seconds in the digit sprites, at most kMaxShown; a negative value
+    // changes nothing.
     void ShowDigits(int value);
 
     engine::Ref<engine::GameObject> BtnStore, RecoveryBtn;
@@ -56,6 +60,9 @@ private:
 // The countdown before a battle starts: two digit sprites ticking once a second.
 class TimeDownWindow : public BaseWindow {
 public:
+    // The most seconds the two digits show.
+    static constexpr std::int64_t kMaxShown = 99;
+
     TimeDownWindow();
 
     void Init() override;
@@ -72,6 +79,8 @@ public:
     void ShowTime(std::int64_t t);
     // The battle's start time has come: the window hides.
     void Stop(std::int64_t);
+    // Shows `t` seconds in the two digit sprites, at most kMaxShown, and replays the
+    // root's animation.
     void Draw(std::int64_t t);
 
     engine::Ref<engine::ui::Sprite> mMinute, mSecond;

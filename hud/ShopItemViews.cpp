@@ -131,7 +131,8 @@ void BuyPackageItem::AddButtonListener(engine::Transform* head) {
         arrowUpDown[1] = ChildOf(shop->transform(), "SelectBG/InfoPageCtrl/Btn2");
     }
     ShowArrows(false, true);
-    if (engine::ui::ScrollView* view = ScView.get()) view->onDragFinished.Add([this](engine::ui::ScrollView*) { OnDragFinished(); });
+    // The arrows are decided as a drag of the grid starts, from where the content lies then.
+    if (engine::ui::ScrollView* view = ScView.get()) view->onDragStarted.Add([this](engine::ui::ScrollView*) { OnDragFinished(); });
 }
 
 void BuyPackageItem::ShowArrows(bool up, bool down) {
@@ -140,12 +141,16 @@ void BuyPackageItem::ShowArrows(bool up, bool down) {
 }
 
 void BuyPackageItem::OnDragFinished() {
-    // The arrows say which way more rows lie: none above on the first page, none below on
-    // the last.
-    UICenterTurnPage* page = turnPage.get();
-    if (!page) return;
-    const int pages = page->GetTotalPage();
-    ShowArrows(page->pageIndex > 0, page->pageIndex + 1 < pages);
+    // Content that must move up to fit was pulled down past its top: nothing lies above it,
+    // only the down arrow shows. Content out of place the other way was pushed past its end:
+    // only the up arrow. Content in place may move either way: both.
+    engine::ui::ScrollView* view = ScView.get();
+    if (!view) return;
+    const engine::Vector3 offset = view->ConstrainOffset();
+    if (offset.magnitude() > 0.5f)
+        ShowArrows(offset.y <= 0, offset.y > 0);
+    else
+        ShowArrows(true, true);
 }
 
 std::vector<int> BuyPackageItem::SortItemByPrice(const std::vector<int>& list) {
@@ -183,7 +188,6 @@ void BuyPackageItem::ToggleSelectItem(const std::vector<int>& items) {
     OnShowItemInUserInterface();
     OnButtonClickFunc(0);
     if (UICenterTurnPage* page = turnPage.get()) page->Reset();
-    OnDragFinished();
 }
 
 const char* BuyPackageItem::RecommendBadge(int i, int item) {

@@ -83,10 +83,13 @@ public:
     void OnButtolDbClickFunc(int ie) override;
     void OnShowItemInUserInterface() override;
     void SetSelectSpriteVisiable(int index, bool visiable) override;
-    // Loads a page: the grid shows `items` sorted by price and selects its first cell.
+    // Loads a page: the grid shows `items` sorted by price and selects its first cell; the
+    // up arrow hides and the down arrow shows.
     void ToggleSelectItem(const std::vector<int>& items);
     // Costs ascending, equal costs in table order; an id without an item row never moves.
     static std::vector<int> SortItemByPrice(const std::vector<int>& list);
+    // Sets the arrows from where the content lies in the grid's panel; runs as a drag of
+    // the grid starts.
     void OnDragFinished();
     // The recommendation badge ("Early", "Medium", "Later") of cell i on page 6, or none.
     static const char* RecommendBadge(int i, int item);

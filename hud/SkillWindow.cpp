@@ -12,6 +12,7 @@
 #include "core/GameConstDefine.h"
 #include "core/GameMethod.h"
 #include "core/LoadUiResource.h"
+#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/Input.h"
@@ -387,13 +388,22 @@ void SkillWindow::Update(float deltaTime) {
         mIsShowDes = true;
         mCurSkillPress = -1;
     }
-    if (engine::Input::GetMouseButtonUp(0)) CloseTooltip();
+    if (FingerLifted()) CloseTooltip();
     mElapseTime += deltaTime;
     if (mElapseTime > 0.2f) {
         mElapseTime = 0;
         Housekeeping();
     }
     ReportCooldowns();
+}
+
+bool SkillWindow::FingerLifted() {
+    // A release outside the button closes the tooltip too: on a phone the first finger's
+    // touch ending, elsewhere the left mouse button going up.
+    if (!engine::Application::isMobilePlatform()) return engine::Input::GetMouseButtonUp(0);
+    if (engine::Input::touchCount() == 0) return false;
+    const engine::TouchPhase phase = engine::Input::GetTouch(0).phase;
+    return phase == engine::TouchPhase::Ended || phase == engine::TouchPhase::Canceled;
 }
 
 void SkillWindow::Housekeeping() {

@@ -89,6 +89,8 @@ public:
 
 private:
     void CloseTooltip();
+    // This frame lifted the finger (or the mouse button) that may be holding a tooltip open.
+    static bool FingerLifted();
     void ShowPressEffect(int btn);
     void ShowCdEndEffect(int btn);
     void RemoveCdEndEffect(int btn);

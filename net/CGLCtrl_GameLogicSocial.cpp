@@ -173,9 +173,10 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyQueryNickNameRet(Stream stream) {
 int CGLCtrl_GameLogic::OnNetMsg_UserBeInvitedToBattle(Stream stream) {
     const GSToGC::UserBeInvitedToBattle* pMsg = nullptr;
     if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
-    // The wire room number is a 32-bit integer; it is taken as unsigned.
+    // The wire room number is a signed 32-bit integer, widened with its sign: the 64-bit join
+    // request then carries the same number for a server that reads it as signed.
     Vantrel::Ctrl::InviteOtherPlayer::Instance().SetInviteion(
-        static_cast<std::uint32_t>(pMsg->battleid()), pMsg->pwd(),
+        static_cast<std::uint64_t>(static_cast<std::int64_t>(pMsg->battleid())), pMsg->pwd(),
         static_cast<int>(engine::text::Utf16Length(pMsg->pwd())), pMsg->invitor());
     EventCenter::Broadcast(EGameEvent::eGameEvent_NewInviteRoom);
     EventCenter::Broadcast<std::string>(EGameEvent::eGameEvent_InviteAddRoom, pMsg->invitor());

@@ -1,7 +1,6 @@
 #include "ui/PresonInfoWindow.h"
 
 #include "config/ConfigReader.h"
-#include "core/CTools.h"
 #include "core/Debugger.h"
 #include "core/EventCenter.h"
 #include "core/GameConstDefine.h"
@@ -190,11 +189,7 @@ void PresonInfoWindow::SureClickBtn(int, bool) {
         msg.ShowMsg(-130861);
         return;
     }
-    // The registration's character rule holds for a new name too.
-    if (!CTools::CheckName(typed)) {
-        msg.ShowMsg(10000);
-        return;
-    }
+    // The name goes as typed, blanks and all: the server decides what a name may hold.
     Ctrl::PresonInfoCtrl::Instance().ChangeNickName(typed);
     mNewTemp->setValue(kEnterNewName);
 }

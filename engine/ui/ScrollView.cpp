@@ -84,14 +84,22 @@ void ScrollView::MoveAbsolute(Vector3 world) {
 
 bool ScrollView::RestrictWithinBounds(bool instant) { return RestrictWithinBounds(instant, true, true); }
 
-bool ScrollView::RestrictWithinBounds(bool instant, bool horizontal, bool vertical) {
+Vector3 ScrollView::ConstrainOffset() const {
     Panel* p = panel();
-    if (!p) return false;
+    if (!p) return {};
     Bounds b = bounds();
     Vector3 c = p->CalculateConstrainOffset({b.min().x, b.min().y}, {b.max().x, b.max().y});
-    if (!horizontal || !canMoveHorizontally()) c.x = 0;
-    if (!vertical || !canMoveVertically()) c.y = 0;
+    if (!canMoveHorizontally()) c.x = 0;
+    if (!canMoveVertically()) c.y = 0;
     c.z = 0;
+    return c;
+}
+
+bool ScrollView::RestrictWithinBounds(bool instant, bool horizontal, bool vertical) {
+    if (!panel()) return false;
+    Vector3 c = ConstrainOffset();
+    if (!horizontal) c.x = 0;
+    if (!vertical) c.y = 0;
     if (c.sqrMagnitude() <= 0.01f) return false;
     if (!instant && dragEffect == DragEffect::MomentumAndSpring) {
         Vector3 to = transform()->localPosition() + c;

@@ -60,6 +60,9 @@ public:
     // Moves the content by `local` (panel space), clip region kept in place on screen.
     void MoveRelative(Vector3 local);
     void MoveAbsolute(Vector3 world);
+    // The move that would bring the content inside the panel, along the axes the view
+    // moves (zero when it lies inside, or without a panel).
+    Vector3 ConstrainOffset() const;
     // Brings the content inside the panel; true when it had to move. `instant` false with a
     // spring drag effect springs it there.
     bool RestrictWithinBounds(bool instant);

@@ -106,10 +106,9 @@ void HeroTimeLimitWindow::FillCard(HeroCard& card, int goodsId) {
     if (card.mSpriteIcon) card.mSpriteIcon->setSpriteName(row->DefaultIcon);
     if (card.mName) card.mName->setText(row->Name);
     auto& owned = Model::GameUserModel::Instance().OwnedHeroInfoDict;
-    // The goods the card lists counts too: a time-limited hero just bought shows as owned at
-    // once, not only from the next kind chosen.
-    const bool isOwn =
-        owned.ContainsKey(goodsId) || owned.ContainsKey(card.mGoodsId) || owned.ContainsKey(card.mGoodsIdChild);
+    // Owned: the goods drawn or the hero's permanent goods. A refresh draws the permanent
+    // goods, so a time-limited purchase shows its mark from the next list display on.
+    const bool isOwn = owned.ContainsKey(goodsId) || owned.ContainsKey(card.mGoodsId);
     W::SetShown(card.IsOwn.get(), isOwn);
 
     const HeroBuyConfigInfo* offer =

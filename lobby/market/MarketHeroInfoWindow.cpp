@@ -12,7 +12,6 @@
 #include "lobby/market/MarketHeroListCtrl.h"
 #include "lobby/market/MarketHeroListModel.h"
 #include "tutorial/guide/UIGuideCtrl.h"
-#include "ui/EPurchaseType.h"
 #include "ui/GameUserModel.h"
 
 namespace Vantrel::View {
@@ -68,7 +67,6 @@ void MarketHeroInfoWindow::InitWidget() {
 void MarketHeroInfoWindow::RealseWidget() {
     mHeroInfo = nullptr;
     pendingGoods_ = 0;
-    askedGoods_ = 0;
 }
 
 void MarketHeroInfoWindow::OnAddListener() {
@@ -123,12 +121,14 @@ void MarketHeroInfoWindow::OnTutorialChange() {
 void MarketHeroInfoWindow::SetShow(int goodsId, bool enabled) {
     W::SetShown(mGoldBtn.get(), enabled);
     W::SetShown(mCrystalBtn.get(), enabled);
-    if (!enabled) return;
+    const Model::MarketGoodsInfo* info = Model::MarketHeroListModel::Instance().HeroListDict.Find(goodsId);
+    // Without the server's offer there is no price to show: the buttons keep the layout's
+    // labels, and a press asks the server, which knows the price.
+    if (!enabled || !info) return;
     auto label = [](const engine::Ref<engine::GameObject>& btn, int price) {
         W::SetText(W::Find(btn.get(), "label"), std::to_string(price));
     };
-    const Model::MarketGoodsInfo* info = Model::MarketHeroListModel::Instance().HeroListDict.Find(goodsId);
-    if (info && (info->RLDiamondPrice == 0 || info->RLGoldPrice == 0)) {
+    if (info->RLDiamondPrice == 0 || info->RLGoldPrice == 0) {
         // One price: the diamond button alone, or the gold button in its place.
         W::SetShown(mCrystalBtn.get(), info->RLDiamondPrice != 0);
         label(mCrystalBtn, info->RLDiamondPrice);
@@ -140,15 +140,14 @@ void MarketHeroInfoWindow::SetShow(int goodsId, bool enabled) {
     }
     const HeroBuyConfigInfo* row = ConfigReader::GetHeroBuyInfo(goodsId);
     if (!row) return;
-    if (info && row->Time == -1) {
+    if (row->Time == -1) {
         // A permanent offer in both currencies: the server's prices.
         label(mGoldBtn, info->RLGoldPrice);
         label(mCrystalBtn, info->RLDiamondPrice);
         return;
     }
-    // A time-limited goods, or one the server has not offered: the table's two prices,
-    // unless the hero is already held for good.
-    const bool rootOwned = row->Time != -1 && Owned(Ctrl::MarketHeroListCtrl::Instance().GetRootGoods());
+    // A time-limited goods: the table's two prices, unless the hero is already held for good.
+    const bool rootOwned = Owned(Ctrl::MarketHeroListCtrl::Instance().GetRootGoods());
     if (rootOwned || row->Consume.size() < 2) {
         W::SetShown(mGoldBtn.get(), false);
         W::SetShown(mCrystalBtn.get(), false);
@@ -188,7 +187,6 @@ void MarketHeroInfoWindow::Buy(ConsumeType type) {
         return;
     }
     if (countable) pendingGoods_ = goods;
-    askedGoods_ = goods;
     Ctrl::MarketHeroListCtrl::Instance().MarketHeroAskBuyGoods(goods, type);
 }
 
@@ -207,13 +205,6 @@ void MarketHeroInfoWindow::OnRefreshGoodHero(int goodsId) {
         // follow the new ownership.
         SetShow(shown, !Owned(shown));
     }
-    if (goodsId != askedGoods_) return;
-    askedGoods_ = 0;
-    const HeroBuyConfigInfo* row = ConfigReader::HeroBuyXmlInfoDict().Find(goodsId);
-    if (!row) return;
-    EventCenter::Broadcast(EGameEvent::eGameEvent_PurchaseSuccessWindowEnter);
-    EventCenter::Broadcast<EPurchaseType, std::string, std::string, int>(
-        EGameEvent::eGameEvent_PurchaseRuneSuccessWin, EPurchaseType::EPT_Hero, row->Name, row->DefaultIcon, 1);
 }
 
 }  // namespace Vantrel::View

@@ -1,8 +1,8 @@
 #pragma once
 // The hero purchase window: one hero goods in detail (portrait, skills, story, how to play)
 // with a gold and a diamond button carrying the prices. A press checks the account's money
-// and asks the server to buy; the new-goods notice then hides the buttons and the purchase
-// success popup shows the hero.
+// and asks the server to buy; the new-goods notice then hides the buttons, and the window
+// stays open on the hero just bought.
 #include <string>
 
 #include "engine/Object.h"
@@ -52,8 +52,6 @@ private:
     void Buy(GameDefine::ConsumeType type);
     // A time-limited goods asked for and not yet answered: a second press would buy it twice.
     int pendingGoods_ = 0;
-    // The goods whose purchase this window asked for, told by the popup once it arrives.
-    int askedGoods_ = 0;
     engine::Ref<engine::ui::Toggle> mSkills, mStory, mTutorial, mSkins;
     engine::Ref<engine::GameObject> mGoldBtn, mCrystalBtn, mCloseBtn;
 };

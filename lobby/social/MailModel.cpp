@@ -48,16 +48,17 @@ std::shared_ptr<MailData> MailModel::Find(std::int32_t mailId) const {
 void MailModel::UpdateMailInfo(std::int32_t mailId, const std::string& mailContent, const std::string& mailGift,
                                const std::string& sender, const std::string& createtime) {
     MailPtr mail = Find(mailId);
-    // A text for a mail no longer listed changes nothing, not even what the window shows.
-    if (!mail) {
+    if (mail) {
+        mail->mailContent = mailContent;
+        mail->mailGift = mailGift;
+        mail->mailSender = sender;
+        mail->mailCreateTime = createtime;
+        mail->mailCurtState = EMailCurtState::eMailState_Look;
+    } else {
+        // The mail left the list before its text came: the window is told there is none, so
+        // it drops the attachments it shows.
         engine::Log::Warning("no mail " + std::to_string(mailId) + " for its text");
-        return;
     }
-    mail->mailContent = mailContent;
-    mail->mailGift = mailGift;
-    mail->mailSender = sender;
-    mail->mailCreateTime = createtime;
-    mail->mailCurtState = EMailCurtState::eMailState_Look;
     SortMailList();
     AnnounceMail(mail);
 }
@@ -76,12 +77,14 @@ bool MailModel::CheckMailContentByMailId(std::int32_t mailId) {
 
 void MailModel::ResetMailList(std::int32_t mailId, bool ifDel) {
     auto it = std::find_if(mailList.begin(), mailList.end(), [&](const Entry& e) { return e.first == mailId; });
-    if (it == mailList.end()) {
+    // An unknown mail changes nothing, yet the list is told as after any answer to a take, so
+    // the window rebuilds from what the model holds.
+    if (it == mailList.end())
         engine::Log::Warning("no mail " + std::to_string(mailId) + " to remove or mark");
-        return;
-    }
-    if (ifDel) mailList.erase(it);
-    else it->second->mailCurtState = EMailCurtState::eMailState_Del;
+    else if (ifDel)
+        mailList.erase(it);
+    else
+        it->second->mailCurtState = EMailCurtState::eMailState_Del;
     SortMailList();
     Debugger::Log("------222222222222-------------");
     EventCenter::Broadcast(EGameEvent::eGameEvent_UpdateMailList);

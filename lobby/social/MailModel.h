@@ -53,7 +53,8 @@ public:
     // True when nothing needs to be asked: the body is here (and was announced) or the mail
     // is gone (announced as none). False when the body must be asked for.
     bool CheckMailContentByMailId(std::int32_t mailId);
-    // The first mail with the id leaves the list (ifDel) or is marked handled.
+    // The first mail with the id leaves the list (ifDel) or is marked handled; the list is
+    // then sorted and eGameEvent_UpdateMailList told, also when no mail has the id.
     void ResetMailList(std::int32_t mailId, bool ifDel);
     void Clear() { mailList.clear(); }
 

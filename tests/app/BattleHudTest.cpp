@@ -1,6 +1,7 @@
 // The battle HUD, end to end: what a player sees of a battle on the scripted server, read
 // back from the widgets, with the player's taps through the UI driver and their requests
 // checked at the wire.
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 
@@ -246,8 +247,22 @@ TEST_F(BattleHudTest, MinimapIconsPerUnitColouredByCampRefreshedOnceASecondAndHe
     Notice("send DisappearInfo { guid: 6002 }", [] { return !Entity(kSoldierB); });
     EXPECT_EQ(pathOf(kSoldierB), "<none>");
 
-    // An own tower hit by a damage skill: the spoken warning.
+    // An own tower hit by a damage skill: the spoken warning, the first of the run. Later hits
+    // within 10 s sound the alert once; one more than 10 s after it sounds it again.
     Notice("send HitTar { guid: 5003 effectid: 3001 targuid: 3 }", [&] { return Reported("warning: our base is under attack"); });
+    auto alerts = [&] { return std::count(reports.begin(), reports.end(), std::string("warning: alert sound")); };
+    EXPECT_EQ(alerts(), 0);
+    ASSERT_NO_FATAL_FAILURE(RunFor(2));
+    Notice("send HitTar { guid: 5003 effectid: 3001 targuid: 3 }", [&] { return alerts() == 1; });
+    ASSERT_NO_FATAL_FAILURE(RunFor(3));
+    // A notice sent behind the hit marks its arrival.
+    std::string error;
+    ASSERT_TRUE(server->Inject("gate", "send HitTar { guid: 5003 effectid: 3001 targuid: 3 }", error)) << error;
+    Notice("send HPChange { guid: 3 hp: 777 reason: SkillHurt }", [&] { return Entity(3)->Hp == 777; });
+    EXPECT_EQ(alerts(), 1);
+    ASSERT_NO_FATAL_FAILURE(RunFor(8));
+    Notice("send HitTar { guid: 5003 effectid: 3001 targuid: 3 }", [&] { return alerts() == 2; });
+    EXPECT_EQ(std::count(reports.begin(), reports.end(), std::string("warning: our base is under attack")), 1);
 }
 
 TEST_F(BattleHudTest, LifePlatesFollowTheirUnitsAndLeaveWithThem) {

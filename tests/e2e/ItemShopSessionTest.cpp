@@ -95,6 +95,9 @@ TEST_F(ItemShopSessionTest, TheShopOpensFromTheHudTheDeathWindowAndTheShopModelA
     EXPECT_EQ(SpriteName(kShop + "PropertySelect/Grid/SelectPanel1/Item/icon"), "item_sword");
     EXPECT_TRUE(Shown(kShop + "PropertySelect/Grid/SelectPanel1/Item/SpriteSelect"));
     EXPECT_FALSE(Shown(kShop + "PropertySelect/Grid/SelectPanel4")) << "three items fill one row of six; the rest is inert";
+    // A page loads with the down arrow alone, however little it holds.
+    EXPECT_FALSE(Shown(kShop + "SelectBG/InfoPageCtrl/Btn1"));
+    EXPECT_TRUE(Shown(kShop + "SelectBG/InfoPageCtrl/Btn2"));
     EXPECT_EQ(Text(kShop + "PropertyDestribe/Item/Label"), "Iron Sword");
     EXPECT_EQ(Text(kShop + "PropertyDestribe/Gold/Label"), "350");
     EXPECT_EQ(Text(kShop + "CPShow/CP/Label"), "1000");

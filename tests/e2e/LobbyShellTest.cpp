@@ -302,8 +302,6 @@ TEST_F(LobbyShellTest, PersonalInformationShowsTheRecordAndFollowsTheServersAnsw
         {"   ", -130977},      // blank
         {"Ranger", 10032},     // the name it has
         {"xIdIoTx", -130861},  // a banned word in another letter case
-        {"Ann Lee", 10000},    // a character a nickname may not have
-        {"Ann_1", 10000},
     };
     for (const Refused& r : refused) {
         SCOPED_TRACE(r.typed);
@@ -320,14 +318,25 @@ TEST_F(LobbyShellTest, PersonalInformationShowsTheRecordAndFollowsTheServersAnsw
     Flush();
     EXPECT_EQ(GateCount("recv 8286"), 0);
 
+    // Anything else goes to the server as typed, blanks included: the server decides what a
+    // name may hold. The current name followed by a blank is a new name.
+    for (const std::string name : {"Ranger ", "Ann Lee", "Ann_1"}) {
+        SCOPED_TRACE(name);
+        ASSERT_NO_FATAL_FAILURE(Type(kPerson + "NameChange/Name", std::string(20, '\b') + name));
+        ASSERT_NO_FATAL_FAILURE(Click(kPerson + "NameChange/ConfirmBtn"));
+        ExpectAtGate("8286 GCToCS.ChangeNickName {newnickname: \"" + name + "\"}");
+        ASSERT_TRUE(WaitFor([&] { return Text(kPerson + "player/Name") == name; }));
+    }
+
     // A refused rename by the server keeps the name; an accepted one changes it everywhere.
+    log.Clear();
     ASSERT_NO_FATAL_FAILURE(Type(kPerson + "NameChange/Name", std::string(20, '\b') + "Taken"));
     ASSERT_NO_FATAL_FAILURE(Click(kPerson + "NameChange/ConfirmBtn"));
     ExpectAtGate("8286 GCToCS.ChangeNickName {newnickname: \"Taken\"}");
     EXPECT_EQ(Text(kPerson + "NameChange/Name"), "ENTER NEW NAME");
     ASSERT_TRUE(WaitFor([&] { return !Messages().empty(); }));
     EXPECT_EQ(Messages(), std::vector<std::string>{MsgText(-130909)});
-    EXPECT_EQ(Text(kPerson + "player/Name"), "Ranger");
+    EXPECT_EQ(Text(kPerson + "player/Name"), "Ann_1");
     log.Clear();
     ASSERT_NO_FATAL_FAILURE(Type(kPerson + "NameChange/Name", std::string(20, '\b') + "Nova"));
     ASSERT_NO_FATAL_FAILURE(Click(kPerson + "NameChange/ConfirmBtn"));

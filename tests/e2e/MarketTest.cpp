@@ -40,8 +40,8 @@ const std::string kRuneCards = kRunes + "RuneScrollView/OptionItems/";
 const std::string kBuyRune = "PurchaseInterface(Clone)/";
 constexpr int kBuyGoods = 8224;
 
-// The offers: Kael new, Lyra with a gold discount, Borin hot; a hero and a rune the tables
-// lack, a skin outside both ranges, and runes priced in gold, diamonds or both.
+// The offers: Kael new, Lyra with a gold discount, Borin hot, Kael for three days; a hero and
+// a rune the tables lack, a skin outside both ranges, and runes priced in gold, diamonds or both.
 const char* kHeroGoods = R"(send GoodsBuyCfgInfo {
   info { goodid: 100001 consume { consumetype: 1 price: 4800 } consume { consumetype: 2 price: 180 } }
   info { goodid: 100001 cfg_type: CfgType_New }
@@ -51,6 +51,7 @@ const char* kHeroGoods = R"(send GoodsBuyCfgInfo {
   info { goodid: 110001 consume { consumetype: 1 price: 10 } }
   info { goodid: 100003 consume { consumetype: 1 price: 7800 } consume { consumetype: 2 price: 300 } }
   info { goodid: 100003 cfg_type: CfgType_hot }
+  info { goodid: 100101 consume { consumetype: 1 price: 900 } consume { consumetype: 2 price: 30 } }
   info { goodid: 120001 consume { consumetype: 1 price: 300 } }
   info { goodid: 120999 consume { consumetype: 1 price: 9 } }
   info { goodid: 120004 consume { consumetype: 2 price: 20 } }
@@ -91,7 +92,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(LogInWith(kMarketRules));
         log.Clear();
         ASSERT_NO_FATAL_FAILURE(Inject(kHeroGoods));
-        ASSERT_TRUE(WaitFor([] { return Vantrel::Model::MarketHeroListModel::Instance().HeroListDict.Count() == 3; }));
+        ASSERT_TRUE(WaitFor([] { return Vantrel::Model::MarketHeroListModel::Instance().HeroListDict.Count() == 4; }));
         auto r = UiDriver::Toggle(kMarketTab);
         ASSERT_TRUE(r.ok) << r.error;
         Frame();
@@ -170,7 +171,7 @@ TEST_F(MarketTest, TheGoodsNoticeFillsTheHeroPageWhoseCardsShowPricesTagsAndFilt
     }
 }
 
-TEST_F(MarketTest, HeroesBoughtWithGoldOrDiamondsReachTheAccountAndThePopupShowsThem) {
+TEST_F(MarketTest, HeroesBoughtWithGoldOrDiamondsReachTheAccountAndTheWindowStaysOnThem) {
     ASSERT_NO_FATAL_FAILURE(OpenMarket());
     auto& owned = GameUserModel::Instance().OwnedHeroInfoDict;
 
@@ -181,19 +182,17 @@ TEST_F(MarketTest, HeroesBoughtWithGoldOrDiamondsReachTheAccountAndThePopupShows
     EXPECT_EQ(Text(kGoldBtn + "/label"), "5000");
     EXPECT_EQ(Text(kCrystalBtn + "/label"), "240");
     ASSERT_NO_FATAL_FAILURE(Click(kGoldBtn));
-    ASSERT_TRUE(WaitFor([&] { return owned.ContainsKey(100002) && Shown(kPopup + "Position/Hero"); }));
+    ASSERT_TRUE(WaitFor([&] { return owned.ContainsKey(100002) && !Shown(kGoldBtn); }));
     ASSERT_EQ(Bodies(kBuyGoods).size(), 1u);
     ExpectBody(Bodies(kBuyGoods)[0], Purchase(100002, 1, 1), "10 a2 8d 06 18 01 20 01");
-    // The account's money, the popup, the hidden buy buttons and the card's owned mark.
+    // The account's money, the hidden buy buttons and the card's owned mark; the window stays
+    // open on the hero, and no popup comes up over it.
     ASSERT_TRUE(WaitFor([&] { return Text(kLobby + "Status/Gold/Label") == "0"; }));
-    EXPECT_EQ(Text(kPopup + "Position/Hero/NameLabel"), "Lyra");
-    EXPECT_EQ(SpriteOf(kPopup + "Position/Hero"), "Lyra_thumb");
-    EXPECT_FALSE(Active(kPopup + "Position/Rune"));
-    EXPECT_FALSE(Shown(kGoldBtn));
     EXPECT_FALSE(Shown(kCrystalBtn));
+    EXPECT_TRUE(Shown(kInfo + "CloseBtn"));
+    EXPECT_EQ(Text(kInfo + "Interface/Info/Name"), "Lyra");
+    EXPECT_EQ(UiDriver::Find(kPopup + "Black"), nullptr);
     EXPECT_EQ(Card(kHeroCards + "2/"), "Lyra IsOwn Discount");
-    ASSERT_NO_FATAL_FAILURE(Click(kPopup + "Black"));
-    EXPECT_FALSE(Shown(kPopup + "Black"));
     ASSERT_NO_FATAL_FAILURE(Click(kInfo + "CloseBtn"));
 
     // Kael for 180 of the 200 diamonds.
@@ -202,8 +201,8 @@ TEST_F(MarketTest, HeroesBoughtWithGoldOrDiamondsReachTheAccountAndThePopupShows
     ASSERT_TRUE(WaitFor([&] { return owned.ContainsKey(100001) && Text(kLobby + "Status/Diamond/Label") == "20"; }));
     ASSERT_EQ(Bodies(kBuyGoods).size(), 2u);
     ExpectBody(Bodies(kBuyGoods)[1], Purchase(100001, 2, 1), "10 a1 8d 06 18 02 20 01");
-    ASSERT_TRUE(WaitFor([&] { return Text(kPopup + "Position/Hero/NameLabel") == "Kael"; }));
-    ASSERT_NO_FATAL_FAILURE(Click(kPopup + "Black"));
+    EXPECT_FALSE(Shown(kCrystalBtn));
+    EXPECT_EQ(UiDriver::Find(kPopup + "Black"), nullptr);
     ASSERT_NO_FATAL_FAILURE(Click(kInfo + "CloseBtn"));
 
     // Borin costs 7800 gold or 300 diamonds: each button shows its shortage and sends nothing.
@@ -259,15 +258,19 @@ TEST_F(MarketTest, TimeLimitedHeroesShowTheirPricesOwnedMarksAndTimeLeft) {
     ASSERT_NO_FATAL_FAILURE(Flush());  // the server answers after this next request
     ASSERT_EQ(Bodies(kBuyGoods).size(), 1u);
     ExpectBody(Bodies(kBuyGoods)[0], Purchase(100101, 1, 1), "10 85 8e 06 18 01 20 01");
-    ASSERT_TRUE(WaitFor([&] { return Text(kPopup + "Position/Hero/NameLabel") == "Kael (3 days)"; }));
-    EXPECT_FALSE(Shown(kGoldBtn));
-    ASSERT_NO_FATAL_FAILURE(Click(kPopup + "Black"));
+    ASSERT_TRUE(WaitFor([&] { return !Shown(kGoldBtn); }));
+    EXPECT_TRUE(Shown(kInfo + "CloseBtn"));
+    EXPECT_EQ(UiDriver::Find(kPopup + "Black"), nullptr);
     ASSERT_NO_FATAL_FAILURE(Click(kInfo + "CloseBtn"));
-    // Its card shows the hero owned at once and counts down from three days.
-    EXPECT_EQ(Card(kTimedCards + "1/"), "Kael IsOwn");
+    // Its card keeps the mark of the permanent hero, not held, until the list is shown again;
+    // it counts down from three days.
+    EXPECT_EQ(Card(kTimedCards + "1/"), "Kael Cost/Gold1 Cost/Crystal1");
     EXPECT_TRUE(Text(kTimedCards + "1/TimeLeft").rfind("2d 23:59:5", 0) == 0 ||
                 Text(kTimedCards + "1/TimeLeft") == "3d 00:00:00")
         << Text(kTimedCards + "1/TimeLeft");
+    ASSERT_NO_FATAL_FAILURE(Tab(kTimed + "SelectKind/Spell"));
+    ASSERT_NO_FATAL_FAILURE(Tab(kTimed + "SelectKind/All"));
+    EXPECT_EQ(Card(kTimedCards + "1/"), "Kael (3 days) IsOwn");
 
     // Buying Lyra for good marks her time-limited card owned, without a time.
     ASSERT_NO_FATAL_FAILURE(Inject("send NotifyGetNewCommodity { Commodityid: 100002 }"));

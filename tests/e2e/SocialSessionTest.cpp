@@ -607,7 +607,7 @@ TEST_F(SocialSessionTest, TheMailListOpensAMailShowsItsAttachmentsAndTakesThem) 
     EXPECT_EQ(Rows(titles), (std::vector<std::string>{"9", "5"}));
 }
 
-TEST_F(SocialSessionTest, NoticesNamingUnknownFriendsOrMailsAreLoggedAndKeepTheLists) {
+TEST_F(SocialSessionTest, NoticesNamingUnknownFriendsOrMailsKeepTheListsAndRedrawTheWindows) {
     ASSERT_NO_FATAL_FAILURE(StartSocialServer());
     ASSERT_NO_FATAL_FAILURE(SendLists());
     ASSERT_NO_FATAL_FAILURE(Inject("send NotifyMsgFromUser { guididx: 7007 nickname: \"Stranger\" chatstr: \"psst\" }"));
@@ -617,19 +617,17 @@ TEST_F(SocialSessionTest, NoticesNamingUnknownFriendsOrMailsAreLoggedAndKeepTheL
     ASSERT_NO_FATAL_FAILURE(Click(kList + "2002"));
     ASSERT_NO_FATAL_FAILURE(OpenMail());
     ASSERT_TRUE(WaitFor([&] { return Shown(kOpenMail + "Presents/Grid"); }));
+    auto icons = [] { return UiDriver::Find(kOpenMail + "Presents/Grid")->transform()->childCount(); };
+    ASSERT_EQ(icons(), 8);
 
     log.Clear();
     for (const char* notice : {
              "send NotifyUserSNSListChange { guididx: 7007 type: 1 }",  // a stranger, on no list
              "send NotifyUserSNSListChange { guididx: 9009 type: 1 }",  // blocked, not a friend
-             "send MailInfo { mailid: 99 mailcontent: \"lost\" }",
-             "send DelAndSortMail { mailid: 99 mailidDel: true }",
          })
         ASSERT_NO_FATAL_FAILURE(Inject(notice));
-    ASSERT_TRUE(WaitFor([&] { return log.Contains("no mail 99 to remove or mark"); }));
+    ASSERT_TRUE(WaitFor([&] { return log.Contains("no entry 9009 on list 1"); }));
     EXPECT_TRUE(log.Contains("no entry 7007 on list 1"));
-    EXPECT_TRUE(log.Contains("no entry 9009 on list 1"));
-    EXPECT_TRUE(log.Contains("no mail 99 for its text"));
     auto& store = FriendManager::Instance();
     EXPECT_EQ(store.AllFriends.Count() + store.AllBlackDic.Count(), 3u);
     // The windows are told of the ended relations all the same: the talk with the stranger
@@ -637,9 +635,23 @@ TEST_F(SocialSessionTest, NoticesNamingUnknownFriendsOrMailsAreLoggedAndKeepTheL
     EXPECT_FALSE(store.AllTalkDic.ContainsKey(7007));
     EXPECT_FALSE(Shown(kList + "2002/HighLight"));
     EXPECT_EQ(Rows(kList), (std::vector<std::string>{"2002", "3003"}));
-    EXPECT_EQ(MailModel::Instance().mailList.size(), 1u);
+
+    // The text of a mail no longer listed: no mail changes, the open one loses its icons.
+    ASSERT_NO_FATAL_FAILURE(Inject("send MailInfo { mailid: 99 mailcontent: \"lost\" }"));
+    ASSERT_TRUE(WaitFor([&] { return icons() == 0; }));
+    EXPECT_TRUE(log.Contains("no mail 99 for its text"));
+    EXPECT_FALSE(Shown(kOpenMail + "Presents"));
     EXPECT_EQ(Text(kOpenMail + "Content"), "Welcome!");
-    EXPECT_EQ(UiDriver::Find(kOpenMail + "Presents/Grid")->transform()->childCount(), 8);  // the icons stay
+    // Taking away a mail no longer listed: the list is built again from the model, and the
+    // selected mail shows again from the text it holds, without asking.
+    const engine::Ref<engine::GameObject> row = UiDriver::Find(kMail + "MailList/Panel/Grid/7");
+    ASSERT_TRUE(row);
+    ASSERT_NO_FATAL_FAILURE(Inject("send DelAndSortMail { mailid: 99 mailidDel: true }"));
+    ASSERT_TRUE(WaitFor([&] { return !row && icons() == 8; }));
+    EXPECT_TRUE(log.Contains("no mail 99 to remove or mark"));
+    EXPECT_EQ(MailModel::Instance().mailList.size(), 1u);
+    EXPECT_TRUE(Shown(kMail + "MailList/Panel/Grid/7/Highlight"));
+    EXPECT_EQ(Text(kOpenMail + "Content"), "Welcome!");
     EXPECT_TRUE(Seen().empty());
     RunFor(0.1);
     EXPECT_EQ(GateCount("recv 8230"), 1);

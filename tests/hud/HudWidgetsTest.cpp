@@ -9,10 +9,14 @@
 #include "battle/Iselfplayer.h"
 #include "battle/PlayerManager.h"
 #include "core/EventCenter.h"
+#include "engine/Application.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Resources.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiDriver.h"
+#include "hud/DeathCtrl.h"
+#include "hud/DeathWindow.h"
 #include "hud/GamePlayWindow.h"
 #include "hud/HudText.h"
 #include "hud/MiniMapWindow.h"
@@ -123,6 +127,103 @@ TEST_F(HudWindowsTest, ASkillWithoutATableRowShowsAnEmptyButtonThatATapSurvives)
     EXPECT_TRUE(UiDriver::Click("SkillWindow(Clone)/Adjust/Button_1").ok);
     Step();
     EXPECT_TRUE(UiDriver::IsShown("SkillWindow(Clone)/Adjust/Button_1"));
+}
+
+TEST_F(HudWindowsTest, AHeldSkillsTooltipClosesWhenTheFingerOrTheMouseButtonLifts) {
+    EnterBattle(10002);
+    struct PlatformBack {
+        engine::RuntimePlatform saved = engine::Application::platform();
+        ~PlatformBack() { engine::Application::setPlatform(saved); }
+    } restore;
+    auto frames = [this](double seconds) {
+        for (double t = 0; t < seconds; t += 0.05) {
+            Step(0.05);
+            Vantrel::View::WindowManager::Instance().Update(0.05f);
+        }
+    };
+    enum Lift { TouchEnded, TouchCancelled, MouseUp };
+    auto lift = [&](Lift how) {
+        // Somewhere away from every widget: only the input's state can close the tooltip.
+        const engine::Vector2 away{5, 5};
+        if (how == MouseUp) {
+            engine::Input::InjectMouseDown(0, away);
+            frames(0.05);
+            engine::Input::InjectMouseUp(0, away);
+            return;
+        }
+        engine::Touch t;
+        t.fingerId = 0;
+        t.position = away;
+        engine::Input::InjectTouch(t);
+        frames(0.05);
+        t.phase = how == TouchEnded ? engine::TouchPhase::Ended : engine::TouchPhase::Canceled;
+        engine::Input::InjectTouch(t);
+    };
+    using P = engine::RuntimePlatform;
+    const struct {
+        P platform;
+        Lift how;
+        bool closes;
+    } cases[] = {{P::Android, TouchEnded, true},    {P::Android, TouchCancelled, true}, {P::IPhonePlayer, TouchEnded, true},
+                 {P::Android, MouseUp, false},      {P::LinuxPlayer, MouseUp, true},    {P::LinuxPlayer, TouchEnded, false}};
+    const std::string button = "SkillWindow(Clone)/Adjust/Button_1";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.platform)) + " lift " + std::to_string(c.how));
+        engine::Application::setPlatform(c.platform);
+        ASSERT_TRUE(UiDriver::Press(button, true).ok);
+        frames(1.3);
+        ASSERT_TRUE(UiDriver::IsShown("SkillInfoPanel(Clone)"));
+        lift(c.how);
+        frames(0.1);
+        EXPECT_EQ(UiDriver::IsShown("SkillInfoPanel(Clone)"), !c.closes);
+        // The button's own release closes it in any case.
+        ASSERT_TRUE(UiDriver::Press(button, false).ok);
+        frames(0.1);
+        EXPECT_FALSE(UiDriver::IsShown("SkillInfoPanel(Clone)"));
+    }
+}
+
+TEST_F(HudWindowsTest, CountdownDigitsShowWhatFitsAndTheirLargestNumberBeyondIt) {
+    EnterBattle(10002);
+    auto frames = [this](double seconds) {
+        for (double t = 0; t < seconds; t += 0.05) {
+            Step(0.05);
+            Vantrel::View::WindowManager::Instance().Update(0.05f);
+        }
+    };
+    auto sprite = [](const std::string& path) { return Icon(path); };
+    const std::string countdown = "Countdown(Clone)/";
+    const struct {
+        std::int64_t seconds;
+        const char* shown;  // tens then units
+    } battle[] = {{5, "05"}, {99, "99"}, {100, "99"}, {120, "99"}};
+    for (const auto& c : battle) {
+        EventCenter::Broadcast<std::int64_t>(EGameEvent::eGameEvent_BattleTimeDownEnter, c.seconds);
+        EXPECT_EQ(sprite(countdown + "Minute") + sprite(countdown + "Second"), c.shown) << c.seconds;
+    }
+    // Counting down from 101: 99 until the count fits, then every second one less.
+    EventCenter::Broadcast<std::int64_t>(EGameEvent::eGameEvent_BattleTimeDownEnter, std::int64_t{101});
+    frames(2.2);  // two ticks, each a little over a second of frames
+    EXPECT_EQ(sprite(countdown + "Minute") + sprite(countdown + "Second"), "99");
+    frames(1.1);
+    EXPECT_EQ(sprite(countdown + "Minute") + sprite(countdown + "Second"), "98");
+
+    // The death window's three digits, the higher ones shown only when the wait needs them.
+    Vantrel::Ctrl::DeathCtrl::Instance().Enter();
+    auto* death = Vantrel::View::WindowManager::Instance().GetWindow<Vantrel::View::DeathWindow>(EWindowType::EMT_DeathWindow);
+    ASSERT_TRUE(death && death->IsVisible());
+    const std::string digits = "DeathInterface(Clone)/ResurrectionTime/";
+    const struct {
+        int seconds;
+        const char* shown;  // the digits shown, highest first
+    } waits[] = {{7, "7"}, {75, "75"}, {120, "120"}, {999, "999"}, {1234, "999"}, {2147483647, "999"}};
+    for (const auto& c : waits) {
+        death->ShowDigits(c.seconds);
+        std::string shown;
+        for (const char* d : {"Minute3", "Minute2", "Minute1"})
+            if (UiDriver::IsShown(digits + d)) shown += sprite(digits + d);
+        EXPECT_EQ(shown, c.shown) << c.seconds;
+    }
 }
 
 TEST_F(HudWindowsTest, TheMinimapHoldsIconsInsideTheMapAndTurnsForTheOtherSide) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <tuple>
 #include <string>
 #include <vector>
@@ -30,9 +31,11 @@
 #include "lobby/runes/RuneCombineWindow.h"
 #include "lobby/runes/RuneEquipModel.h"
 #include "lobby/runes/RuneRefreshWindow.h"
+#include "net/NetworkManager.h"
 #include "testkit/EventRecorder.h"
 #include "testkit/GameUiFixture.h"
 #include "testkit/LogCapture.h"
+#include "testkit/ScriptedGate.h"
 #include "ui/EPurchaseType.h"
 #include "ui/GameUserModel.h"
 #include "ui/WindowManager.h"
@@ -114,7 +117,9 @@ TEST_F(MarketWindowsTest, ThePurchaseWindowShowsThePricesItsGoodsIsSoldFor) {
         {100003, 100003, false, nullptr, nullptr}, // owned: nothing to buy
         {100102, 100002, false, "1200", "40"},     // time-limited: the table's two prices
         {100102, 100002, true, nullptr, nullptr},  // ... none once the hero is owned for good
-        {100101, 100001, false, "900", "30"},      // time-limited and never offered: the table's prices
+        // Never offered: no price to show, both buttons with the layout's labels, whatever
+        // the table holds.
+        {100101, 100001, false, "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.goods) + (c.ownRoot ? " root owned" : ""));
@@ -179,6 +184,64 @@ TEST_F(MarketWindowsTest, TheRuneDialogsCountAndTotalStopAtTheEndsOfTheirRange) 
     EXPECT_TRUE(shown.empty());
     EXPECT_FALSE(w->IsVisible());
     EXPECT_EQ(w->m_RuneID, 0u);
+}
+
+TEST_F(MarketWindowsTest, ARuneOfferedAtNoPriceIsNeverAskedFor) {
+    // A gate on 127.0.0.1 that records what it receives.
+    std::unique_ptr<Vantrel::Tools::ScriptedGameServer> gate;
+    struct Disconnect {
+        std::unique_ptr<Vantrel::Tools::ScriptedGameServer>& gate;
+        ~Disconnect() {
+            Vantrel::Network::NetworkManager::Instance().canReconnect = false;
+            Vantrel::Network::NetworkManager::Instance().Close();
+            if (gate) gate->Stop();
+        }
+    } disconnect{gate};
+    ASSERT_NO_FATAL_FAILURE(testkit::ConnectScriptedGate(gate, [this] { Step(); }));
+    // Neither currency has a price above 0: the dialog offers none, and its total stays 0,
+    // which any balance covers.
+    Offer("goodid: 120003 consume { consumetype: 1 price: 0 } consume { consumetype: 2 price: -1 }");
+    engine::GameObject* card = engine::GameObject::Create("120003");
+    EventCenter::Broadcast<engine::GameObject*>(EGameEvent::eGameEvent_RuneBuyWindowEnter, card);
+    auto* w = WindowManager::Instance().GetWindow<Vantrel::View::RuneBuyWindow>(EWindowType::EMT_RuneBuyWindow);
+    ASSERT_TRUE(w && w->IsVisible());
+    EXPECT_FALSE(Active("PurchaseInterface(Clone)/ChooseType/Gold"));
+    EXPECT_FALSE(Active("PurchaseInterface(Clone)/ChooseType/Crystal"));
+    testkit::LogCapture log;
+    ASSERT_NO_FATAL_FAILURE(Click("PurchaseInterface(Clone)/BuyBtn"));
+    EXPECT_FALSE(w->IsVisible());
+    EXPECT_TRUE(shown.empty());
+    EXPECT_TRUE(log.Contains("rune 120003 is not sold for"));
+    testkit::FlushToGate(*gate);
+    EXPECT_FALSE(gate->LogContains("GCToCS.AskBuyGoods"));
+}
+
+TEST_F(MarketWindowsTest, TheRefreshWindowsCardListFollowsTheCardNotices) {
+    MarketRuneListModel::Instance().UpdateBuyedRuneInfo(120001, 1, 0);
+    auto notice = [](const char* text) {
+        GSToGC::NotifyOtherItemInfo items;
+        ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(text, &items)) << text;
+        Vantrel::Model::GoodsModel::Instance().AddOrChangeRuneBaptze(items.item());
+    };
+    ASSERT_NO_FATAL_FAILURE(notice("item { item_id: 130006 item_num: 1 } item { item_id: 130005 item_num: 3 }"));
+    EventCenter::Broadcast(EGameEvent::eGameEvent_RuneRefeshWindowEnter);
+    auto* w = WindowManager::Instance().GetWindow<Vantrel::View::RuneRefreshWindow>(EWindowType::EWT_RuneRefreshWindow);
+    ASSERT_TRUE(w && w->IsVisible());
+    const std::string cards = kRefresh + "ScrollPackage/List/Grid/";
+    ASSERT_NO_FATAL_FAILURE(Click(kRefresh + "Package/Grid/120001"));
+    ASSERT_NO_FATAL_FAILURE(Click(cards + "130006"));
+    ASSERT_EQ(UiDriver::Find(cards + "130006"), nullptr);  // its one copy is in the card slot
+
+    // Another card changes: the slotted card goes back to the list, the other shows its count.
+    ASSERT_NO_FATAL_FAILURE(notice("item { item_id: 130005 item_num: 5 }"));
+    EXPECT_FALSE(w->m_RefreshCardSlotInfo.has_value());
+    EXPECT_EQ(Text(cards + "130006/NumLabel"), "1");
+    EXPECT_EQ(Text(cards + "130005/NumLabel"), "5");
+    // A card new to the account joins the list; a count of 0 takes a listed card away.
+    ASSERT_NO_FATAL_FAILURE(notice("item { item_id: 130008 item_num: 2 } item { item_id: 130005 item_num: 0 }"));
+    EXPECT_EQ(Text(cards + "130008/NumLabel"), "2");
+    EXPECT_EQ(UiDriver::Find(cards + "130005"), nullptr);
+    EXPECT_EQ(Text(cards + "130006/NumLabel"), "1");
 }
 
 TEST_F(MarketWindowsTest, TheCombineListLeavesOutTheCopiesInItsWorkSlots) {

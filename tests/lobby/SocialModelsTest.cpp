@@ -82,6 +82,20 @@ TEST_F(SocialModelsTest, TheMailListKeepsNewMailsFirstAndAnswersWhetherATextMust
     EXPECT_EQ(Ids(), (std::vector<int>{7, 9, 7, 5, 3}));
     model.ResetMailList(9, true);
     EXPECT_EQ(Ids(), (std::vector<int>{7, 7, 5, 3}));
+
+    // An id no longer listed changes no mail, yet the window hears of both answers: a text
+    // with no mail, and a list to build again.
+    announced.clear();
+    int lists = 0;
+    Callback<> onList{this, [&lists] { ++lists; }};
+    EventCenter::AddListener(EGameEvent::eGameEvent_UpdateMailList, onList);
+    model.UpdateMailInfo(42, "lost", "1,1,5", "gm", "today");
+    model.ResetMailList(42, true);
+    model.ResetMailList(42, false);
+    EventCenter::RemoveListener(EGameEvent::eGameEvent_UpdateMailList, onList);
+    EXPECT_EQ(announced, std::vector<int>{-1});
+    EXPECT_EQ(lists, 2);
+    EXPECT_EQ(Ids(), (std::vector<int>{7, 7, 5, 3}));
 }
 
 TEST_F(SocialModelsTest, ARowTitleCutsALongMiddlePartEverywhereItOccurs) {

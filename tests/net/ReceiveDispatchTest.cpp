@@ -2,8 +2,10 @@
 // connection, the client's network manager cuts it and the protocol controller handles it.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -296,6 +298,12 @@ TEST_F(ReceiveDispatchTest, EveryLobbyHandlerIsReachedThroughAFrame) {
          [&] {
              auto& inv = Ctrl::InviteOtherPlayer::Instance();
              return inv.RoomID == 12 && inv.PassWordLength == 2 && Recorded("eGameEvent_InviteAddRoom(host)");
+         }},
+        // A negative room number keeps its sign as it widens.
+        {"send UserBeInvitedToBattle { battleid: -1 pwd: \"\" Invitor: \"neg\" }",
+         [&] {
+             return Ctrl::InviteOtherPlayer::Instance().RoomID == std::numeric_limits<std::uint64_t>::max() &&
+                    Recorded("eGameEvent_InviteAddRoom(neg)");
          }},
         {"send CanInviteFriends {}", [&] { return WasShown("10033"); }},
         {"send CanInviteFriends { friends { HeaderId: 1 nickname: \"x\" guididx: 90 } }",
