@@ -9,6 +9,7 @@
 #include "GSToGC.pb.h"
 #include "core/Singleton.h"
 #include "engine/Object.h"
+#include "tutorial/guide/UiGuideButtonRegistry.h"
 
 namespace engine {
 class GameObject;
@@ -48,8 +49,8 @@ public:
     bool mIsGuideComp = false;
     std::vector<std::uint32_t> mGuideFinishList;  // finished module ids, as last reported
     // The buttons a guide step may raise above its mask, in the order windows registered
-    // them; an entry whose object was destroyed stays and is passed over.
-    std::vector<engine::Ref<engine::GameObject>> UiGuideButtonGameObjectList;
+    // them; a button leaves it when its object is destroyed.
+    UiGuideButtonRegistry UiGuideButtonGameObjectList;
 
 private:
     mGuideStepInfo currentTaskModelId_ = mGuideStepInfo::GuideStepNull;
