@@ -27,6 +27,13 @@ engine::GameObject* UIGuideModel::GetUiGuideButtonGameObject(std::string_view na
     return UiGuideButtonGameObjectList.Find(name);
 }
 
+void UIGuideModel::ClearProgress() {
+    GuideType = 3;
+    mIsGuideComp = false;
+    mGuideFinishList.clear();
+    currentTaskModelId_ = mGuideStepInfo::GuideStepNull;
+}
+
 void UIGuideModel::ClearModelData() {
     mGuideFinishList.clear();
     UiGuideButtonGameObjectList.Clear();

@@ -41,6 +41,9 @@ public:
     engine::GameObject* GetUiGuideButtonGameObject(std::string_view name) const;
     // Forgets the finished modules and every registered button.
     void ClearModelData();
+    // Log-out: the progress and the tutorial battle type were the account's; the buttons
+    // belong to the windows and stay.
+    void ClearProgress();
 
     mGuideStepInfo mCurrentTaskModelId() const { return currentTaskModelId_; }
 
