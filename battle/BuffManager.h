@@ -43,6 +43,8 @@ public:
     std::shared_ptr<Buff> AddBuff(std::uint32_t instID, std::uint32_t typeID, float remainTime,
                                   const std::shared_ptr<Vantrel::GameEntity::Ientity>& entity);
     void RemoveBuff(std::uint32_t instID);
+    // Log-out: every buff goes with the battle it came from, without touching its entity.
+    void Clear() { buffDict.Clear(); }
     // Per-frame step: every buff's remaining time falls by the frame time.
     void Update();
     bool IsHaveBuff(std::uint32_t instID) const { return buffDict.ContainsKey(instID); }

@@ -17,6 +17,11 @@ void GameLog::AddUIEvent(UIEventType eKey) {
     uiEventList.emplace_back(eKey, 1);
 }
 
+void GameLog::Clear() {
+    uiEventList.clear();
+    bFlag = false;
+}
+
 const GameLog::Counters* GameLog::GetCurtUIEvent() {
     if (!bFlag) return nullptr;
     bFlag = false;

@@ -40,6 +40,8 @@ public:
     // The running totals when they changed since the last call (and clears the mark);
     // null otherwise. The counters are never reset.
     const Counters* GetCurtUIEvent();
+    // Log-out: the clicks counted so far were the account's, not the next one's to report.
+    void Clear();
 
 private:
     friend class Singleton<GameLog>;

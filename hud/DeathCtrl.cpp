@@ -18,4 +18,11 @@ void DeathCtrl::Exit() { EventCenter::Broadcast(EGameEvent::eGameEvent_NotifyDea
 
 void DeathCtrl::SendBtn() { CGLCtrl_GameLogic::Instance().Resurrection(); }
 
+void DeathCtrl::Clear() {
+    mRecoveryNums = 0;
+    mMoney = 0;
+    mLastTime = 0;
+    mbeforeTime = 0;
+}
+
 }  // namespace Vantrel::Ctrl

@@ -15,6 +15,8 @@ public:
     void Exit();
     // The buy-back button: asks the server for a rebirth.
     void SendBtn();
+    // Log-out: the account's last death.
+    void Clear();
 
     int mRecoveryNums = 0;     // 0 disables the buy-back button
     std::int64_t mMoney = 0;   // 0 hides the price

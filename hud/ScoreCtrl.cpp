@@ -43,6 +43,16 @@ void ScoreCtrl::SetScoreInfo(std::int64_t gotGole, int oldExp, int newExp, std::
     user.SetGameUserExp(upLevelExp);
 }
 
+void ScoreCtrl::Clear() {
+    mGotGole = 0;
+    mExp = 0;
+    mGotExp = 0;
+    mLevel = 0;
+    mGotLevel = 0;
+    mUpLevelExt = 0;
+    mListMentDate.clear();
+}
+
 void ScoreCtrl::SetSettlementInfo(std::uint64_t objGUID, int headID, const std::string& nickName, int kills,
                                   int death, int asstimes, int level, int totalcp, int lasthit,
                                   GameEntity::EntityCampType camp) {

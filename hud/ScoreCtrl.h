@@ -37,6 +37,8 @@ public:
     // Stores the reward, then writes the new level and experience into the account.
     void SetScoreInfo(std::int64_t gotGole, int oldExp, int newExp, std::int16_t oldLevel, std::int16_t newLevel,
                       int upLevelExp);
+    // Log-out: the rows and the gains are the account's last battle.
+    void Clear();
     void SetSettlementInfo(std::uint64_t objGUID, int headID, const std::string& nickName, int kills, int death,
                            int asstimes, int level, int totalcp, int lasthit, GameEntity::EntityCampType camp);
 

@@ -83,8 +83,14 @@ void UIViewerPersonInfo::OnDisable() {
 
 UIViewerPersonInfo::PersonHead* UIViewerPersonInfo::HeadOf(const Hero& hero, const char* what) {
     if (!hero) return nullptr;
-    auto it = PlayerInfoDict.find(hero.get());
-    if (it != PlayerInfoDict.end() && it->second < PersonList.size()) return &PersonList[it->second];
+    auto it = PlayerInfoDict.find(hero->GameUserId);
+    if (it != PlayerInfoDict.end() && it->second < PersonList.size()) {
+        PersonHead& head = PersonList[it->second];
+        // A hero listed before it came into sight was set up with a record of its own: the
+        // head follows the record the battle keeps.
+        if (head.Player.lock() != hero) head.Player = hero;
+        return &head;
+    }
     // Every hero of the battle has a head; a notice for another one is dropped.
     Debugger::Log(std::string("spectator heads: ") + what + " of " + std::to_string(hero->GameObjGUID) +
                   ", who is not in the battle, ignored");
@@ -102,7 +108,7 @@ void UIViewerPersonInfo::InitViewPersonInfo(Hero hero) {
     if (!head.Player.expired()) return;
     head.Player = hero;
     head.CampID = c;
-    PlayerInfoDict[hero.get()] = static_cast<std::size_t>(c - 1);
+    PlayerInfoDict[hero->GameUserId] = static_cast<std::size_t>(c - 1);
 }
 
 void UIViewerPersonInfo::RefreshHp(PersonHead& head, const Iplayer& hero) {

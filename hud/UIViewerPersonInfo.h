@@ -2,6 +2,7 @@
 // The spectator's hero heads: one head per camp id with portrait, health, mana, level, a
 // grey cover while the hero is dead and the seconds until it revives. A click on a head
 // selects its hero: the item and skill panels show that hero and the camera follows it.
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -60,7 +61,9 @@ public:
 
     // The selected hero, or none.
     Hero SetCurrClickPlayer;
-    std::unordered_map<const Vantrel::GameEntity::Iplayer*, std::size_t> PlayerInfoDict;
+    // Head index by the hero's account id: the record the heads were set up with may be
+    // gone, or be another record of the same hero, when a later notice arrives.
+    std::unordered_map<std::uint64_t, std::size_t> PlayerInfoDict;
     std::vector<PersonHead> PersonList;
     float StartTime = 0;
 

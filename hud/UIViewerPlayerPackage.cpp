@@ -106,9 +106,9 @@ void UIViewerPlayerPackage::OnDisable() {
 void UIViewerPlayerPackage::SetPlayerage(Hero hero) {
     if (!hero) return;
     const auto& data = Vantrel::GameData::PackageData::Instance();
-    auto it = PackageDate.find(hero.get());
+    auto it = PackageDate.find(hero->GameUserId);
     if (it != PackageDate.end()) it->second.ChangeDate(data.Seat, data.Id, data.Num, data.TotalTime, data.LastTime);
-    else PackageDate.emplace(hero.get(), PlayerPackageDate(data.Seat, data.Id, data.Num, data.TotalTime, data.LastTime));
+    else PackageDate.emplace(hero->GameUserId, PlayerPackageDate(data.Seat, data.Id, data.Num, data.TotalTime, data.LastTime));
     UIViewerPersonInfo* heads = UIViewerPersonInfo::Instance.get();
     if (heads && heads->SetCurrClickPlayer == hero) InfoPlayerPackage(hero);
 }
@@ -120,7 +120,7 @@ void UIViewerPlayerPackage::ResetAllSlot() {
 void UIViewerPlayerPackage::InfoPlayerPackage(const Hero& hero, int) {
     ResetAllSlot();
     if (!hero) return;
-    auto it = PackageDate.find(hero.get());
+    auto it = PackageDate.find(hero->GameUserId);
     if (it == PackageDate.end()) return;
     const PlayerPackageDate& date = it->second;
     std::string shown;

@@ -2,6 +2,7 @@
 // The selected hero's items: icon, count and running cool-down per bag slot. Every hero's
 // slots are kept as they are reported, so a new selection shows at once. Holding a slot for
 // half a second shows the item's description.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -60,7 +61,8 @@ public:
     void OnPress(int index, bool isPress);
 
     std::vector<PlayerPackageInfo> PlayerPackage;
-    std::unordered_map<const Vantrel::GameEntity::Iplayer*, PlayerPackageDate> PackageDate;
+    // By the hero's account id: the notices may carry different records of one hero.
+    std::unordered_map<std::uint64_t, PlayerPackageDate> PackageDate;
     float startTime = 0;
     int itemId = -1;
 

@@ -149,7 +149,7 @@ void UIViewerSkillInfo::OnDisable() {
 }
 
 void UIViewerSkillInfo::InitHeroSkills(Hero hero) {
-    if (!hero || skillDic.count(hero.get())) return;
+    if (!hero || skillDic.count(hero->GameUserId)) return;
     SkillInfoDate date;
     if (const HeroConfigInfo* row = ConfigReader::HeroXmlInfoDict().Find(hero->NpcGUIDType)) {
         const int ids[] = {row->HeroSkillType1, row->HeroSkillType2, row->HeroSkillType3, row->HeroSkillType4};
@@ -157,13 +157,13 @@ void UIViewerSkillInfo::InitHeroSkills(Hero hero) {
             if (const SkillManagerConfig* skill = ConfigReader::GetSkillManagerCfg(ids[slot]))
                 date.AddSkillInfoDate(ids[slot], slot, skill->skillIcon, FullCoolDown(*skill), 0, slot < 2);
     }
-    skillDic.emplace(hero.get(), std::move(date));
+    skillDic.emplace(hero->GameUserId, std::move(date));
     if (Selected(hero)) InfoPlayerSkill(hero);
 }
 
 void UIViewerSkillInfo::AddHeroAbsorbSkill(Hero hero) {
     const auto& data = Vantrel::GameData::PlayerSkillData::Instance();
-    auto it = hero ? skillDic.find(hero.get()) : skillDic.end();
+    auto it = hero ? skillDic.find(hero->GameUserId) : skillDic.end();
     if (it == skillDic.end()) return;
     SkillInfoDate& date = it->second;
     for (auto [monster, slot] : {std::pair{data.SkillId, data.Slot}, std::pair{data.SkillId1, data.Slot1}}) {
@@ -182,7 +182,7 @@ void UIViewerSkillInfo::AddHeroAbsorbSkill(Hero hero) {
 
 void UIViewerSkillInfo::SkillUpgrade(Hero hero) {
     const auto& data = Vantrel::GameData::PlayerSkillData::Instance();
-    auto it = hero ? skillDic.find(hero.get()) : skillDic.end();
+    auto it = hero ? skillDic.find(hero->GameUserId) : skillDic.end();
     if (it == skillDic.end()) return;
     int slot = data.Slot;
     if (slot == 5 || slot == 6) slot -= 1;
@@ -191,7 +191,7 @@ void UIViewerSkillInfo::SkillUpgrade(Hero hero) {
 }
 
 void UIViewerSkillInfo::ChangeSkillCd(Hero hero) {
-    auto it = hero ? skillDic.find(hero.get()) : skillDic.end();
+    auto it = hero ? skillDic.find(hero->GameUserId) : skillDic.end();
     if (it == skillDic.end()) return;
     const auto& data = Vantrel::GameData::PlayerSkillData::Instance();
     it->second.ChangeColDownTime(data.SkillId, data.TotalTime);
@@ -202,7 +202,7 @@ void UIViewerSkillInfo::ChangeSkillCd(Hero hero) {
 }
 
 void UIViewerSkillInfo::ChangeFuryState(Hero hero) {
-    auto it = hero ? skillDic.find(hero.get()) : skillDic.end();
+    auto it = hero ? skillDic.find(hero->GameUserId) : skillDic.end();
     if (it == skillDic.end()) return;
     SkillInfoDate& date = it->second;
     date.fury = static_cast<int>(hero->FuryState);
@@ -215,7 +215,7 @@ void UIViewerSkillInfo::ChangeFuryState(Hero hero) {
 }
 
 void UIViewerSkillInfo::InfoPlayerSkill(const Hero& hero) {
-    auto it = hero ? skillDic.find(hero.get()) : skillDic.end();
+    auto it = hero ? skillDic.find(hero->GameUserId) : skillDic.end();
     if (it == skillDic.end()) return;
     std::string shown;
     for (SkillSlot& slot : skillSlots) {
@@ -234,7 +234,7 @@ void UIViewerSkillInfo::Update() {
     if (startTime == 0 || curSlot == -1) return;
     UIViewerPersonInfo* heads = UIViewerPersonInfo::Instance.get();
     Hero selected = heads ? heads->SetCurrClickPlayer : nullptr;
-    auto it = selected ? skillDic.find(selected.get()) : skillDic.end();
+    auto it = selected ? skillDic.find(selected->GameUserId) : skillDic.end();
     if (it == skillDic.end() || engine::Time::time() - startTime < timeLimit) return;
     EventCenter::Broadcast<bool, int, std::shared_ptr<Iplayer>>(EGameEvent::eGameEvent_SkillDescribleId, true,
                                                                 it->second.GetSkillId(curSlot), selected);

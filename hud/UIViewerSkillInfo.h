@@ -2,6 +2,7 @@
 // The selected hero's skills: the four hero skills (the two fury ones hidden until fury
 // runs), the two absorbed monster skills and each skill's running cool-down. Holding a slot
 // for half a second shows the skill tooltip.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -78,7 +79,8 @@ public:
     void OnPress(int index, bool isPress);
 
     std::vector<SkillSlot> skillSlots;
-    std::unordered_map<const Vantrel::GameEntity::Iplayer*, SkillInfoDate> skillDic;
+    // By the hero's account id: the notices may carry different records of one hero.
+    std::unordered_map<std::uint64_t, SkillInfoDate> skillDic;
     float startTime = 0;
     int curSlot = -1;
 

@@ -168,9 +168,10 @@ void IGuideTaskManager::SendTaskMarkObjList(EGameEvent gameEve, const std::vecto
     EventCenter::SendEvent(eve);
 }
 
-void IGuideTaskManager::ClearForTesting() {
+void IGuideTaskManager::Clear() {
     for (const auto& line : currentCheckTask) line->Clean();
     for (const auto& line : triggerTaskList) line->Clean();
+    if (curTask) curTask->Clean();
     currentCheckTask.clear();
     triggerTaskList.clear();
     curTask = nullptr;

@@ -64,7 +64,10 @@ public:
     void SendTaskTrigger(EGameEvent gameEve) { SendTaskEnd(gameEve); }
 
     // Drops every line and record, as at start-up (tests).
-    void ClearForTesting();
+    // Log-out: every line and trigger line goes with its subscriptions (a running step
+    // lowers what it raised), and the progress of the next account starts from nothing.
+    void Clear();
+    void ClearForTesting() { Clear(); }
 
     static constexpr int startId = 10001;
 

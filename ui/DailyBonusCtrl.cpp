@@ -11,6 +11,18 @@ void DailyBonusCtrl::Exit() { EventCenter::Broadcast(EGameEvent::eGameEvent_Dail
 
 void DailyBonusCtrl::AskGetAwards() { CGLCtrl_GameLogic::Instance().AskGetLoginReWard(); }
 
+void DailyBonusCtrl::Clear() {
+    mMonth = 0;
+    mToday = 0;
+    mMaxDay = 0;
+    mHadDay = 0;
+    mTodayCan = false;
+    mDailyTaskDic.Clear();
+    mInfiniteTaskDic.Clear();
+    mIsHadTaskFinished = false;
+    mIsHadNewDailyTask = false;
+}
+
 void DailyBonusCtrl::SetDayAwards(std::uint32_t month, std::uint32_t today, std::uint32_t maxdays,
                                   std::uint32_t haddays, bool isTodayCan) {
     mMonth = month;

@@ -28,6 +28,8 @@ public:
     void Exit();
     // Signs in for today.
     void AskGetAwards();
+    // Log-out: the calendar, the tasks and their marks are the account's.
+    void Clear();
     // Stores the sign-in calendar and tells the sign-in window.
     void SetDayAwards(std::uint32_t month, std::uint32_t today, std::uint32_t maxdays, std::uint32_t haddays,
                       bool isTodayCan);

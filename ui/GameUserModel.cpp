@@ -70,8 +70,29 @@ void GameUserModel::DeltGetHeroInfoData(CommodityInfos info) {
 }
 
 void GameUserModel::Clear() {
-    CanChooseHeroList.clear();
+    // Everything: the next account's record may come only after its registration, and
+    // its room, map and clock offset only with its own notices.
+    GameUserGUID = 0;
+    GameRoomID = 0;
+    GameMapID = 0;
+    GameBattleID = 0;
+    GameScore = 0;
+    STCTimeDiff = 0;
+    mGameUserDmd = 0;
+    mGameUserName.clear();
+    GameUserNick.clear();
+    GameUserSex = 0;
+    GameUserHead = 0;
+    mGameUserGold = 0;
+    UserLevel = 0;
+    IsReconnect = false;
+    GameUserExp = 0;
+    GameUserVipLevel = 0;
+    GameUserVipIntegral = 0;
+    NewCommodityType = {};
+    NewCommodityId = 0;
     OwnedHeroInfoDict.Clear();
+    CanChooseHeroList.clear();
 }
 
 }  // namespace Vantrel::Model

@@ -2,7 +2,7 @@
 // The logged-in account: identity, appearance, level, money and VIP standing, the owned
 // heroes with their time limits, the heroes it may pick in the current battle, and the
 // room, map and battle it is in. Written by the protocol handlers (directly or through
-// GameUserCtrl); windows only read it. Log-out empties only the two collections.
+// GameUserCtrl); windows only read it. Log-out empties it.
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -50,7 +50,7 @@ public:
     void GameUserGetNewCommodity(int Cmdityid);
     // Records an owned hero (replacing an earlier entry of the same goods id).
     void DeltGetHeroInfoData(CommodityInfos info);
-    // Log-out: empties the selectable heroes and the owned heroes, nothing else.
+    // Log-out: the whole account goes, every field back to what it was at start-up.
     void Clear();
 
     std::uint64_t GameUserGUID = 0;

@@ -48,6 +48,20 @@ void PresonInfoCtrl::SetCurrentDate(int headID, const std::string& /*pszNickName
     SplitCardTime(goldTime, mGoldHours, mGoldMinute, mGoldSecond);
 }
 
+void PresonInfoCtrl::Clear() {
+    mSGUID = 0;
+    mGameInning = mWinInning = mKillAll = mDestrucBuild = mDeathAll = 0;
+    mAchievement.clear();
+    mMaxAchievement.clear();
+    mAssistAll = 0;
+    mIntegral = 0;
+    mBelongGuild.clear();
+    mExpHours = mExpMinute = mExpSecond = 0;
+    mGoldHours = mGoldMinute = mGoldSecond = 0;
+    isTimeExtRun = isTimeGoldRun = false;
+    mExpTime = mGoleTime = 0;
+}
+
 void PresonInfoCtrl::ChangeNickName(const std::string& nickName) {
     CGLCtrl_GameLogic::Instance().EmsgToss_AskChangeNickName(nickName);
 }

@@ -28,6 +28,8 @@ public:
     // Tell the windows that show them.
     void ChangeNickName();
     void ChangeHeadID();
+    // Log-out: the record and the card times were the account's.
+    void Clear();
 
     std::uint64_t mSGUID = 0;
     int mGameInning = 0;

@@ -15,7 +15,6 @@
 
 namespace Vantrel::Ctrl {
 
-using GameEntity::Iplayer;
 using GameEntity::PlayerManager;
 
 namespace {
@@ -25,20 +24,21 @@ AudioManager::Clip LoadClip(const std::string& path) {
     return unit ? unit->AssetAs<engine::AudioClip>() : nullptr;
 }
 
-bool IsLocal(const Iplayer* player) {
+bool IsLocal(std::uint64_t accountId) {
     auto* players = PlayerManager::Instance;
-    return players && player && players->LocalAccount.get() == player;
+    const auto* player = players ? players->AccountDic.Find(accountId) : nullptr;
+    return player && *player && players->LocalAccount == *player;
 }
 
 }  // namespace
 
 HeroCtrl::HeroCtrl() { SetSelectState(HeroSelectState::InitSelect); }
 
-Iplayer* HeroCtrl::PlayerOnSeat(std::uint32_t seat) {
-    if (!PlayerManager::Instance) return nullptr;
+std::optional<std::uint64_t> HeroCtrl::PlayerOnSeat(std::uint32_t seat) {
+    if (!PlayerManager::Instance) return std::nullopt;
     for (auto [id, player] : PlayerManager::Instance->AccountDic)
-        if (player && player->GameUserSeat == seat) return player.get();
-    return nullptr;
+        if (player && player->GameUserSeat == seat) return id;
+    return std::nullopt;
 }
 
 void HeroCtrl::BuildHeroList() {
@@ -54,6 +54,7 @@ void HeroCtrl::BuildHeroList() {
 }
 
 void HeroCtrl::Enter() {
+    if (heroListStale_) SetSelectState(HeroSelectState::InitSelect);
     SetSelectState(HeroSelectState::EnterSelect);
     EventCenter::Broadcast(EGameEvent::eGameEvent_HeroEnter);
 }
@@ -66,7 +67,10 @@ void HeroCtrl::Exit() {
 void HeroCtrl::SetSelectState(HeroSelectState state) {
     selectState = state;
     switch (state) {
-        case HeroSelectState::InitSelect: BuildHeroList(); break;
+        case HeroSelectState::InitSelect:
+            BuildHeroList();
+            heroListStale_ = false;
+            break;
         case HeroSelectState::EnterSelect:
             heroSelectDic.Clear();
             heroSureSelectDic.Clear();
@@ -81,22 +85,22 @@ void HeroCtrl::SetSelectState(HeroSelectState state) {
 }
 
 void HeroCtrl::AddPreSelectHero(std::uint32_t index, int heroId) {
-    if (Iplayer* player = PlayerOnSeat(index)) heroSelectDic.Set(player, heroId);
+    if (const auto player = PlayerOnSeat(index)) heroSelectDic.Set(*player, heroId);
     else engine::Log::Warning("hero pick for seat " + std::to_string(index) + ", which no player holds");
     EventCenter::Broadcast(EGameEvent::eGameEvent_HeroPreSelect);
 }
 
 void HeroCtrl::AddRealSelectHero(std::uint32_t index, int heroId) {
-    if (Iplayer* player = PlayerOnSeat(index)) {
-        heroSelectDic.Remove(player);
-        if (IsLocal(player)) {
+    if (const auto player = PlayerOnSeat(index)) {
+        heroSelectDic.Remove(*player);
+        if (IsLocal(*player)) {
             if (selectState == HeroSelectState::RandomSelect)
                 EventCenter::Broadcast<int>(EGameEvent::eGameEvent_HeroRealSelect, heroId);
             else
                 PlayLocalSelectSound(heroId);
         }
-        heroSureSelectDic.Set(player, heroId);
-        heroSelectDic.Set(player, heroId);
+        heroSureSelectDic.Set(*player, heroId);
+        heroSelectDic.Set(*player, heroId);
     } else {
         engine::Log::Warning("hero confirmed for seat " + std::to_string(index) + ", which no player holds");
     }
@@ -105,6 +109,15 @@ void HeroCtrl::AddRealSelectHero(std::uint32_t index, int heroId) {
 
 void HeroCtrl::ReconnectPreSelect(int heroId) {
     EventCenter::Broadcast<int>(EGameEvent::eGameEvent_HeroReconnectPreSelect, heroId);
+}
+
+void HeroCtrl::Clear() {
+    heroSelectDic.Clear();
+    heroSureSelectDic.Clear();
+    if (engine::AudioSource* source = mAudioSource.get()) source->Stop();
+    mAudioSource.reset();
+    selectState = HeroSelectState::InitSelect;
+    heroListStale_ = true;
 }
 
 void HeroCtrl::PlayLocalSelectSound(int heroId) {

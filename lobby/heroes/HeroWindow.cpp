@@ -46,10 +46,15 @@ constexpr float kSeatSlide = 0.5f;
 constexpr float kMiddleFade = 1.7f;
 constexpr float kDigitPop = 0.5f;
 
+// The picks of the players still seated; a pick whose player left its seat is passed over.
 template <typename F>
-void ForEachPick(const Dictionary<Iplayer*, int>& picks, F&& f) {
-    for (auto [player, hero] : picks)
-        if (player) f(*player, hero);
+void ForEachPick(const Dictionary<std::uint64_t, int>& picks, F&& f) {
+    auto* players = PlayerManager::Instance;
+    if (!players) return;
+    for (auto [account, hero] : picks) {
+        const std::shared_ptr<Iplayer>* player = players->AccountDic.Find(account);
+        if (player && *player) f(**player, hero);
+    }
 }
 
 bool CanChoose(int heroId) {
@@ -335,7 +340,7 @@ bool HeroWindow::CanPick(int index) const {
     const HeroCtrl& ctrl = HeroCtrl::Instance();
     // Picks close with the server's random phase, even while the first bar still flips away.
     if (ctrl.selectState == HeroCtrl::HeroSelectState::RandomSelect) return false;
-    if (ctrl.heroSureSelectDic.ContainsKey(local.get())) return false;
+    if (ctrl.heroSureSelectDic.ContainsKey(local->GameUserId)) return false;
     if (!CanChoose(hero->HeroSelectNum)) return false;
     bool taken = false;
     ForEachPick(ctrl.heroSelectDic, [&](const Iplayer& p, int heroId) {
@@ -412,7 +417,7 @@ void HeroWindow::RefreshConfirmations() {
         W::SetActive(seat.confirmBar.get(), true);
         if (seat.frame) W::SetActive(seat.frame->gameObject(), true);
     });
-    const int* mine = local ? ctrl.heroSureSelectDic.Find(local.get()) : nullptr;
+    const int* mine = local ? ctrl.heroSureSelectDic.Find(local->GameUserId) : nullptr;
     if (!mine) return;
     if (const HeroSelectConfigInfo* hero = ConfigReader::HeroSelectXmlInfoDict().Find(*mine)) {
         W::SetText(mSkinName.get(), hero->HeroSelectNameCh);

@@ -13,6 +13,16 @@ void TeamMatchCtrl::Exit() {
     EventCenter::Broadcast(EGameEvent::eGameEvent_TeamMatchExit);
 }
 
+void TeamMatchCtrl::Clear() {
+    Exit();
+    StopMatchSearching();
+    // The invitations waiting on screen were the account's too.
+    EventCenter::Broadcast(EGameEvent::eGameEvent_TeamMatchInvitationExit);
+    EventCenter::Broadcast(EGameEvent::eGameEvent_ServerMatchInvitationExit);
+    mMapId = 0;
+    mMatchType = EBattleMatchType::EBMT_Normal;
+}
+
 void TeamMatchCtrl::InitTeamBaseInfo(std::uint32_t mapId, std::uint32_t matchType) {
     mMapId = mapId;
     mMatchType = static_cast<EBattleMatchType>(matchType);

@@ -43,6 +43,8 @@ public:
     void AccpetInvitation(const std::string& name);
     void ShowServerInvitation(std::uint32_t mapid, std::uint32_t fightid);
     void ResponseServerInvitation(std::uint32_t mapid, std::uint32_t fightid, bool accept);
+    // Log-out: the team, its map and kind are the account's; its windows close.
+    void Clear();
 
     Dictionary<std::string, std::shared_ptr<Teammate>> mTeammateList;
     std::uint32_t mMapId = 0;

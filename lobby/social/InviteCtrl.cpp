@@ -21,6 +21,11 @@ void InviteCtrl::ChangeInvite(std::uint64_t sGUID, const std::string& nickName) 
 
 void InviteCtrl::Exit() { EventCenter::Broadcast(EGameEvent::eGameEvent_InviteExit); }
 
+void InviteCtrl::Clear() {
+    InvatiDic.Clear();
+    Exit();
+}
+
 void InviteCtrl::AcceptAddFriend(std::uint64_t sGUID) {
     CGLCtrl_GameLogic::Instance().EmsgTocs__GCReplyAddFriendRequst(sGUID, true);
 }

@@ -23,6 +23,8 @@ public:
     void CanelAddFriend(std::uint64_t sGUID);
     // Drops the request; the tip then closes (queue empty) or shows the newest one left.
     void RemoveDic(std::uint64_t sGUID);
+    // Log-out: the requests were made to the account; the tip closes.
+    void Clear();
 
     // Requester account id -> nickname.
     Dictionary<std::uint64_t, std::string> InvatiDic;

@@ -206,6 +206,11 @@ void SocialWindow::BuildBlackList() {
     ShowOnLine(false, FriendManager::Instance().AllBlackDic, false);
 }
 
+void SocialWindow::ClearForLogOut() {
+    ClearList();
+    mListBuilt = false;
+}
+
 void SocialWindow::ClearList() {
     auto& store = FriendManager::Instance();
     for (const auto& [obj, row] : FriendListUI) {

@@ -53,6 +53,9 @@ public:
     void OnRemoveListener() override;
     void OnEnable() override;
     void OnDisable() override {}
+    // Log-out: the rows and the selection were the account's; the next show builds the
+    // list of its tab again, from the next account's store.
+    void ClearForLogOut();
 
     std::shared_ptr<UIFriend> LastObj;
     std::uint64_t SGUID = 0;

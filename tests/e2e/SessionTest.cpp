@@ -197,7 +197,8 @@ TEST_F(SessionTest, LoggingOffFromTheKickOutBoxClearsTheAccountAndShowsTheEmptyF
     EXPECT_EQ(friends.AllFriends.Count() + friends.AllBlackDic.Count() + friends.AllTalkDic.Count(), 0u);
     EXPECT_EQ(Vantrel::GameEntity::EntityManager::AllEntitys.Count(), 0u);
     EXPECT_EQ(user.OwnedHeroInfoDict.Count() + user.CanChooseHeroList.size(), 0u);
-    EXPECT_EQ(user.GameUserNick, "Ranger");  // the account's scalars stay until the next record
+    EXPECT_EQ(user.GameUserNick, "");  // nothing of the account waits for the next one
+    EXPECT_EQ(user.GameUserGUID, 0u);
     EXPECT_TRUE(mail.mailList.empty());
     EXPECT_TRUE(notices.systemNotList.empty());
     EXPECT_EQ(heroes.HeroListDict.Count() + runes.RunecfgListDict.Count() + runes.buyedRuneInfoDict.Count(), 0u);

@@ -89,6 +89,13 @@ on gate GMCmd where { cmd: "dorn falls" }
   send RebornTimes { masterguid: 5002 sendtimes: ${now} gold: 0 remain_times: 3000 reborn_time: 1 }
 on gate GMCmd where { cmd: "dorn revives" }
   send HPChange { guid: 5002 hp: 700 reason: NormalHurt }
+on gate GMCmd where { cmd: "late" }
+  send BroadcastBattleHeroInfo { heroinfo { guid: 5004 nickname: "Ash" level: 3 campid: 3 headid: 4 hp: 600 mp: 100 masterguid: 1004 heroid: 10001 } }
+  send GOAppear {
+    info { masterguid: 1004 objguid: 5004 camp: 1 pos { x: 2600 z: 2600 } dir { angle: 0 } hp: 600 mp: 100 obj_type: ObjType_Hero obj_type_id: 10001 }
+  }
+  send NotifyHPInfo { hpinfo { guid: 5004 curhp: 600 maxhp: 600 } }
+  send HPChange { guid: 5004 hp: 150 reason: NormalHurt }
 on gate GMCmd where { cmd: "stranger" }
   send HeroKills { guid: 7777 kills: 9 }
   send CurCP { targetguid: 7777 person_cp: 99000 team_cp: 0 }
@@ -261,6 +268,22 @@ TEST_F(SettlementAndWatchingTest, ASpectatorSeesTheBoardTheRecordAndTheChosenHer
     EXPECT_EQ(SpriteName(items + "Item1/icon"), "item_sword") << "the followed hero's bag as it was";
     EXPECT_EQ(Text(kViewer + "BattleInfo/temp/Team/BlueTeam/Player1/Kill"), "3");
     EXPECT_EQ(Text(kViewer + "GameRecord/Panel/Kill/Spirit/KillLabel"), "3");
+}
+
+// A hero the battle's list names before it comes into sight gets a record of its own at
+// first; its head follows the hero's record once it appears.
+TEST_F(SettlementAndWatchingTest, ASpectatorsHeadOfAHeroListedBeforeItAppearsFollowsThatHero) {
+    engine::Input::InjectMouseMove({engine::Screen::width() / 2.0f, engine::Screen::height() / 2.0f});
+    ASSERT_NO_FATAL_FAILURE(EnterBattle(kWatchRules, false));
+    ASSERT_TRUE(WaitFor([] { return UIViewer::Instance && UIViewerPersonInfo::Instance; })) << "no spectator layout";
+    const std::string heads = kViewer + "Heads/";
+    GmUntil("late", [&] { return Vantrel::GameEntity::EntityManager::Find(5004) != nullptr; });
+    ASSERT_TRUE(WaitFor([&] { return Fill(heads + "Player3/Position/HP") < 0.5f; })) << "the head missed the hit";
+    EXPECT_NEAR(Fill(heads + "Player3/Position/HP"), 0.25f, 1e-4f);
+    ASSERT_NO_FATAL_FAILURE(Click(heads + "Player3"));
+    SmoothFollow* follow = GameDefine::GameMethod::GetMainCamera();
+    ASSERT_TRUE(follow);
+    EXPECT_EQ(follow->target.get(), Vantrel::GameEntity::EntityManager::Find(5004)->realObject->transform());
 }
 
 }  // namespace

@@ -151,9 +151,39 @@ TEST_F(HeroWindowsTest, TheLocalConfirmationPlaysInTheFirstPhaseAndIsTheServersC
     Seat(1002, 3, "Dorn");
     ctrl.AddPreSelectHero(3, 10001);
     ctrl.AddPreSelectHero(3, 10003);
-    EXPECT_EQ(*ctrl.heroSelectDic.Find(players->AccountDic.Find(1002)->get()), 10003);
+    EXPECT_EQ(*ctrl.heroSelectDic.Find(1002), 10003);
     ctrl.Exit();
     EXPECT_FALSE(playing("daojishi"));
+}
+
+// A seat notice that empties a seat during selection takes the player's record away while
+// its picks are listed; the seats and the grid refreshed afterwards no longer show them.
+TEST_F(HeroWindowsTest, APlayerWhoLeavesItsSeatTakesItsPicksOffTheSeatsAndTheGrid) {
+    ASSERT_NO_FATAL_FAILURE(ConnectGate());
+    Seat(1001, 1, "Ranger");
+    Seat(1002, 3, "Dorn");
+    Open(30);
+    auto& ctrl = HeroCtrl::Instance();
+    ctrl.AddPreSelectHero(3, 10001);
+    ctrl.AddRealSelectHero(3, 10001);
+    ASSERT_TRUE(Shown(kGrid + "1/HeroThumbnails/Clip"));
+    ASSERT_TRUE(Shown(kHero + "TeamSelectInfo/Player2/ConfirmBar"));
+
+    std::string error;
+    ASSERT_TRUE(gate->Inject("gate", "send BattleSeatPosInfo { posinfo { pos: 3 guid: 0 } }", error)) << error;
+    ASSERT_TRUE(testkit::PollUntil([&] {
+        NetworkManager::Instance().Update(0);
+        return !players->AccountDic.ContainsKey(1002);
+    })) << "the seat notice did not arrive";
+
+    // The next refreshes read the seats again: Dorn's pick and confirmation are gone.
+    ctrl.AddPreSelectHero(1, 10002);
+    EXPECT_FALSE(Shown(kGrid + "1/HeroThumbnails/Clip"));
+    ctrl.AddRealSelectHero(5, 10003);  // a seat nobody holds: only the refresh
+    EXPECT_FALSE(Shown(kHero + "TeamSelectInfo/Player2/ConfirmBar"));
+    // The hero Dorn held is free for the local player again.
+    ASSERT_NO_FATAL_FAILURE(Toggle(kGrid + "1"));
+    EXPECT_TRUE(Clickable(kConfirm));
 }
 
 TEST_F(HeroWindowsTest, TheWindowAnswersTheGuidesHeroSteps) {
@@ -186,6 +216,7 @@ TEST_F(HeroWindowsTest, TheWindowAnswersTheGuidesHeroSteps) {
 class OfferedHeroesTest : public testkit::EngineFixture {};
 
 TEST_F(OfferedHeroesTest, UsableHeroesComeFirstInTableOrderAndTutorialHeroesAreNeverOffered) {
+    // The order is the account's: built with its first selection, kept until it logs out.
     std::string table = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<herochoose>\n";
     for (auto [id, guide] : {std::pair{10001, 0}, {10002, 0}, {10003, 1}, {10004, 0}, {10005, 0}})
         table += "  <info number=\"" + std::to_string(id) + "\"><name_ch>H" + std::to_string(id) +
@@ -202,6 +233,14 @@ TEST_F(OfferedHeroesTest, UsableHeroesComeFirstInTableOrderAndTutorialHeroesAreN
     offered.clear();
     for (const auto& hero : HeroCtrl::Instance().heroInfoList) offered.push_back(hero.HeroSelectNum);
     EXPECT_EQ(offered, (std::vector<int>{10002, 10005, 10001, 10004}));
+    // The next account's first selection puts its own usable heroes first.
+    HeroCtrl::Instance().Clear();
+    Vantrel::Model::GameUserModel::Instance().CanChooseHeroList = {10004};
+    EXPECT_EQ(HeroCtrl::Instance().selectState, HeroCtrl::HeroSelectState::InitSelect);
+    HeroCtrl::Instance().Enter();
+    offered.clear();
+    for (const auto& hero : HeroCtrl::Instance().heroInfoList) offered.push_back(hero.HeroSelectNum);
+    EXPECT_EQ(offered, (std::vector<int>{10004, 10001, 10002, 10005}));
     ConfigReader::ClearAllTablesForTesting();
 }
 

@@ -240,13 +240,13 @@ TEST_F(ReceiveDispatchTest, EveryLobbyHandlerIsReachedThroughAFrame) {
          }},
         {"send TryToChooseHero { pos: 2 heroid: 10005 }",
          [&] {
-             const auto* you = players->AccountDic.Find(2002);
-             return you && Holds(Ctrl::HeroCtrl::Instance().heroSelectDic, you->get(), 10005);
+             return players->AccountDic.ContainsKey(2002) &&
+                    Holds(Ctrl::HeroCtrl::Instance().heroSelectDic, std::uint64_t{2002}, 10005);
          }},
         {"send HeroInfo { heroposinfo { pos: 1 heroid: 10001 } }",
          [&] {
              return players->LocalAccount &&
-                    Holds(Ctrl::HeroCtrl::Instance().heroSureSelectDic, players->LocalAccount.get(), 10001);
+                    Holds(Ctrl::HeroCtrl::Instance().heroSureSelectDic, players->LocalAccount->GameUserId, 10001);
          }},
         {"send WarningToSelectHero {}", [&] { return WasShown("10015"); }},
         {"send BattleMatcherCount { count: 3 maxcount: 6 }", [&] { return Recorded("eGameEvent_MatchNumber(3, 6)"); }},

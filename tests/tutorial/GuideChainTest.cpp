@@ -208,9 +208,47 @@ TEST_F(GuideChainTest, RegistryHoldsEachButtonOnceAndFindsTheFirstLiveOneOfAName
     EXPECT_EQ(model.GetUiGuideButtonGameObject("battle"), nullptr) << "names compare exactly";
     engine::DestroyImmediate(a);
     EXPECT_EQ(model.GetUiGuideButtonGameObject("Battle"), b) << "a destroyed button is passed over";
-    EXPECT_EQ(model.UiGuideButtonGameObjectList.size(), 2u);
+    EXPECT_EQ(model.UiGuideButtonGameObjectList.size(), 1u) << "and leaves the registry";
     model.ClearModelData();
     EXPECT_EQ(model.GetUiGuideButtonGameObject("Battle"), nullptr);
+}
+
+// Windows register their buttons each time they build their widgets: the buttons of the
+// layouts that went are no longer held, however often a window is built again.
+TEST_F(GuideChainTest, RegistryLetsGoOfTheButtonsOfDestroyedLayouts) {
+    auto& model = UIGuideModel::Instance();
+    auto& ctrl = Vantrel::Ctrl::UIGuideCtrl::Instance();
+    model.ClearModelData();
+    engine::GameObject* kept = engine::GameObject::Create("Runes");
+    ctrl.AddUiGuideEventBtn(kept);
+    for (int visit = 0; visit < 50; ++visit) {
+        engine::GameObject* layout = engine::GameObject::Create("Market(Clone)");
+        engine::GameObject* hero = engine::GameObject::Create("Hero");
+        hero->transform()->SetParent(layout->transform(), false);
+        ctrl.AddUiGuideEventBtn(hero);
+        ASSERT_EQ(model.GetUiGuideButtonGameObject("Hero"), hero);
+        if (visit % 2 == 0) {
+            engine::DestroyImmediate(layout);
+        } else {
+            engine::Destroy(layout);  // at the end of the frame
+            Frame();
+        }
+        ASSERT_EQ(model.UiGuideButtonGameObjectList.size(), 1u) << "visit " << visit;
+    }
+    EXPECT_EQ(model.GetUiGuideButtonGameObject("Hero"), nullptr);
+    EXPECT_EQ(model.GetUiGuideButtonGameObject("Runes"), kept);
+
+    // A copy of a registered button is not registered, and its end leaves the original held.
+    engine::GameObject* copy = engine::Instantiate(kept);
+    EXPECT_EQ(model.UiGuideButtonGameObjectList.size(), 1u);
+    engine::DestroyImmediate(copy);
+    EXPECT_EQ(model.GetUiGuideButtonGameObject("Runes"), kept);
+    // Emptied and registered again, the button is held once and still leaves with its object.
+    model.ClearModelData();
+    ctrl.AddUiGuideEventBtn(kept);
+    EXPECT_EQ(model.GetUiGuideButtonGameObject("Runes"), kept);
+    engine::DestroyImmediate(kept);
+    EXPECT_TRUE(model.UiGuideButtonGameObjectList.empty());
 }
 
 }  // namespace

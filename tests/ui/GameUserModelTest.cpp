@@ -123,7 +123,7 @@ TEST_F(GameUserModelTest, MoneyAndLevelAlwaysAnnounce) {
     EXPECT_EQ(model.UserLevel, 3);
 }
 
-TEST_F(GameUserModelTest, AccountRecordFillsTheScalarsAndClearKeepsThem) {
+TEST_F(GameUserModelTest, AccountRecordFillsTheScalarsAndLogOutClearsThemAll) {
     GSToGC::UserBaseInfo rec;
     rec.set_guid(77);
     rec.set_name("acc");
@@ -164,11 +164,26 @@ TEST_F(GameUserModelTest, AccountRecordFillsTheScalarsAndClearKeepsThem) {
     CommodityInfos hero;
     hero.goodsId = 100001;
     model.DeltGetHeroInfoData(hero);
+    model.GameRoomID = 5;
+    model.STCTimeDiff = 1200;
     model.Clear();
     EXPECT_TRUE(model.CanChooseHeroList.empty());
     EXPECT_EQ(model.OwnedHeroInfoDict.Count(), 0u);
-    EXPECT_EQ(model.GameUserNick, "Nick");
-    EXPECT_EQ(model.GameUserGUID, 77u);
+    // Nothing of the account is left for the next one (whose record may come only after
+    // its registration).
+    EXPECT_EQ(model.GameUserNick, "");
+    EXPECT_EQ(model.mGameUserName, "");
+    EXPECT_EQ(model.GameUserGUID, 0u);
+    EXPECT_FALSE(model.IsLocalPlayer(77));
+    EXPECT_EQ(model.mGameUserGold, 0u);
+    EXPECT_EQ(model.mGameUserDmd, 0u);
+    EXPECT_EQ(model.UserLevel, 0);
+    EXPECT_EQ(model.GameUserVipLevel, 0);
+    EXPECT_FALSE(model.IsReconnect);
+    EXPECT_EQ(model.GameBattleID, 0u);
+    EXPECT_EQ(model.GameRoomID, 0u);
+    EXPECT_EQ(model.GameMapID, 0u);
+    EXPECT_EQ(model.STCTimeDiff, 0);
 }
 
 }  // namespace

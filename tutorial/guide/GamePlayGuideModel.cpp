@@ -93,6 +93,12 @@ void GamePlayGuideModel::ClearModelData() {
     GuideMgr.reset();
 }
 
+void GamePlayGuideModel::Clear() {
+    GuideClearTask();
+    ClearModelData();
+    NowTaskId = 0;
+}
+
 bool GamePlayGuideModel::IsGuideTrigger(ButtonTriggerType mType, const engine::GameObject* gObj) const {
     for (const TaskPtr& task : GuideTaskExecuteList) {
         if (task->taskType != GuideTaskType::ForceClickTask) continue;

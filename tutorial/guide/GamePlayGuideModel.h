@@ -34,6 +34,9 @@ public:
     void GuideClearTask();
     // Empties the list without clearing its steps and forgets the current row's record.
     void ClearModelData();
+    // Log-out: the steps are cleared (a raised button goes back to its window) and no row
+    // is current, so the next account's progress builds its own.
+    void Clear();
     // Whether a listed forced-click step has raised `gObj` for that kind of trigger.
     bool IsGuideTrigger(ButtonTriggerType mType, const engine::GameObject* gObj) const;
     // Releases the steps taken off the list since the last call. Steps are released only

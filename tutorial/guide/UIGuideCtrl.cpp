@@ -24,16 +24,19 @@ void UIGuideModel::GuideFinishModelList(std::vector<std::uint32_t> list) {
 }
 
 engine::GameObject* UIGuideModel::GetUiGuideButtonGameObject(std::string_view name) const {
-    for (const auto& entry : UiGuideButtonGameObjectList) {
-        engine::GameObject* go = entry.get();
-        if (go && go->name() == name) return go;
-    }
-    return nullptr;
+    return UiGuideButtonGameObjectList.Find(name);
+}
+
+void UIGuideModel::ClearProgress() {
+    GuideType = 3;
+    mIsGuideComp = false;
+    mGuideFinishList.clear();
+    currentTaskModelId_ = mGuideStepInfo::GuideStepNull;
 }
 
 void UIGuideModel::ClearModelData() {
     mGuideFinishList.clear();
-    UiGuideButtonGameObjectList.clear();
+    UiGuideButtonGameObjectList.Clear();
 }
 
 }  // namespace Vantrel::Model
@@ -45,11 +48,7 @@ void UIGuideCtrl::Enter() { EventCenter::Broadcast(EGameEvent::eGameEvent_PlayGu
 void UIGuideCtrl::GuideBattleType(int mType) { Model::UIGuideModel::Instance().GuideType = mType; }
 
 void UIGuideCtrl::AddUiGuideEventBtn(engine::GameObject* obj) {
-    if (!obj) return;
-    auto& list = Model::UIGuideModel::Instance().UiGuideButtonGameObjectList;
-    for (const auto& known : list)
-        if (known.get() == obj) return;
-    list.emplace_back(obj);
+    if (!Model::UIGuideModel::Instance().UiGuideButtonGameObjectList.Add(obj)) return;
     EventCenter::Broadcast<engine::GameObject*>(EGameEvent::eGameEvent_UIGuideEvent, obj);
 }
 

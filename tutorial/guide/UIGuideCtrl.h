@@ -9,6 +9,7 @@
 #include "GSToGC.pb.h"
 #include "core/Singleton.h"
 #include "engine/Object.h"
+#include "tutorial/guide/UiGuideButtonRegistry.h"
 
 namespace engine {
 class GameObject;
@@ -40,6 +41,9 @@ public:
     engine::GameObject* GetUiGuideButtonGameObject(std::string_view name) const;
     // Forgets the finished modules and every registered button.
     void ClearModelData();
+    // Log-out: the progress and the tutorial battle type were the account's; the buttons
+    // belong to the windows and stay.
+    void ClearProgress();
 
     mGuideStepInfo mCurrentTaskModelId() const { return currentTaskModelId_; }
 
@@ -48,8 +52,8 @@ public:
     bool mIsGuideComp = false;
     std::vector<std::uint32_t> mGuideFinishList;  // finished module ids, as last reported
     // The buttons a guide step may raise above its mask, in the order windows registered
-    // them; an entry whose object was destroyed stays and is passed over.
-    std::vector<engine::Ref<engine::GameObject>> UiGuideButtonGameObjectList;
+    // them; a button leaves it when its object is destroyed.
+    UiGuideButtonRegistry UiGuideButtonGameObjectList;
 
 private:
     mGuideStepInfo currentTaskModelId_ = mGuideStepInfo::GuideStepNull;
