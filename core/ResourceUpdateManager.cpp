@@ -139,7 +139,7 @@ bool ResourceUpdateManager::parseVersionFile(std::string_view text) {
 void ResourceUpdateManager::OnVersionList(const std::string& text) {
     engine::Log::Info("12222...");
     if (!parseVersionFile(text)) {
-        engine::Log::Info("更新版本错误");
+        engine::Log::Info("update failed: the version list names no version");
         return;
     }
     if (mVersionFile.version == mCurVersion) {

@@ -137,7 +137,7 @@ void QelVantrel::OnDestroy() {
 
 void QelVantrel::OnApplicationQuit() {
     if (!registered_) return;
-    Debugger::Log("游戏退出前执行了OnAppliactionQuit");
+    Debugger::Log("the game is quitting");
     Vantrel::Network::NetworkManager::Instance().Close();
 }
 

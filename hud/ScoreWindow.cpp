@@ -164,7 +164,7 @@ void ScoreWindow::ShowBattleResult() {
         SetShown(mWinTip.get(), true);
         if (Hud::Reporting()) Hud::Report("score result", "victory");
     } else {
-        Debugger::LogError("平局");
+        Debugger::LogError("the battle ended in a draw");
     }
 }
 

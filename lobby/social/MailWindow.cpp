@@ -119,7 +119,7 @@ std::string MailWindow::ShortTitle(const std::string& title) {
     if (length < 0) return title;
     const std::u16string middle = t.substr(static_cast<std::size_t>(i + 1), static_cast<std::size_t>(length));
     if (middle.size() < kShownMiddle) return title;
-    const std::u16string cut = middle.substr(0, kShownMiddle) + u"。。";
+    const std::u16string cut = middle.substr(0, kShownMiddle) + u"...";
     std::u16string out;
     for (std::size_t at = 0;;) {
         const std::size_t hit = t.find(middle, at);

@@ -208,7 +208,7 @@ TEST_F(ResourceUpdateManagerTest, BadOrMissingVersionListsEndTheFlow) {
     struct Case {
         const char* what;
         const char* body;  // null: no version list on the server
-        bool wrongLine;    // "更新版本错误" is written
+        bool wrongLine;    // "update failed: the version list names no version" is written
     } cases[] = {
         {"no version list", nullptr, false},
         {"not XML", "<VersionList><App", true},
@@ -227,7 +227,7 @@ TEST_F(ResourceUpdateManagerTest, BadOrMissingVersionListsEndTheFlow) {
         ResourceUpdateManager& u = Updater();
         ASSERT_TRUE(RunUntil([&] { return log.Contains("1111..."); })) << c.what;
         StepFrames(3);
-        EXPECT_EQ(log.Contains("更新版本错误"), c.wrongLine) << c.what;
+        EXPECT_EQ(log.Contains("update failed: the version list names no version"), c.wrongLine) << c.what;
         EXPECT_FALSE(ResourcesManager::Instance().initialised()) << c.what;
         EXPECT_EQ(Requests(), std::vector<std::string>{"/version.xml"}) << c.what;
         EXPECT_FALSE(u.mComplete) << c.what;
