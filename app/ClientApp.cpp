@@ -38,6 +38,7 @@ std::string UsageText() {
            "  --ui-script FILE  play the session from a script of player actions (- reads stdin)\n"
            "  --login-server HOST:PORT  the login server to use\n"
            "  --account-server HOST:PORT  the account and purchase server (socket.io) to use\n"
+           "  --verbose         also print the debugging lines\n"
            "  --help            this text\n"
            "The client quits cleanly on SIGINT or SIGTERM.\n";
 }
@@ -98,6 +99,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         std::string v;
         if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--verbose") {
+            o.verbose = true;
         } else if (a == "--resources") {
             if (!value(o.resources)) return std::nullopt;
         } else if (a == "--data-dir") {

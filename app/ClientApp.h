@@ -23,6 +23,8 @@ struct Options {
     // The account and purchase server of the account link.
     std::optional<std::string> accountHost;
     int accountPort = 0;
+    // Also print the debugging lines (the program shows information, warnings and errors).
+    bool verbose = false;
     bool help = false;
 };
 

@@ -7,6 +7,7 @@
 #include "core/LoadUiResource.h"
 #include "core/ResourcesManager.h"
 #include "engine/Assets.h"
+#include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/Text.h"
 #include "engine/ui/EventListener.h"
@@ -284,14 +285,14 @@ void MailWindow::ClearOpenMail() {
 }
 
 void MailWindow::ResetMail() {
-    Debugger::Log("------InitWidget-------------");
+    engine::Log::Debug("------InitWidget-------------");
     ClearWindow();
     InitMailTitleListInfo();
     if (curtMailId > 0) Ctrl::MailCtrl::Instance().GetMailContent(curtMailId);
 }
 
 void MailWindow::TakeGift() {
-    Debugger::Log("-----------AskCloseOrGetMailGift--------------" + std::to_string(curtMailId));
+    engine::Log::Debug("-----------AskCloseOrGetMailGift--------------" + std::to_string(curtMailId));
     if (curtMailId > 0) Ctrl::MailCtrl::Instance().CloseOrGetMailGift(curtMailId);
 }
 
