@@ -10,6 +10,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "config/TableCheck.h"
 #include "core/EnumNames.h"
 #include "game/GameComponents.h"
 #include "game/QelVantrel.h"
@@ -148,6 +149,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
 
 ClientApp::ClientApp(Options options) : options_(std::move(options)) {}
 
+ClientApp::~ClientApp() { QelVantrel::checkContentAtStart = nullptr; }
+
 bool ClientApp::Boot() {
     std::error_code ec;
     if (!std::filesystem::is_directory(options_.resources, ec)) {
@@ -176,12 +179,37 @@ bool ClientApp::Boot() {
         Vantrel::Network::NetworkConfig::EX_SERVER_PORT = std::to_string(options_.accountPort);
     }
     if (options_.uiScript && !LoadScript()) return false;
+    QelVantrel::checkContentAtStart = [this] { return CheckContent(); };
     engine::SceneManager::LoadScene(options_.firstScene);
     if (options_.loginHost && QelVantrel::Instance) {
         QelVantrel::Instance->LoginServerAdress = *options_.loginHost;
         QelVantrel::Instance->LoginServerPort = options_.loginPort;
     }
-    return engine::SceneManager::GetActiveScene().name == options_.firstScene;
+    if (engine::SceneManager::GetActiveScene().name != options_.firstScene) return false;
+    if (!options_.uiScript) {
+        engine::Log::Info("no --ui-script: the client shows the login screen and waits for a login, which only a "
+                          "script of player actions can give (docs/ui-script.md); Ctrl-C quits");
+    }
+    return true;
+}
+
+bool ClientApp::CheckContent() {
+    int needed = 0;
+    for (const Vantrel::ConfigCheck::TableProblem& p : Vantrel::ConfigCheck::CheckTables()) {
+        if (p.required) {
+            ++needed;
+            engine::Log::Error(Vantrel::ConfigCheck::Describe(p));
+        } else {
+            engine::Log::Warning(Vantrel::ConfigCheck::Describe(p) + "; the game goes on without it");
+        }
+    }
+    if (needed == 0) return true;
+    engine::Log::Error("cannot start: " + std::to_string(needed) + (needed == 1 ? " table" : " tables") +
+                       " the game needs " + (needed == 1 ? "is" : "are") + " missing or unreadable in " +
+                       options_.resources);
+    contentFailed_ = true;
+    engine::Application::Quit();
+    return false;
 }
 
 bool ClientApp::LoadScript() {
@@ -233,8 +261,8 @@ int ClientApp::Run(const std::atomic<bool>& stop) {
             if (spent < budget) std::this_thread::sleep_for(budget - spent);
         }
     }
-    int code = 0;
-    if (script_) {
+    int code = contentFailed_ ? 1 : 0;
+    if (script_ && !contentFailed_) {
         if (script_->Failed()) {
             engine::Log::Error(script_->Error());
             code = 1;

@@ -90,6 +90,7 @@ void QelVantrel::Start() {
     Vantrel::Network::NetworkManager::Instance().Close();
     GameStateManager::Instance().EnterDefaultState();
     CGLCtrl_GameLogic::Instance();
+    if (checkContentAtStart && !checkContentAtStart()) return;
     ConfigReader::Init();
     GameDefine::GameMethod::FileRead();
     ReadPreLoadConfig::Instance().Init();
