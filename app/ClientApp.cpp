@@ -41,6 +41,8 @@ std::string UsageText() {
            "  --account-server HOST:PORT  the account and purchase server (socket.io) to use\n"
            "  --verbose         also print the debugging lines\n"
            "  --help            this text\n"
+           "Without --ui-script the client shows the login screen and waits there: it is headless,\n"
+           "and only a script of player actions can log in. The script format: docs/ui-script.md.\n"
            "The client quits cleanly on SIGINT or SIGTERM.\n";
 }
 
