@@ -279,6 +279,12 @@ int ClientApp::Run(const std::atomic<bool>& stop) {
 void ClientApp::Shutdown() {
     if (shutDown_) return;
     shutDown_ = true;
+    // The session is over: what the quit itself makes the game do (the connection closed,
+    // the reconnect box that follows) is no longer what a player sees.
+    Vantrel::GameState::GameStateManager::Instance().onStateEntered = nullptr;
+    Vantrel::View::WindowManager::onWindowChanged = nullptr;
+    Vantrel::MsgInfoManager::Instance().onMsgShown = nullptr;
+    Vantrel::Hud::onShown = nullptr;
     engine::Runtime::Get().Quit();
 }
 
