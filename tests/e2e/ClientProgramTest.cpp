@@ -15,6 +15,10 @@
 namespace e2e {
 namespace {
 
+// Where no server listens: the client's account link is pointed there, so that nothing but
+// what a test starts is ever contacted.
+std::string Nowhere() { return "127.0.0.1:" + std::to_string(testkit::LoopbackTcpServer::UnusedPort()); }
+
 int Count(const std::string& text, const std::string& part) {
     int n = 0;
     for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
@@ -29,7 +33,9 @@ TEST(ClientProgramTest, ATableTheGameNeedsIsNamedAtStartAndEndsTheRun) {
     std::filesystem::remove(content / "Config" / "LoadingTips.xml");  // the game does without it
     const auto out = work.path() / "client.log";
     const ProgramRun run = RunClientProgram(
-        {"--resources", content.string(), "--data-dir", (work.path() / "data").string(), "--frames", "3000"}, out,
+        {"--resources", content.string(), "--data-dir", (work.path() / "data").string(), "--account-server", Nowhere(),
+         "--frames", "3000"},
+        out,
         std::chrono::seconds(120));
     const std::string printed = ReadFile(out);
     EXPECT_EQ(run.exitCode, 1) << printed;
@@ -79,7 +85,9 @@ TEST(ClientProgramTest, WithoutAScriptTheClientSaysWhatItShowsAndWaitsFor) {
     testkit::TempDir work;
     const auto out = work.path() / "client.log";
     const ProgramRun run = RunClientProgram(
-        {"--resources", SourceResources(), "--data-dir", (work.path() / "data").string(), "--frames", "20"}, out,
+        {"--resources", SourceResources(), "--data-dir", (work.path() / "data").string(), "--account-server", Nowhere(),
+         "--frames", "20"},
+        out,
         std::chrono::seconds(120));
     const std::string printed = ReadFile(out);
     EXPECT_EQ(run.exitCode, 0) << printed;
@@ -93,7 +101,8 @@ TEST(ClientProgramTest, WithoutAScriptTheClientSaysWhatItShowsAndWaitsFor) {
     EXPECT_NE(ReadFile(out).find("docs/ui-script.md"), std::string::npos);
     const auto script = work.Write("bad.ui", "wait-state GS_Lobbby 2000\n");
     const ProgramRun bad = RunClientProgram(
-        {"--resources", SourceResources(), "--data-dir", (work.path() / "data").string(), "--ui-script", script.string()},
+        {"--resources", SourceResources(), "--data-dir", (work.path() / "data").string(), "--account-server", Nowhere(),
+         "--ui-script", script.string()},
         out, std::chrono::seconds(60));
     const std::string said = ReadFile(out);
     EXPECT_EQ(bad.exitCode, 1) << said;
