@@ -10,6 +10,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "config/TableCheck.h"
 #include "core/EnumNames.h"
 #include "game/GameComponents.h"
 #include "game/QelVantrel.h"
@@ -38,7 +39,10 @@ std::string UsageText() {
            "  --ui-script FILE  play the session from a script of player actions (- reads stdin)\n"
            "  --login-server HOST:PORT  the login server to use\n"
            "  --account-server HOST:PORT  the account and purchase server (socket.io) to use\n"
+           "  --verbose         also print the debugging lines\n"
            "  --help            this text\n"
+           "Without --ui-script the client shows the login screen and waits there: it is headless,\n"
+           "and only a script of player actions can log in. The script format: docs/ui-script.md.\n"
            "The client quits cleanly on SIGINT or SIGTERM.\n";
 }
 
@@ -98,6 +102,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         std::string v;
         if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--verbose") {
+            o.verbose = true;
         } else if (a == "--resources") {
             if (!value(o.resources)) return std::nullopt;
         } else if (a == "--data-dir") {
@@ -145,6 +151,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
 
 ClientApp::ClientApp(Options options) : options_(std::move(options)) {}
 
+ClientApp::~ClientApp() { QelVantrel::checkContentAtStart = nullptr; }
+
 bool ClientApp::Boot() {
     std::error_code ec;
     if (!std::filesystem::is_directory(options_.resources, ec)) {
@@ -173,12 +181,37 @@ bool ClientApp::Boot() {
         Vantrel::Network::NetworkConfig::EX_SERVER_PORT = std::to_string(options_.accountPort);
     }
     if (options_.uiScript && !LoadScript()) return false;
+    QelVantrel::checkContentAtStart = [this] { return CheckContent(); };
     engine::SceneManager::LoadScene(options_.firstScene);
     if (options_.loginHost && QelVantrel::Instance) {
         QelVantrel::Instance->LoginServerAdress = *options_.loginHost;
         QelVantrel::Instance->LoginServerPort = options_.loginPort;
     }
-    return engine::SceneManager::GetActiveScene().name == options_.firstScene;
+    if (engine::SceneManager::GetActiveScene().name != options_.firstScene) return false;
+    if (!options_.uiScript) {
+        engine::Log::Info("no --ui-script: the client shows the login screen and waits for a login, which only a "
+                          "script of player actions can give (docs/ui-script.md); Ctrl-C quits");
+    }
+    return true;
+}
+
+bool ClientApp::CheckContent() {
+    int needed = 0;
+    for (const Vantrel::ConfigCheck::TableProblem& p : Vantrel::ConfigCheck::CheckTables()) {
+        if (p.required) {
+            ++needed;
+            engine::Log::Error(Vantrel::ConfigCheck::Describe(p));
+        } else {
+            engine::Log::Warning(Vantrel::ConfigCheck::Describe(p) + "; the game goes on without it");
+        }
+    }
+    if (needed == 0) return true;
+    engine::Log::Error("cannot start: " + std::to_string(needed) + (needed == 1 ? " table" : " tables") +
+                       " the game needs " + (needed == 1 ? "is" : "are") + " missing or unreadable in " +
+                       options_.resources);
+    contentFailed_ = true;
+    engine::Application::Quit();
+    return false;
 }
 
 bool ClientApp::LoadScript() {
@@ -230,8 +263,8 @@ int ClientApp::Run(const std::atomic<bool>& stop) {
             if (spent < budget) std::this_thread::sleep_for(budget - spent);
         }
     }
-    int code = 0;
-    if (script_) {
+    int code = contentFailed_ ? 1 : 0;
+    if (script_ && !contentFailed_) {
         if (script_->Failed()) {
             engine::Log::Error(script_->Error());
             code = 1;
@@ -246,6 +279,12 @@ int ClientApp::Run(const std::atomic<bool>& stop) {
 void ClientApp::Shutdown() {
     if (shutDown_) return;
     shutDown_ = true;
+    // The session is over: what the quit itself makes the game do (the connection closed,
+    // the reconnect box that follows) is no longer what a player sees.
+    Vantrel::GameState::GameStateManager::Instance().onStateEntered = nullptr;
+    Vantrel::View::WindowManager::onWindowChanged = nullptr;
+    Vantrel::MsgInfoManager::Instance().onMsgShown = nullptr;
+    Vantrel::Hud::onShown = nullptr;
     engine::Runtime::Get().Quit();
 }
 

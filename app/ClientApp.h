@@ -23,6 +23,8 @@ struct Options {
     // The account and purchase server of the account link.
     std::optional<std::string> accountHost;
     int accountPort = 0;
+    // Also print the debugging lines (the program shows information, warnings and errors).
+    bool verbose = false;
     bool help = false;
 };
 
@@ -33,6 +35,9 @@ std::string UsageText();
 class ClientApp {
 public:
     explicit ClientApp(Options options);
+    ~ClientApp();
+    ClientApp(const ClientApp&) = delete;
+    ClientApp& operator=(const ClientApp&) = delete;
     // Boots the engine and loads the first scene; false when the resources cannot be used.
     bool Boot();
     // Runs frames until a quit is asked for (signal, the frame budget, the game); returns
@@ -49,6 +54,10 @@ public:
 
 private:
     bool LoadScript();
+    // The start-up check of the content: names every table that is missing or unreadable;
+    // false (and a quit) when the game needs one of them.
+    bool CheckContent();
+    bool contentFailed_ = false;
     std::unique_ptr<UiScript> script_;
     Options options_;
     long long frames_ = 0;

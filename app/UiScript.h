@@ -1,6 +1,7 @@
 #pragma once
 // A scripted player: a plain-text list of actions, one a line, run by the frame loop one
-// action at a time through the UI driver.
+// action at a time through the UI driver. docs/ui-script.md describes the format: every
+// action, its arguments, quoting and examples.
 //
 //   # a comment; blank lines are skipped
 //   type <path> <text>              select the input at <path> and type <text> (rest of line)
@@ -20,6 +21,14 @@
 //   show [path]                     print what is shown under <path> (every window without)
 //   quit                            end the session (exit code 0)
 //
+// An argument with blanks is written in double quotes ("HUD(Clone)/Avatar/bar red"); inside
+// them \" is a quote and \\ a backslash. The text of `type` and `expect-text` is the rest of
+// the line, or one quoted argument (for leading or trailing blanks, or an empty text).
+//
+// The whole script is checked when it is read: an unknown action, a missing or extra
+// argument, a number that is not one, an unknown game state or an open quote is reported
+// with its line number and the line, and there is no script.
+//
 // Each action that touches the UI, and each `show`, is written to the log as it runs:
 // "[player] click <path>", "[player] type "tester" into <path>" (a password input's text is
 // written as stars), "[screen] <path>: <what it shows>".
@@ -29,10 +38,11 @@
 // platform's own input (the mouse on a desktop, a touch on a phone), so the UI camera sees
 // them first and what no widget takes reaches the battle's tap recogniser; "[player] drag
 // <from> by <dx,dy>" and "[player] tap <at>" are logged.
-// A failing action (missing path, hidden widget, wrong text, a wait that times out, an
-// unknown action) stops the script with an error naming the line number and the line;
-// the client then exits with a non-zero code. A script that runs out of lines without
-// `quit` also ends the session.
+// A failing action (missing path, hidden widget, wrong text, a wait that times out) stops
+// the script with an error naming the line number and the line; the client then exits
+// with a non-zero code. A wait's time-out names what it waited for and what it found
+// instead; a wait on a path with a name that no layout file holds fails at once ("no such
+// object"). A script that runs out of lines without `quit` also ends the session.
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,10 +55,13 @@ class UiScript {
 public:
     struct Line {
         int number = 0;
-        std::string text;
+        std::string text;               // as written, without surrounding blanks
+        std::string action;
+        std::vector<std::string> args;  // quotes taken off; `type` and `expect-text`: path, text
     };
 
-    // Parses the script text; an unknown action is reported with its line and no script.
+    // Parses and checks the script text; the first fault is reported with its line and no
+    // script.
     static std::optional<UiScript> Parse(const std::string& text, std::string& error);
 
     // Runs one frame's worth of the script. False once it has finished (see Failed/Error).
@@ -58,12 +71,16 @@ public:
     const std::string& Error() const { return error_; }
 
     static constexpr int kDefaultTimeout = 300;
+    static constexpr int kDefaultDragFrames = 10;
 
 private:
     bool Fail(const std::string& why);
+    // A wait for `path` to be shown (or hidden) that has not ended yet: false when its time
+    // is up (the script failed).
+    bool KeepWaitingFor(const std::string& path, bool shown, int limit);
     // The finger of `drag` and `tap`: down, moved, up.
     static void Finger(int phase, engine::Vector2 at, engine::Vector2 delta);
-    bool Drag(const std::string& from, const std::string& rest);
+    bool Drag(const Line& line);
     bool Tap(const std::string& at);
     std::vector<Line> lines_;
     std::size_t next_ = 0;

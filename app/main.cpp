@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/ClientApp.h"
+#include "engine/Log.h"
 
 namespace {
 std::atomic<bool> g_stop{false};
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
     sigaction(SIGINT, &sa, nullptr);
     sigaction(SIGTERM, &sa, nullptr);
 
+    if (!options->verbose) engine::Log::SetMinLevel(engine::LogLevel::Info);
     vantrel_app::ClientApp app(*options);
     if (!app.Boot()) return 1;
     return app.Run(g_stop);

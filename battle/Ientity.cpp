@@ -127,7 +127,7 @@ void Ientity::HideXueTiao() {
 
 void Ientity::DestroyXueTiao() {
     if (!hasPlate_) return;
-    if (!xueTiaoObj) Debugger::LogError("xue tiao obj is null");
+    if (!xueTiaoObj) Debugger::LogError("the life plate object is missing");
     else Vantrel::GameObjectPool::Instance().ReleaseGO(plateRes_, xueTiaoObj.get(), Vantrel::PoolObjectType::POT_XueTiao);
     XueTiao.reset();
     xueTiaoObj.reset();

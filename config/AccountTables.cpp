@@ -47,7 +47,7 @@ ReadVipLevelConfig::ReadVipLevelConfig(std::string_view xmlFilePath) {
 }
 
 ReadDailyBonusConfig::ReadDailyBonusConfig(std::string_view xmlFilePath) {
-    pugi::xml_node root = Open(xmlDoc, xmlFilePath, "DailyBonus", MissingFileLine::English);
+    pugi::xml_node root = Open(xmlDoc, xmlFilePath, "DailyBonus", MissingFileLine::Logged);
     if (!root) return;
     using R = DailyBonusConfigInfo;
     struct Row : R {
@@ -79,7 +79,7 @@ ReadTaskConfig::ReadTaskConfig(std::string_view xmlFilePath, TASK_TIME_TYPE type
         case TASK_TIME_TYPE::TTT_Infinite: rootName = "AchievementTask"; dict = &tables.infiniteTaskXmlInfoDic; break;
     }
     if (!dict) return;
-    pugi::xml_node root = Open(xmlDoc, xmlFilePath, rootName, MissingFileLine::Chinese);
+    pugi::xml_node root = Open(xmlDoc, xmlFilePath, rootName, MissingFileLine::Logged);
     if (!root) return;
     using R = STaskConfig;
     // The id is converted after the row's columns.

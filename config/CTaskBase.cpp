@@ -31,7 +31,7 @@ namespace {
 template <typename Row, typename Finish>
 void ReadTaskTable(pugi::xml_document& doc, std::string_view path, const char* rootName, GuideTaskType type,
                    const ColumnMap<Row>& columns, Finish&& finish) {
-    pugi::xml_node root = Open(doc, path, rootName, MissingFileLine::Chinese);
+    pugi::xml_node root = Open(doc, path, rootName, MissingFileLine::Logged);
     if (!root) return;
     ReadRows<Row>(
         root, path, "id", columns,

@@ -630,7 +630,7 @@ const GuideDate::CFlashTask* ConfigReader::GetFlashTaskInfo(std::int32_t taskId)
         ReadGuideFlashTaskConfig r("Config/Animine");
     }
     const GuideDate::CFlashTask* info = store.Find(taskId);
-    if (!info) Debugger::LogError("新手引导动画表中不存在任务id " + std::to_string(taskId));
+    if (!info) Debugger::LogError("the tutorial's animation table has no task id " + std::to_string(taskId));
     return info;
 }
 
@@ -640,7 +640,7 @@ const GuideDate::CRewardTask* ConfigReader::GetRewardTaskInfo(std::int32_t taskI
         ReadGuideRewardTaskConfig r("Config/Award");
     }
     const GuideDate::CRewardTask* info = store.Find(taskId);
-    if (!info) Debugger::LogError("新手引导奖励表中不存在任务id " + std::to_string(taskId));
+    if (!info) Debugger::LogError("the tutorial's reward table has no task id " + std::to_string(taskId));
     return info;
 }
 
@@ -650,7 +650,7 @@ const GuideDate::CVoiceTask* ConfigReader::GetVoiceTaskInfo(std::int32_t taskId)
         ReadGuideVoiceTaskConfig r("Config/Audio");
     }
     const GuideDate::CVoiceTask* info = store.Find(taskId);
-    if (!info) Debugger::LogError("新手引导语音提示任务表中不存在任务id " + std::to_string(taskId));
+    if (!info) Debugger::LogError("the tutorial's voice prompt table has no task id " + std::to_string(taskId));
     return info;
 }
 
@@ -660,7 +660,7 @@ const GuideDate::CAbsorbTask* ConfigReader::GetAbsorbTaskInfo(std::int32_t taskI
         ReadGuideAbsorbTaskConfig r("Config/absorb");
     }
     const GuideDate::CAbsorbTask* info = store.Find(taskId);
-    if (!info) Debugger::LogError("新手引导吸附任务表中不存在任务id " + std::to_string(taskId));
+    if (!info) Debugger::LogError("the tutorial's absorb table has no task id " + std::to_string(taskId));
     return info;
 }
 
@@ -670,7 +670,7 @@ const GuideDate::CGameObjectShowTask* ConfigReader::GetObjShowTaskInfo(std::int3
         ReadGuideObjShowTaskConfig r("Config/gameobjctshow");
     }
     const GuideDate::CGameObjectShowTask* info = store.Find(taskId);
-    if (!info) Debugger::LogError("新手引导物体显示任务表中不存在任务id " + std::to_string(taskId));
+    if (!info) Debugger::LogError("the tutorial's show-object table has no task id " + std::to_string(taskId));
     return info;
 }
 
@@ -680,7 +680,7 @@ const GuideDate::CKillTask* ConfigReader::GetKillTaskInfo(std::int32_t taskId) {
         ReadGuideKillNpcTaskConfig r("Config/killnpc");
     }
     const GuideDate::CKillTask* info = store.Find(taskId);
-    if (!info) Debugger::LogError("新手引导击杀任务表中不存在任务id " + std::to_string(taskId));
+    if (!info) Debugger::LogError("the tutorial's kill table has no task id " + std::to_string(taskId));
     return info;
 }
 
@@ -690,7 +690,7 @@ const GuideDate::CObstructTask* ConfigReader::GetObstructTaskInfo(std::int32_t t
         ReadGuideObstructTaskConfig r("Config/obstruct");
     }
     const GuideDate::CObstructTask* info = store.Find(taskId);
-    if (!info) Debugger::LogError("新手引导阻挡任务表中不存在任务id " + std::to_string(taskId));
+    if (!info) Debugger::LogError("the tutorial's blocked-area table has no task id " + std::to_string(taskId));
     return info;
 }
 
@@ -700,7 +700,7 @@ const GuideDate::CTimeCtrlTask* ConfigReader::GetTimeCtrlTaskInfo(std::int32_t t
         ReadGuideTimeCtrlTaskConfig r("Config/timectel");
     }
     const GuideDate::CTimeCtrlTask* info = store.Find(taskId);
-    if (!info) Debugger::LogError("新手引导管理任务表中不存在任务id " + std::to_string(taskId));
+    if (!info) Debugger::LogError("the tutorial's time-control table has no task id " + std::to_string(taskId));
     return info;
 }
 

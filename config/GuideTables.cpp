@@ -7,7 +7,7 @@
 using namespace Vantrel::ConfigXml;
 
 ReadGuideManagerTaskConfig::ReadGuideManagerTaskConfig(std::string_view xmlFilePath) {
-    pugi::xml_node root = Open(xmlDoc, xmlFilePath, "taskmanager", MissingFileLine::Chinese);
+    pugi::xml_node root = Open(xmlDoc, xmlFilePath, "taskmanager", MissingFileLine::Logged);
     if (!root) return;
     using R = GuideMgrInfo;
     using S = Columns<R>;
@@ -28,7 +28,7 @@ ReadGuideManagerTaskConfig::ReadGuideManagerTaskConfig(std::string_view xmlFileP
 }
 
 ReadGuideTaskConfig::ReadGuideTaskConfig(std::string_view xmlFilePath) {
-    pugi::xml_node root = Open(xmlDoc, xmlFilePath, "Trigger", MissingFileLine::Chinese);
+    pugi::xml_node root = Open(xmlDoc, xmlFilePath, "Trigger", MissingFileLine::Logged);
     if (!root) return;
     using R = GuideTaskInfo;
     using S = Columns<R>;
@@ -54,7 +54,7 @@ ReadGuideTaskConfig::ReadGuideTaskConfig(std::string_view xmlFilePath) {
 }
 
 ReadGuidePathTaskConfig::ReadGuidePathTaskConfig(std::string_view xmlFilePath) {
-    pugi::xml_node root = Open(xmlDoc, xmlFilePath, "path", MissingFileLine::Chinese);
+    pugi::xml_node root = Open(xmlDoc, xmlFilePath, "path", MissingFileLine::Logged);
     if (!root) return;
     using R = GuidePathInfo;
     using S = Columns<R>;
@@ -69,7 +69,7 @@ ReadGuidePathTaskConfig::ReadGuidePathTaskConfig(std::string_view xmlFilePath) {
 }
 
 ReadGuideClickButtonTaskConfig::ReadGuideClickButtonTaskConfig(std::string_view xmlFilePath) {
-    pugi::xml_node root = Open(xmlDoc, xmlFilePath, "ClickButton", MissingFileLine::Chinese);
+    pugi::xml_node root = Open(xmlDoc, xmlFilePath, "ClickButton", MissingFileLine::Logged);
     if (!root) return;
     using R = GuideButtonClickInfo;
     using S = Columns<R>;
@@ -84,7 +84,7 @@ ReadGuideClickButtonTaskConfig::ReadGuideClickButtonTaskConfig(std::string_view 
 }
 
 ReadGuideCameraTaskConfig::ReadGuideCameraTaskConfig(std::string_view xmlFilePath) {
-    pugi::xml_node root = Open(xmlDoc, xmlFilePath, "Vidicon", MissingFileLine::Chinese);
+    pugi::xml_node root = Open(xmlDoc, xmlFilePath, "Vidicon", MissingFileLine::Logged);
     if (!root) return;
     using R = CameraMoveInfo;
     using S = Columns<R>;
@@ -103,7 +103,7 @@ ReadGuideCameraTaskConfig::ReadGuideCameraTaskConfig(std::string_view xmlFilePat
 }
 
 ReadGuideTipTaskConfig::ReadGuideTipTaskConfig(std::string_view xmlFilePath) {
-    pugi::xml_node root = Open(xmlDoc, xmlFilePath, "Title", MissingFileLine::Chinese);
+    pugi::xml_node root = Open(xmlDoc, xmlFilePath, "Title", MissingFileLine::Logged);
     if (!root) return;
     using R = GuideTitleInfo;
     using S = Columns<R>;
@@ -119,7 +119,7 @@ ReadGuideTipTaskConfig::ReadGuideTipTaskConfig(std::string_view xmlFilePath) {
 }
 
 ReadGuidePopTipTaskConfig::ReadGuidePopTipTaskConfig(std::string_view xmlFilePath) {
-    pugi::xml_node root = Open(xmlDoc, xmlFilePath, "PopWindow", MissingFileLine::Chinese);
+    pugi::xml_node root = Open(xmlDoc, xmlFilePath, "PopWindow", MissingFileLine::Logged);
     if (!root) return;
     using R = PopTipskInfo;
     using S = Columns<R>;
@@ -137,7 +137,7 @@ ReadGuidePopTipTaskConfig::ReadGuidePopTipTaskConfig(std::string_view xmlFilePat
 }
 
 ReadGuideKillHeroTaskConfig::ReadGuideKillHeroTaskConfig(std::string_view xmlFilePath) {
-    pugi::xml_node root = Open(xmlDoc, xmlFilePath, "killhero", MissingFileLine::English);
+    pugi::xml_node root = Open(xmlDoc, xmlFilePath, "killhero", MissingFileLine::Logged);
     if (!root) return;
     using R = GuideKillHeroInfo;
     using S = Columns<R>;
@@ -152,7 +152,7 @@ ReadGuideKillHeroTaskConfig::ReadGuideKillHeroTaskConfig(std::string_view xmlFil
 }
 
 ReadAdvancedGuideConfig::ReadAdvancedGuideConfig(std::string_view xmlFilePath) {
-    pugi::xml_node root = Open(xmlDoc, xmlFilePath, "LowerGuide", MissingFileLine::Chinese);
+    pugi::xml_node root = Open(xmlDoc, xmlFilePath, "LowerGuide", MissingFileLine::Logged);
     if (!root) return;
     using R = AdvancedGuideInfo;
     using S = Columns<R>;
@@ -176,7 +176,7 @@ ReadAdvancedGuideConfig::ReadAdvancedGuideConfig(std::string_view xmlFilePath) {
 }
 
 ReadGuideHelpConfig::ReadGuideHelpConfig(std::string_view xmlFilePath) {
-    pugi::xml_node root = Open(xmlDoc, xmlFilePath, "HelpTips", MissingFileLine::Chinese, /*builtInOnly=*/true);
+    pugi::xml_node root = Open(xmlDoc, xmlFilePath, "HelpTips", MissingFileLine::Logged, /*builtInOnly=*/true);
     if (!root) return;
     using R = GuideHelpData;
     using S = Columns<R>;
@@ -194,7 +194,7 @@ ReadGuideHelpConfig::ReadGuideHelpConfig(std::string_view xmlFilePath) {
 }
 
 ReadIGuideTaskManagerConfig::ReadIGuideTaskManagerConfig(std::string_view xmlFilePath) {
-    pugi::xml_node root = Open(xmlDoc, xmlFilePath, "UiTaskmanager", MissingFileLine::Chinese);
+    pugi::xml_node root = Open(xmlDoc, xmlFilePath, "UiTaskmanager", MissingFileLine::Logged);
     if (!root) return;
     using R = IGuideManagerData;
     using S = Columns<R>;
@@ -215,7 +215,7 @@ ReadIGuideTaskManagerConfig::ReadIGuideTaskManagerConfig(std::string_view xmlFil
 }
 
 ReadIGuideTaskConfig::ReadIGuideTaskConfig(std::string_view xmlFilePath) {
-    pugi::xml_node root = Open(xmlDoc, xmlFilePath, "UiTaskEvent", MissingFileLine::Chinese);
+    pugi::xml_node root = Open(xmlDoc, xmlFilePath, "UiTaskEvent", MissingFileLine::Logged);
     if (!root) return;
     using R = IGuideData;
     using S = Columns<R>;

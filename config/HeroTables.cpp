@@ -104,7 +104,7 @@ ReadHeroConfig::ReadHeroConfig(std::string_view xmlFilePath) {
 }
 
 ReadSelectHeroConfig::ReadSelectHeroConfig(std::string_view xmlFilePath) {
-    pugi::xml_node root = Open(xmlDoc, xmlFilePath, "herochoose", MissingFileLine::English);
+    pugi::xml_node root = Open(xmlDoc, xmlFilePath, "herochoose", MissingFileLine::Logged);
     if (!root) return;
     using R = HeroSelectConfigInfo;
     using S = Columns<R>;
@@ -133,7 +133,7 @@ ReadSelectHeroConfig::ReadSelectHeroConfig(std::string_view xmlFilePath) {
 }
 
 ReadHeroBuyConfig::ReadHeroBuyConfig(std::string_view xmlFilePath) {
-    pugi::xml_node root = Open(xmlDoc, xmlFilePath, "HeroBuyCfg", MissingFileLine::English);
+    pugi::xml_node root = Open(xmlDoc, xmlFilePath, "HeroBuyCfg", MissingFileLine::Logged);
     if (!root) return;
     using R = HeroBuyConfigInfo;
     using Row = PricedRow<R>;
@@ -161,7 +161,7 @@ ReadHeroBuyConfig::ReadHeroBuyConfig(std::string_view xmlFilePath) {
 }
 
 ReadHeroSkinConfig::ReadHeroSkinConfig(std::string_view xmlFilePath) {
-    pugi::xml_node root = Open(xmlDoc, xmlFilePath, "SkinCfg", MissingFileLine::English);
+    pugi::xml_node root = Open(xmlDoc, xmlFilePath, "SkinCfg", MissingFileLine::Logged);
     if (!root) return;
     using R = HeroSkinConfigInfo;
     using Row = PricedRow<R>;
@@ -187,7 +187,7 @@ ReadHeroSkinConfig::ReadHeroSkinConfig(std::string_view xmlFilePath) {
 }
 
 ReadHeroHeadConfig::ReadHeroHeadConfig(std::string_view xmlFilePath) {
-    pugi::xml_node root = Open(xmlDoc, xmlFilePath, "HeadSelect", MissingFileLine::Chinese);
+    pugi::xml_node root = Open(xmlDoc, xmlFilePath, "HeadSelect", MissingFileLine::Logged);
     if (!root) return;
     using R = HeadSelectConfigInfo;
     using S = Columns<R>;
@@ -206,7 +206,7 @@ ReadHeroHeadConfig::ReadHeroHeadConfig(std::string_view xmlFilePath) {
 }
 
 ReadNpcConfig::ReadNpcConfig(std::string_view xmlFilePath) {
-    pugi::xml_node root = Open(xmlDoc, xmlFilePath, "NPCCfg", MissingFileLine::Chinese);
+    pugi::xml_node root = Open(xmlDoc, xmlFilePath, "NPCCfg", MissingFileLine::Logged);
     if (!root) return;
     using R = NpcConfigInfo;
     using S = Columns<R>;

@@ -80,7 +80,7 @@ ReadCombineConfig::ReadCombineConfig(std::string_view xmlFilePath) {
 }
 
 ReadShopConfig::ReadShopConfig(std::string_view xmlFilePath) {
-    pugi::xml_node root = Open(xmlDoc, xmlFilePath, "ShopCfg", MissingFileLine::Chinese);
+    pugi::xml_node root = Open(xmlDoc, xmlFilePath, "ShopCfg", MissingFileLine::Logged);
     if (!root) return;
     using R = ShopConfigInfo;
     struct Row : R {
@@ -115,7 +115,7 @@ bool IsOne(std::string_view t) { return UInt(t) == 1; }
 }  // namespace
 
 ReadOtherItemConfig::ReadOtherItemConfig(std::string_view xmlFilePath) {
-    pugi::xml_node root = Open(xmlDoc, xmlFilePath, "OtherItemCfg", MissingFileLine::Chinese);
+    pugi::xml_node root = Open(xmlDoc, xmlFilePath, "OtherItemCfg", MissingFileLine::Logged);
     if (!root) return;
     using R = OtherItemConfigInfo;
     struct Row : R {

@@ -18,7 +18,7 @@ MapLoadConfig& MapLoadConfig::Instance() {
 }
 
 void MapLoadConfig::ReadConfig(std::string_view xmlFilePath) {
-    pugi::xml_node root = Open(mXmlDoc, xmlFilePath, "MapLoadCfg", MissingFileLine::Chinese);
+    pugi::xml_node root = Open(mXmlDoc, xmlFilePath, "MapLoadCfg", MissingFileLine::Logged);
     if (!root) return;
     using R = MapInfo;
     using S = Columns<R>;

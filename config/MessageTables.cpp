@@ -69,7 +69,7 @@ ReadMsgSettingConfig::ReadMsgSettingConfig(std::string_view xmlFilePath) {
 }
 
 ReadLoadingTipConfig::ReadLoadingTipConfig(std::string_view xmlFilePath) {
-    pugi::xml_node root = Open(xmlDoc, xmlFilePath, "LoadingTips", MissingFileLine::Chinese, /*builtInOnly=*/true);
+    pugi::xml_node root = Open(xmlDoc, xmlFilePath, "LoadingTips", MissingFileLine::Logged, /*builtInOnly=*/true);
     if (!root) return;
     using R = LoadingTipData;
     using S = Columns<R>;
@@ -87,7 +87,7 @@ ReadLoadingTipConfig::ReadLoadingTipConfig(std::string_view xmlFilePath) {
 }
 
 ReadMapObjConfig::ReadMapObjConfig(std::string_view xmlFilePath) {
-    pugi::xml_node root = Open(xmlDoc, xmlFilePath, "MapObjCfg", MissingFileLine::Chinese);
+    pugi::xml_node root = Open(xmlDoc, xmlFilePath, "MapObjCfg", MissingFileLine::Logged);
     if (!root) return;
     using R = MapObjConfigInfo;
     using S = Columns<R>;
@@ -108,7 +108,7 @@ ReadMapObjConfig::ReadMapObjConfig(std::string_view xmlFilePath) {
 }
 
 ReadMoveCameraConfig::ReadMoveCameraConfig(std::string_view xmlFilePath) {
-    pugi::xml_node root = Open(xmlDoc, xmlFilePath, "CameraRemotion", MissingFileLine::Chinese);
+    pugi::xml_node root = Open(xmlDoc, xmlFilePath, "CameraRemotion", MissingFileLine::Logged);
     if (!root) return;
     using R = CameraRemotionConfigInfo;
     using S = Columns<R>;

@@ -43,7 +43,7 @@ void RandomNameData::LoadNames(std::string_view xmlFilePath) {
     using namespace Vantrel::ConfigXml;
     std::optional<std::string> text = ConfigAssets::LoadTableText(xmlFilePath, /*builtInOnly=*/true);
     if (!text) {
-        Debugger::LogError(kMissingFileChinese);
+        Debugger::LogError(kMissingFile);
         return;
     }
     pugi::xml_document doc;

@@ -184,7 +184,7 @@ ReadSkillMoveConfig::ReadSkillMoveConfig(std::string_view xmlFilePath) {
 }
 
 ReadSkillFlyConfig::ReadSkillFlyConfig(std::string_view xmlFilePath) {
-    pugi::xml_node root = Open(xmlDoc, xmlFilePath, "SkillCfg_fly", MissingFileLine::Chinese);
+    pugi::xml_node root = Open(xmlDoc, xmlFilePath, "SkillCfg_fly", MissingFileLine::Logged);
     if (!root) return;
     using R = SkillFlyConfig;
     using S = Columns<R>;
@@ -204,7 +204,7 @@ ReadSkillFlyConfig::ReadSkillFlyConfig(std::string_view xmlFilePath) {
 }
 
 ReadSkillCameraConfig::ReadSkillCameraConfig(std::string_view xmlFilePath) {
-    pugi::xml_node root = Open(xmlDoc, xmlFilePath, "SkillCfg_Camera", MissingFileLine::Chinese);
+    pugi::xml_node root = Open(xmlDoc, xmlFilePath, "SkillCfg_Camera", MissingFileLine::Logged);
     if (!root) return;
     using R = SkillCameraConfig;
     using S = Columns<R>;

@@ -12,8 +12,7 @@ using GameDefine::GameMethod;
 
 void LogMissingFile(MissingFileLine line, std::string_view path) {
     switch (line) {
-        case MissingFileLine::Chinese: Debugger::LogError(std::string(kMissingFileChinese) + std::string(path)); break;
-        case MissingFileLine::English: Debugger::LogError(std::string(kMissingFileEnglish) + std::string(path)); break;
+        case MissingFileLine::Logged: Debugger::LogError(std::string(kMissingFile) + std::string(path)); break;
         case MissingFileLine::None: break;
     }
 }

@@ -22,9 +22,8 @@
 namespace Vantrel::ConfigXml {
 
 // The line a reader writes when its asset is missing.
-enum class MissingFileLine { None, Chinese, English };
-inline constexpr std::string_view kMissingFileChinese = " error infos: 没有找到指定的xml文件：";
-inline constexpr std::string_view kMissingFileEnglish = " error infos: Did not find the specified xml file:";
+enum class MissingFileLine { None, Logged };
+inline constexpr std::string_view kMissingFile = " error infos: Did not find the specified xml file:";
 void LogMissingFile(MissingFileLine line, std::string_view path);
 
 // Parses `text` into `doc`, keeping comments and processing instructions in the tree so

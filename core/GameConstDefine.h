@@ -15,7 +15,7 @@ public:
     // Gold price of a rune combine, indexed by the rune level minus 1.
     static constexpr std::array<int, 5> CombineCost{10, 20, 100, 300, 1200};
     // Shown in front of the price of refining a rune.
-    static constexpr const char* showWashMsg = "洗练此符文需要";
+    static constexpr const char* showWashMsg = "Refreshing this rune costs ";
     // Divisor applied to the account level by the rune page's slot check.
     static constexpr int MaxUnlockOfOneLevel = 3;
     // Slot indexes of the card and of the rune in the rune refresh window.

@@ -55,7 +55,7 @@ engine::GameObject* GameObjectPool::GetGO(const std::string& res) {
     }
     auto unit = Resource::ResourcesManager::Instance().loadImmediate(res, Resource::ResourceType::PREFAB, "Resources");
     auto prefab = unit->AssetAs<engine::PrefabAsset>();
-    if (!unit->Asset()) engine::Log::Info("can not find the resource" + res);
+    if (!unit->Asset()) engine::Log::Info("can not find the resource " + res);
     if (!prefab || !prefab->root) return nullptr;
     return engine::Instantiate(prefab->root.get());
 }

@@ -191,7 +191,7 @@ void ResourceUpdateManager::updateVersion() {
     mNetworkConnections = true;
     mCurVersion = "1.0.0";
     mCurIdentifier = engine::Settings::GetString("AppIdentifier", AppIdentifier);
-    engine::Log::Info("000...");
+    engine::Log::Debug("000...");
     std::string url = engine::Settings::GetString("VersionListAddress", VersionListAddress);
     if (url.empty()) url = ResourceCommon::getServerPath(kVersionList);
     StartCoroutine(downLoadCheckVersion(url, [this](const engine::HttpRequest& r) { OnVersionList(r.text()); }));
@@ -201,7 +201,7 @@ engine::Routine ResourceUpdateManager::downLoadCheckVersion(std::string url, Fin
     auto req = engine::HttpRequest::Get(url);
     engine::WaitUntil answered([req] { return req->isDone(); });  // named: see ResourcesManager::_loadLevel
     co_await answered;
-    engine::Log::Info("1111...");
+    engine::Log::Debug("1111...");
     if (req->error().empty()) {
         finishFun(*req);
     } else {
@@ -237,9 +237,9 @@ bool ResourceUpdateManager::parseVersionFile(std::string_view text) {
 }
 
 void ResourceUpdateManager::OnVersionList(const std::string& text) {
-    engine::Log::Info("12222...");
+    engine::Log::Debug("12222...");
     if (!parseVersionFile(text)) {
-        engine::Log::Info("更新版本错误");
+        engine::Log::Info("update failed: the version list names no version");
         EndFlow("the version list has no readable entry for " + mCurIdentifier);
         return;
     }

@@ -80,7 +80,7 @@ DebugManager::EffectReport ReportEffects() {
         if (!effect) continue;
         report.lines.push_back("name:" + effect->templateName + "  projId:" + std::to_string(effect->projectID) +
                                "   type:" + IEffect::TypeName(effect->mType) +
-                               "    cehuaTime:" + engine::text::FormatFloat(effect->cehuaTime) +
+                               "    designTime:" + engine::text::FormatFloat(effect->cehuaTime) +
                                "   artTime" + engine::text::FormatFloat(effect->artTime));
     }
     return report;

@@ -90,6 +90,7 @@ void QelVantrel::Start() {
     Vantrel::Network::NetworkManager::Instance().Close();
     GameStateManager::Instance().EnterDefaultState();
     CGLCtrl_GameLogic::Instance();
+    if (checkContentAtStart && !checkContentAtStart()) return;
     ConfigReader::Init();
     GameDefine::GameMethod::FileRead();
     ReadPreLoadConfig::Instance().Init();
@@ -137,7 +138,7 @@ void QelVantrel::OnDestroy() {
 
 void QelVantrel::OnApplicationQuit() {
     if (!registered_) return;
-    Debugger::Log("游戏退出前执行了OnAppliactionQuit");
+    Debugger::Log("the game is quitting");
     Vantrel::Network::NetworkManager::Instance().Close();
 }
 

@@ -42,6 +42,9 @@ public:
 
     // Told the name of each main-loop step before it runs (diagnostics and tests).
     static inline std::function<void(const char*)> mainLoopObserver;
+    // Run by the start-up just before the config tables are read: false stops the start
+    // there (the program checks its content with it and ends when a table it needs is bad).
+    static inline std::function<bool()> checkContentAtStart;
 
 private:
     bool registered_ = false;  // this copy is the application object

@@ -198,7 +198,7 @@ void EnemyWindow::EnemyTeamSelectFunc(int index, bool) {
     if (index <= ENEMY_THR) {
         if (GameEntity::Iselfplayer* local = Vantrel::Hud::LocalPlayer()) local->SetSyncLockTarget(pl);
     }
-    engine::Log::Info("EnemyTeamSelectFunc  " + std::to_string(index));
+    engine::Log::Debug("EnemyTeamSelectFunc  " + std::to_string(index));
 }
 
 }  // namespace Vantrel::View

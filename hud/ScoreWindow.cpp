@@ -1,6 +1,7 @@
 #include "hud/ScoreWindow.h"
 
 #include <charconv>
+#include <utility>
 
 #include "battle/Iplayer.h"
 #include "battle/Iselfplayer.h"
@@ -114,6 +115,7 @@ void ScoreWindow::BackRoom(int, bool) { Ctrl::ScoreCtrl::Instance().AskBackRoom(
 void ScoreWindow::RefreshData() {
     i = 0;
     num = 3;
+    resultReported_ = false;
     const auto& score = Ctrl::ScoreCtrl::Instance();
     // Each camp fills its own three rows; a row left without a hero shows nothing.
     for (UIShowScoreInfo& row : mListPlayer) SetShown(row.tran.get(), false);
@@ -158,13 +160,13 @@ void ScoreWindow::ShowBattleResult() {
     if (result == GameDefine::SITUATION::LOSE) {
         SetShown(mLossTip.get(), true);
         voice("Failed");
-        if (Hud::Reporting()) Hud::Report("score result", "defeat");
+        if (Hud::Reporting() && !std::exchange(resultReported_, true)) Hud::Report("score result", "defeat");
     } else if (result == GameDefine::SITUATION::WIN) {
         voice("Victory");
         SetShown(mWinTip.get(), true);
-        if (Hud::Reporting()) Hud::Report("score result", "victory");
+        if (Hud::Reporting() && !std::exchange(resultReported_, true)) Hud::Report("score result", "victory");
     } else {
-        Debugger::LogError("平局");
+        Debugger::LogError("the battle ended in a draw");
     }
 }
 

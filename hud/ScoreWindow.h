@@ -59,6 +59,7 @@ public:
     int mExpFlashRunTimes = 0;
     float mExpLast = 0;
     bool mStartExpFlash = false;
+    bool resultReported_ = false;  // the result is printed once a refresh, not once a row
     std::vector<UIShowScoreInfo> mListPlayer;
     int i = 0;
     int num = 3;

@@ -109,7 +109,7 @@ void SkillDescribleWindow::UpdateDestribe(int skillId, const Iplayer* player) {
     const int lv = row->id % 10;
     Hud::SetLabel(mSkillLv.get(), std::to_string(lv == 0 ? 1 : lv));
     Hud::SetLabel(mSkillName.get(), row->name);
-    Hud::SetLabel(mSkillDis.get(), "(" + Hud::ShortDecimal(row->range) + "施法距离)");
+    Hud::SetLabel(mSkillDis.get(), "(range " + Hud::ShortDecimal(row->range) + ")");
     ShowLabel(mSkillMpCost.get(), false);
     ShowLabel(mSkillHpCost.get(), false);
     ShowLabel(mSkillCpCost.get(), false);

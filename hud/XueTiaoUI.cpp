@@ -266,9 +266,9 @@ void XueTiaoPlayer::ShowGuideXueTiaoInfo() {
     if (!o || !OnTutorialMap() || !IsSoldierKind(*o)) return;
     const char* name = nullptr;
     switch (o->NpcGUIDType) {
-        case 21025: name = "半人马酋长"; break;
-        case 21024: name = "冷面黑寡妇"; break;
-        case 21017: name = "伊芙蕾"; break;
+        case 21025: name = "Centaur Chieftain"; break;
+        case 21024: name = "Black Widow"; break;
+        case 21017: name = "Ivrey"; break;
         default: break;
     }
     if (name && labelName) labelName->setText(name);

@@ -12,6 +12,7 @@
 #include "core/GameConstDefine.h"
 #include "core/GameState/GameStateManager.h"
 #include "core/AppShell.h"
+#include "engine/Log.h"
 #include "engine/Text.h"
 #include "hud/MsgInfoManager.h"
 #include "lobby/heroes/HeroCtrl.h"
@@ -66,7 +67,7 @@ int CGLCtrl_GameLogic::OnNet_NotifyCurGold(Stream stream) {
 int CGLCtrl_GameLogic::OnNet_NotifyCurDiamond(Stream stream) {
     const std::uint64_t diamond = DecodeOrThrow<GSToGC::NotifyCurDiamond>(stream).diamond();
     GameUserCtrl::Instance().GameUserCurDiamond(diamond);
-    Debugger::Log("OnNet_NotifyCurDiamond  " + std::to_string(diamond));
+    engine::Log::Debug("OnNet_NotifyCurDiamond  " + std::to_string(diamond));
     return 0;
 }
 

@@ -173,10 +173,10 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyBattleStateChange(Stream stream) {
             case 3:
                 if (Below(T, GameStateType::GS_Loading)) {
                     LoadBattle();
-                    engine::Log::Warning("battle play ");
+                    engine::Log::Debug("battle play ");
                 } else {
                     AskLoadComplete();
-                    engine::Log::Warning("battle play but send loadcomplete!");
+                    engine::Log::Debug("battle play but send loadcomplete!");
                 }
                 break;
             case 4: EventCenter::Broadcast(EGameEvent::eGameEvent_BatttleFinished); break;
@@ -280,7 +280,7 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyGameObjectAppear(Stream stream) {
         EntityManager::Instance->AddEntity(objguid, entity);
         if (user.IsLocalPlayer(info.masterguid())) {
             if (auto self = std::dynamic_pointer_cast<Iselfplayer>(entity)) {
-                Debugger::Log("Set local player guid!" + std::to_string(info.masterguid()));
+                engine::Log::Debug("Set local player guid!" + std::to_string(info.masterguid()));
                 Players().LocalPlayer = self;
                 if (SmoothFollow* follow = GameDefine::GameMethod::GetMainCamera())
                     follow->target = self->realObject ? self->realObject->transform() : nullptr;

@@ -426,7 +426,7 @@ int CGLCtrl_GameLogic::OnNetMst_BroadBuildingDestroyByWho(Stream stream) {
         killerName = row->NpcName;
         named = true;
     } else if (ConfigReader::GetNpcInfo(static_cast<std::int32_t>(killer->ObjTypeID))) {
-        killerName = killerCamp == EntityCampType::CampTypeA ? "精灵势力" : "亡灵势力";
+        killerName = killerCamp == EntityCampType::CampTypeA ? "the Elves" : "the Undead";
         named = true;
     }
     std::string buildingName;

@@ -53,7 +53,7 @@ void CGLCtrl_GameLogic::GameLogin() {
 }
 
 void CGLCtrl_GameLogic::EmsgTocsAskReconnect() {
-    engine::Log::Error("EmsgTocsAskReconnect");
+    engine::Log::Debug("EmsgTocsAskReconnect");
     const auto& login = SelectServerData::Instance();
     GCToCS::ReconnectToGame msg;
     msg.set_name(login.serverUin);

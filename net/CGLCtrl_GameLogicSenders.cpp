@@ -7,6 +7,7 @@
 #include "core/Errors.h"
 #include "core/GameLog.h"
 #include "core/AppShell.h"
+#include "engine/Log.h"
 #include "engine/Text.h"
 #include "net/CGLCtrl_GameLogic.h"
 #include "net/NetworkManager.h"
@@ -214,7 +215,7 @@ void CGLCtrl_GameLogic::StartRoom() {
 void CGLCtrl_GameLogic::EmsgToss_AskSendRoomTalk(std::uint32_t /*length*/, std::span<const std::uint8_t> talkMsg) {
     GCToCS::AskChatInRoom msg;
     msg.set_chat(FromUtf8(talkMsg));
-    Debugger::Log("SendMsg " + msg.chat());
+    engine::Log::Debug("SendMsg " + msg.chat());
     Send(msg);
 }
 
@@ -327,7 +328,7 @@ void CGLCtrl_GameLogic::EmsgTocs_ReportUIEvent() {
 void CGLCtrl_GameLogic::EmsgTocsAskFinishUIGuideTask(std::uint8_t, int, std::uint8_t) {}
 
 void CGLCtrl_GameLogic::EmsgToss_AskAddObserver(const std::string&, const std::string&, int) {
-    Debugger::LogError("EmsgToss_AskAddObserver");
+    engine::Log::Debug("EmsgToss_AskAddObserver");
 }
 
 // ---------------------------------------------------------------- scene server

@@ -214,7 +214,7 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyMailInfo(Stream stream) {
 int CGLCtrl_GameLogic::OnNetMsg_NotifyDelAndSortMail(Stream stream) {
     const GSToGC::DelAndSortMail* pMsg = nullptr;
     if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
-    Debugger::Log("-----GSToGC.DelAndSortMail pMsg--------");
+    engine::Log::Debug("-----GSToGC.DelAndSortMail pMsg--------");
     Vantrel::Ctrl::MailCtrl::Instance().DelOrSortMailList(*pMsg);
     return 0;
 }
@@ -223,7 +223,7 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyMailRet(Stream stream) {
     const GSToGC::NotifyMailRet* pMsg = nullptr;
     if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
     Vantrel::MsgInfoManager::Instance().ShowMsg(pMsg->errcode());
-    Debugger::Log("-----error mailid--------" + std::to_string(pMsg->mailid()));
+    engine::Log::Debug("-----error mailid--------" + std::to_string(pMsg->mailid()));
     Vantrel::Ctrl::MailCtrl::Instance().DelOrSortMailList(pMsg->mailid(), true, true);
     return 0;
 }
@@ -430,6 +430,6 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyGuideKillsInfo(Stream stream) {
     const GSToGC::GuideKillsInfo* pMsg = nullptr;
     if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
     EventCenter::Broadcast<int>(EGameEvent::eGameEvent_GuideKillTask, pMsg->npctype());
-    Debugger::Log("-----sGUID:" + std::to_string(pMsg->guid()) + ";npcType:" + std::to_string(pMsg->npctype()));
+    engine::Log::Debug("-----sGUID:" + std::to_string(pMsg->guid()) + ";npcType:" + std::to_string(pMsg->npctype()));
     return 0;
 }

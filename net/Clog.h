@@ -1,6 +1,7 @@
 #pragma once
 // The account link's colour-tagged log. Each line is a tag, the text and "</color>"; the
-// lines are written only while AppConfig::SHOW_DEBUG is on. The functions with a result
+// lines are written only while AppConfig::SHOW_DEBUG is on, at the debugging level (what an
+// operator needs to know of the link is logged in words by the link itself). The functions with a result
 // hand the text back, so a caller can log and use a text in one expression.
 //
 // Nothing that carries pass material, a password or a purchase code is ever given to it:

@@ -170,7 +170,7 @@ void IAPManager::RestorePurchases() {
 }
 
 void IAPManager::OnInitialized(StoreController& controller, StoreExtensions& extensions) {
-    engine::Log::Info("OnInitialized: PASS");
+    engine::Log::Debug("OnInitialized: PASS");
     m_StoreController = &controller;
     m_StoreExtensionProvider = &extensions;
 }
@@ -200,7 +200,7 @@ PurchaseProcessingResult IAPManager::ProcessPurchase(const Product& product) {
     const bool gold = id == PRODUCT_500_GOLD;
     if (gold || id == PRODUCT_100_DIAMOND) {
         engine::Log::Info("ProcessPurchase: PASS. Product: '" + id + "'");
-        if (gold) engine::Log::Info("SENDING");
+        if (gold) engine::Log::Debug("SENDING");
         if (NetworkExManager* link = NetworkExManager::Instance()) {
             link->SendPacket({"B1", std::to_string(NetworkConfig::ACCOUNT_ID), NetworkConfig::PURCHASE_CODE});
         } else {

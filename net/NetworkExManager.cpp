@@ -46,6 +46,22 @@ bool HasItems(const char* reply, const DataEncryptor::Reply& r, std::size_t need
 
 std::string ReplyName(const char* packet) { return NetworkConfig::S_PACKETSWITCH + packet; }
 
+// "the account server at 127.0.0.1:7000"
+std::string AccountServer() {
+    return "the account server at " + NetworkConfig::EX_SERVER_IP + ":" + NetworkConfig::EX_SERVER_PORT;
+}
+
+// The first text of a notification's arguments, as words ("connection failed: Connection
+// refused" gives "connection refused").
+std::string LinkReason(const json& args) {
+    std::string why = !args.empty() && args[0].is_string() ? args[0].get<std::string>() : std::string();
+    const std::size_t colon = why.rfind(": ");
+    if (colon != std::string::npos) why = why.substr(colon + 2);
+    if (why.empty()) return "no reason given";
+    if (why[0] >= 'A' && why[0] <= 'Z') why[0] = static_cast<char>(why[0] - 'A' + 'a');
+    return why;
+}
+
 }  // namespace
 
 void NetworkExManager::Awake() {
@@ -87,23 +103,42 @@ void NetworkExManager::OpenLink() {
         engine::Log::Error("account link: unusable account server address " + url);
     }
     engine::SocketIoClient& s = *socketManager;
+    // One line for an operator per change of the link: connected, a failed attempt (with
+    // what follows it), a lost session.
     s.On("connect", [this](const json&) {
         SetSocketState(SocketState::OPEN);
         Clog::N("CONNECTED");
+        engine::Log::Info("account link: connected to " + AccountServer());
+        attempt_ = 0;
     });
     s.On("error", [this](const json& args) {
         SetSocketState(SocketState::ERROR);
         const std::string why = !args.empty() && args[0].is_string() ? args[0].get<std::string>() : std::string();
         Clog::E("CONNECTION ERROR " + why);
+        std::string line = "cannot connect to " + AccountServer() + ": " + LinkReason(args);
+        if (attempt_ >= kReconnectionAttempts)
+            line += "; no attempts left";
+        else
+            line += "; retrying in " + std::to_string(kReconnectionDelayMs / 1000) + " s (attempt " +
+                    std::to_string(attempt_ + 1) + " of " + std::to_string(kReconnectionAttempts) + ")";
+        engine::Log::Error(line);
     });
     s.On("disconnect", [this](const json& args) {
         SetSocketState(SocketState::CLOSE);
         const std::string why = !args.empty() && args[0].is_string() ? args[0].get<std::string>() : std::string();
         Clog::N("DISCONNECTED " + why);
+        // The client's own leaving is no loss; a server that ends the session is not rejoined.
+        if (why == "io server disconnect")
+            engine::Log::Warning("account link: " + AccountServer() + " ended the session");
+        else if (why != "io client disconnect")
+            engine::Log::Error("lost the connection to " + AccountServer() + ": " + LinkReason(args) + "; reconnecting");
     });
     s.On("reconnect", [](const json&) { Clog::N("RECONNECTED"); });
     s.On("reconnecting", [](const json&) { Clog::N("RECONNECTING"); });
-    s.On("reconnect_attempt", [](const json&) { Clog::N("RECONNECT ATTEMPT"); });
+    s.On("reconnect_attempt", [this](const json& args) {
+        Clog::N("RECONNECT ATTEMPT");
+        if (!args.empty() && args[0].is_number_integer()) attempt_ = args[0].get<int>();
+    });
     s.On("reconnect_failed", [](const json&) { Clog::N("RECONNECT FAILED"); });
     s.On(ReplyName("A0"), [this](const json& args) { OnLoginReply(args); });
     s.On(ReplyName("B0"), [this](const json& args) { OnPurchaseOpened(args); });
@@ -133,7 +168,7 @@ void NetworkExManager::OnLoginReply(const json& args) {
     if (!r.ok) return Drop("SA0", r.error);
     if (!HasItems("SA0", r, 1)) return;
     const std::string& status = r.items[0];
-    engine::Log::Info("LOGIN STATUS : " + Shown(status));
+    engine::Log::Debug("LOGIN STATUS : " + Shown(status));
     if (status == "200" || status == "202") {
         if (!HasItems("SA0", r, 3)) return;
         const std::optional<std::int32_t> id = engine::text::ParseInt32(r.items[2]);
@@ -155,8 +190,8 @@ void NetworkExManager::OnPurchaseOpened(const json& args) {
     if (!r.ok) return Drop("SB0", r.error);
     if (!HasItems("SB0", r, 1)) return;
     const std::string& status = r.items[0];
-    engine::Log::Info("INIT PURCHASE");
-    engine::Log::Info("PURCHASE STATUS : " + Shown(status));
+    engine::Log::Debug("INIT PURCHASE");
+    engine::Log::Debug("PURCHASE STATUS : " + Shown(status));
     if (status != "200") return;
     if (!HasItems("SB0", r, 3)) return;
     const std::optional<std::int32_t> shopId = engine::text::ParseInt32(r.items[2]);
@@ -173,7 +208,7 @@ void NetworkExManager::OnPurchaseCredited(const json& args) {
     if (!r.ok) return Drop("SB1", r.error);
     if (!HasItems("SB1", r, 1)) return;
     const std::string& status = r.items[0];
-    engine::Log::Info("PURCHASE CREDIT STATUS : " + Shown(status));
+    engine::Log::Debug("PURCHASE CREDIT STATUS : " + Shown(status));
     if (status != "200") return;
     if (!HasItems("SB1", r, 3)) return;
     const std::string& kind = r.items[1];

@@ -46,6 +46,8 @@ private:
     void OnPurchaseOpened(const nlohmann::json& args);
     void OnPurchaseCredited(const nlohmann::json& args);
 
+    int attempt_ = 0;  // the reconnection attempt under way; 0 for the first connection
+
     static inline engine::Ref<NetworkExManager> instance_;
 };
 

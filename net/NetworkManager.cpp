@@ -9,13 +9,42 @@
 
 #include "core/Debugger.h"
 #include "core/EventCenter.h"
+#include "engine/Log.h"
 #include "engine/Time.h"
 #include "net/NetCodec.h"
+#include "net/NetMessageTable.h"
 #include "net/NetworkConfig.h"
 
 namespace Vantrel::Network {
 
 VANTREL_DEFINE_ENUM_NAMES(NetworkManager::ServerType, VANTREL_SERVERTYPE_LIST)
+
+namespace {
+const char* RoleName(NetworkManager::ServerType type) {
+    switch (type) {
+        case NetworkManager::ServerType::LoginServer: return "the login server";
+        case NetworkManager::ServerType::BalanceServer: return "the balance server";
+        case NetworkManager::ServerType::GateServer: return "the gate";
+    }
+    return "the server";
+}
+
+// The reason in a socket error ("connect: Connection refused"): its last part, as words.
+std::string SocketReason(const std::string& error) {
+    const std::size_t colon = error.rfind(": ");
+    std::string reason = colon == std::string::npos ? error : error.substr(colon + 2);
+    if (reason.empty()) return "unknown error";
+    if (reason[0] >= 'A' && reason[0] <= 'Z' && (reason.size() < 2 || !(reason[1] >= 'A' && reason[1] <= 'Z')))
+        reason[0] = static_cast<char>(reason[0] - 'A' + 'a');
+    return reason;
+}
+
+// The class a received id decodes as, for log lines.
+std::string MessageName(std::int32_t id) {
+    const google::protobuf::Message* prototype = NetMessageTable::ReceivedPrototype(id);
+    return prototype ? prototype->GetTypeName() : std::string("an unhandled message");
+}
+}  // namespace
 
 NetworkManager::NetworkManager()
     : m_IP(NetworkConfig::MAIN_SERVER_IP), m_Port(NetworkConfig::MAIN_SERVER_PORT) {
@@ -39,6 +68,33 @@ void NetworkManager::Init(const std::string& ip, int port, ServerType type) {
     m_n32ConnectTimes = 0;
     canReconnect = true;
     m_RecvBuffer.Clear();
+    m_FailedAttempts = 0;
+}
+
+std::string NetworkManager::ServerName() const {
+    return std::string(RoleName(serverType)) + " at " + m_IP + ":" + std::to_string(m_Port);
+}
+
+void NetworkManager::ReportConnectFailure(const std::string& reason) {
+    ++m_FailedAttempts;
+    const float now = Now();
+    // A refused server fails on every other step: one line a second says all there is.
+    if (m_FailedAttempts > 1 && now - m_LastFailureLine < kFailureLineInterval) return;
+    m_LastFailureLine = now;
+    std::string line = "cannot connect to " + ServerName() + ": " + reason;
+    if (m_FailedAttempts > 1) line += " (" + std::to_string(m_FailedAttempts) + " attempts)";
+    if (canReconnect) line += "; retrying";
+    engine::Log::Error(line);
+}
+
+void NetworkManager::CloseBroken(const std::string& reason) {
+    std::string line = "lost the connection to " + ServerName() + ": " + reason;
+    // A server that hangs up once it has answered a login that stops the chain is no fault.
+    if (canReconnect)
+        engine::Log::Error(line + "; reconnecting");
+    else
+        engine::Log::Info(line);
+    Close();
 }
 
 void NetworkManager::Close() {
@@ -56,7 +112,7 @@ void NetworkManager::Close() {
 }
 
 void NetworkManager::OnConnectError() {
-    Debugger::Log("OnConnectError begin");
+    engine::Log::Debug("OnConnectError begin");
     if (m_Connecting) m_Connecting->Close();
     m_Connecting.reset();
     if (m_Client) m_Client->Close();
@@ -67,13 +123,13 @@ void NetworkManager::OnConnectError() {
     m_ConnectOverCount = 0;
     mReceiveQueue.Clear();
     EventCenter::Broadcast(EGameEvent::eGameEvent_ConnectServerFail);
-    Debugger::Log("OnConnectError end");
+    engine::Log::Debug("OnConnectError end");
 }
 
 void NetworkManager::Connect() {
     if (!canReconnect) return;
     if (m_Client || m_Connecting) throw std::logic_error("fuck, The socket is connecting, cannot connect again!");
-    Debugger::Log("IClientSession Connect");
+    engine::Log::Debug("IClientSession Connect");
     m_Connecting = std::make_unique<engine::TcpClientSocket>();
     m_ConnectOverCount = 0;
     m_ConnectOverTime = Now() + kOverDelayTime;
@@ -81,12 +137,12 @@ void NetworkManager::Connect() {
     // the frame, again on every reconnection.
     in_addr numeric{};
     if (::inet_pton(AF_INET, m_IP.c_str(), &numeric) != 1) {
-        Debugger::LogError("not a numeric IP address: " + m_IP);
+        ReportConnectFailure("not a numeric IP address: " + m_IP);
         OnConnectError();
         return;
     }
     if (!m_Connecting->BeginConnect(m_IP, m_Port)) {
-        Debugger::LogError(m_Connecting->LastError());
+        ReportConnectFailure(SocketReason(m_Connecting->LastError()));
         OnConnectError();
     }
 }
@@ -95,8 +151,7 @@ void NetworkManager::SendMsg(google::protobuf::Message& pMsg, int n32MsgID) {
     if (!m_Client) return;
     NetCodec::EncodeFrame(n32MsgID, pMsg, mSendStream);
     if (!m_Client->WriteAll(mSendStream)) {
-        Debugger::LogError(m_Client->LastError());
-        Close();
+        CloseBroken("sending failed: " + SocketReason(m_Client->LastError()));
         return;
     }
     if (onMessageSent) onMessageSent(n32MsgID);
@@ -110,8 +165,10 @@ void NetworkManager::DispatchQueued() {
         try {
             if (controller_.HandleNetMsg) controller_.HandleNetMsg(body, id);
             mReceiveQueue.Recycle(std::move(body));
+        } catch (const std::exception& e) {
+            Debugger::LogError("Handle Error msgid: " + std::to_string(id) + " " + MessageName(id) + ": " + e.what());
         } catch (...) {
-            Debugger::LogError("Handle Error msgid: " + std::to_string(id));
+            Debugger::LogError("Handle Error msgid: " + std::to_string(id) + " " + MessageName(id) + ": unknown error");
         }
     }
 }
@@ -123,8 +180,8 @@ void NetworkManager::StartRead() {
 
 void NetworkManager::PollRead() {
     if (m_RecvOverCount > kPollLimit && Now() > m_RecvOverTime) {
-        Debugger::LogError("recv data over 200, so close network.");
-        Close();
+        engine::Log::Debug("recv data over 200, so close network.");
+        CloseBroken("nothing received for 2 s");
         return;
     }
     ++m_RecvOverCount;
@@ -132,12 +189,11 @@ void NetworkManager::PollRead() {
     switch (r.kind) {
         case engine::TcpClientSocket::ReadResult::Pending: return;
         case engine::TcpClientSocket::ReadResult::Error:
-            Debugger::LogError(m_Client->LastError());
-            Close();
+            CloseBroken("receiving failed: " + SocketReason(m_Client->LastError()));
             return;
         case engine::TcpClientSocket::ReadResult::Closed:
-            Debugger::LogError("can't recv data now, so close network 2.");
-            Close();
+            engine::Log::Debug("can't recv data now, so close network 2.");
+            CloseBroken("the server closed the connection");
             return;
         case engine::TcpClientSocket::ReadResult::Data: break;
     }
@@ -148,8 +204,10 @@ void NetworkManager::PollRead() {
     if (!ok) {
         // A length that can never be cut: nothing after it can be read. The frames cut before
         // it are still handed over on the next step, which then closes the connection.
-        Debugger::LogError("can't pause messagetype=" + std::to_string(bad.id) + "len=" + std::to_string(bad.length));
+        engine::Log::Debug("can't pause messagetype=" + std::to_string(bad.id) + "len=" + std::to_string(bad.length));
         m_StreamBroken = true;
+        m_BrokenReason = "a frame of " + std::to_string(bad.length) + " bytes (message " + std::to_string(bad.id) +
+                         ") does not fit the receive buffer";
         return;
     }
     StartRead();
@@ -181,13 +239,13 @@ void NetworkManager::Update(float /*fDeltaTime*/) {
         DispatchQueued();
         if (!m_Client) return;  // a handler closed it; the next step reconnects
         if (m_StreamBroken) {
-            Close();
+            CloseBroken(m_BrokenReason);
             return;
         }
         PollRead();
         if (m_Client && !m_Client->Connected()) {
-            Debugger::LogError("client is close by system, so close it now.");
-            Close();
+            engine::Log::Debug("client is close by system, so close it now.");
+            CloseBroken("the connection broke");
         }
         return;
     }
@@ -196,7 +254,8 @@ void NetworkManager::Update(float /*fDeltaTime*/) {
         return;
     }
     if (m_ConnectOverCount > kPollLimit && Now() > m_ConnectOverTime) {
-        Debugger::LogError("can't connect, so close network.");
+        engine::Log::Debug("can't connect, so close network.");
+        ReportConnectFailure("no answer within 2 s");
         OnConnectError();
         return;
     }
@@ -205,13 +264,18 @@ void NetworkManager::Update(float /*fDeltaTime*/) {
     if (state == engine::TcpClientSocket::ConnectState::Pending) return;
     m_Client = std::move(m_Connecting);
     if (state != engine::TcpClientSocket::ConnectState::Connected) {
+        ReportConnectFailure(SocketReason(m_Client->LastError()));
         OnConnectError();
         return;
     }
+    if (m_FailedAttempts > 0) {
+        engine::Log::Info("connected to " + ServerName() + " after " + std::to_string(m_FailedAttempts) +
+                          " failed attempts");
+        m_FailedAttempts = 0;
+    }
     if (!m_Client->SetNoDelay(true) || !m_Client->SetSendTimeout(kSocketTimeoutMs) ||
         !m_Client->SetReceiveTimeout(kSocketTimeoutMs) || !m_Client->SetKeepAlive(true)) {
-        Debugger::LogError(m_Client->LastError());
-        Close();
+        CloseBroken(SocketReason(m_Client->LastError()));
         return;
     }
     m_RecvBuffer.Clear();
@@ -220,8 +284,7 @@ void NetworkManager::Update(float /*fDeltaTime*/) {
     try {
         OnConnected();
     } catch (const std::exception& e) {
-        Debugger::LogError(e.what());
-        Close();
+        CloseBroken(std::string("the first message failed: ") + e.what());
     }
 }
 

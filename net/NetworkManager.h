@@ -7,6 +7,11 @@
 // While canReconnect is set, a connection that is lost or refused is opened again on the
 // next Update. A connect attempt or a read that has been polled more than 200 times and is
 // older than 2 seconds ends the connection, so a silent server is noticed.
+//
+// Failures are logged for an operator in one line naming the server's role, its address
+// and the reason: "cannot connect to the login server at 127.0.0.1:4000: connection
+// refused; retrying". A refused server is retried on every step, so a run of the same
+// failure is logged at most once a second, with the count of attempts so far.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -49,6 +54,8 @@ public:
     static constexpr int kPollLimit = 200;
     static constexpr float kOverDelayTime = 2.0f;
     static constexpr int kSocketTimeoutMs = 2000;
+    // Seconds between two lines about the same run of failed connect attempts.
+    static constexpr float kFailureLineInterval = 1.0f;
 
     NetworkManager();
     ~NetworkManager();
@@ -88,6 +95,12 @@ private:
     void DispatchQueued();
     void PollRead();
     void StartRead();
+    // "the gate at 127.0.0.1:4000"
+    std::string ServerName() const;
+    // A connect attempt failed for `reason` (the attempt itself is released by the caller).
+    void ReportConnectFailure(const std::string& reason);
+    // An open connection broke for `reason`: logged, then closed.
+    void CloseBroken(const std::string& reason);
 
     std::unique_ptr<engine::TcpClientSocket> m_Client;
     std::unique_ptr<engine::TcpClientSocket> m_Connecting;
@@ -101,6 +114,9 @@ private:
     float m_ConnectOverTime = 0;
     int m_RecvOverCount = 0;
     bool m_StreamBroken = false;  // an uncuttable length arrived: close after the next dispatch
+    std::string m_BrokenReason;   // what was wrong with it
+    int m_FailedAttempts = 0;      // connect attempts failed since the last connection or Init
+    float m_LastFailureLine = 0;   // when the last line about them was written
 
     NetFrameBuffer m_RecvBuffer;             // bytes received and not yet cut into frames
     std::vector<std::uint8_t> mSendStream;  // reused for every outgoing frame

@@ -4,12 +4,14 @@
 #include "core/ResourcesManager.h"
 #include "engine/Assets.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/Runtime.h"
 
 VANTREL_DEFINE_ENUM_NAMES(SdkManager::EPlatform, VANTREL_EPLATFORM_LIST)
 
 void SdkManager::CreateSdkPrefab(EPlatform type) {
-    Debugger::Log("CreateSdkPrefab " + Vantrel::EnumName(type));
+    engine::Log::Debug("CreateSdkPrefab " + Vantrel::EnumName(type));
     sdkType = type;
     if (type != EPlatform::ePlatform_None) CreateSdk(sdkPath);
 }

@@ -19,7 +19,7 @@ void MissingPart(const std::string& button, const char* part) {
 
 void ButtonHelper::OnClick() {
     const std::string& name = gameObject()->name();
-    engine::Log::Info("BUTTON PRESSED [" + name + "]");
+    engine::Log::Debug("BUTTON PRESSED [" + name + "]");
     UIGameLoginManager* login = UIGameLoginManager::Instance();
     HomePageManager* page = HomePageManager::Instance();
     if (name == "BTN_LOGIN") {

@@ -276,7 +276,7 @@ void DaliyBonusWindow::HandOffRewards(const std::vector<std::string>* ids, const
 }
 
 void DaliyBonusWindow::OnDaliyGameObjsClick(engine::GameObject* go) {
-    Debugger::Log("DaliyGameObjs" + (go ? go->name() : std::string()) + "clicked");
+    engine::Log::Debug("DaliyGameObjs" + (go ? go->name() : std::string()) + "clicked");
     auto& ctrl = DailyBonusCtrl::Instance();
     ctrl.AskGetAwards();
     const DailyBonusConfigInfo* row = ConfigReader::GetDailyBonusInfo(ctrl.mHadDay + 1);
@@ -378,7 +378,7 @@ void DaliyBonusWindow::OnEvent_OneTaskRewards(std::shared_ptr<CTask> task) {
 
 void DaliyBonusWindow::OnTaskFinishBtnClick(engine::GameObject* go) {
     if (!go) return;
-    Debugger::Log("DaliyGameObjs" + go->name() + "clicked");
+    engine::Log::Debug("DaliyGameObjs" + go->name() + "clicked");
     const auto guid = engine::text::ParseUInt32(go->name());
     if (!guid) return;
     GCToCS::AskOneTaskRewards msg;

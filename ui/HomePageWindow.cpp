@@ -128,7 +128,7 @@ void HomePageWindow::OnActivities(int, bool) {
 }
 
 void HomePageWindow::Notification(int, bool) {
-    Debugger::Log("敬请期待");
+    Debugger::Log("coming soon");
     MsgInfoManager::Instance().ShowMsg(10043);
 }
 

@@ -7,6 +7,7 @@
 #include "core/Debugger.h"
 #include "core/EventCenter.h"
 #include "core/AppShell.h"
+#include "engine/Log.h"
 #include "engine/Settings.h"
 #include "hud/MsgInfoManager.h"
 #include "net/EErrorCode.h"
@@ -128,6 +129,6 @@ void LoginCtrl::SdkLogOff() {
     SdkLink();
 }
 
-void LoginCtrl::SdkLink() { Debugger::Log("----sdk link----"); }
+void LoginCtrl::SdkLink() { engine::Log::Debug("----sdk link----"); }
 
 }  // namespace Vantrel::Ctrl

@@ -13,7 +13,7 @@
 namespace Vantrel::View {
 
 namespace {
-const char* const kConfirm = "确认";
+const char* const kConfirm = "OK";
 }  // namespace
 
 MessageWindow::MessageWindow() {
@@ -94,7 +94,7 @@ void MessageWindow::ShowMessage(EMessageType st) {
         case EMessageType::EMT_BuyGoodsSuccess:
         case EMessageType::EMT_PlaseWaitForGameFuture:
             if (mMessage)
-                mMessage->setText(st == EMessageType::EMT_BuyGoodsSuccess ? ConfigReader::MsgText(10031) : std::string("敬请期待"));
+                mMessage->setText(st == EMessageType::EMT_BuyGoodsSuccess ? ConfigReader::MsgText(10031) : std::string("Coming soon"));
             SetButtonEnabled(true);
             if (mTimeLabel) mTimeLabel->setText(kConfirm);
             if (mCaption) mCaption->gameObject()->SetActive(false);

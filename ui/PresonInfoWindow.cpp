@@ -129,7 +129,7 @@ void PresonInfoWindow::OnEnable() {
     SetLabel(mIntegral, std::to_string(user.GameUserVipIntegral));
     const int v = user.GameUserVipLevel;
     if (v < 0 || v > 10) {
-        Debugger::LogError("Vip异常");
+        Debugger::LogError("VIP level out of range");
         return;
     }
     if (mVipLevel) mVipLevel->setSpriteName(std::to_string(v));

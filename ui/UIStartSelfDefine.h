@@ -34,8 +34,8 @@ public:
     static constexpr const char* Coord[3] = {"Easy", "Middle", "High"};
     static constexpr int TypeStart = 1001;
     static constexpr int lenth = 6;
-    static constexpr const char* CreateRoom = "创建房间";
-    static constexpr const char* AddRoom = "加入房间";
+    static constexpr const char* CreateRoom = "Create room";
+    static constexpr const char* AddRoom = "Join room";
     static constexpr const char* kNoRoomNumber = "-------";
     static constexpr float moveRightX = 1000, moveLeftX = -70, moveBackX = 5;
     static constexpr float moveDurning = 0.8f, moveBackDurning = 0.6f;

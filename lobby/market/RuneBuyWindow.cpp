@@ -113,7 +113,7 @@ void RuneBuyWindow::CalculateConsume() {
     const bool diamond = m_BuyType == BuyType::buyDiamond;
     const int unit = diamond ? offer->RLDiamondPrice : offer->RLGoldPrice;
     m_Consume = engine::SatMul(unit, m_CurNum);
-    W::SetText(Child("TotalLabel"), std::to_string(m_Consume) + (diamond ? "钻石" : "金币"));
+    W::SetText(Child("TotalLabel"), std::to_string(m_Consume) + (diamond ? " diamonds" : " gold"));
 }
 
 void RuneBuyWindow::UpdateStatus() {

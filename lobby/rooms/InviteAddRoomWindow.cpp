@@ -55,8 +55,8 @@ void InviteAddRoomWindow::OnRemoveListener() {
 void InviteAddRoomWindow::ShowInvitation() {
     const InviteOtherPlayer& invitation = InviteOtherPlayer::Instance();
     tempName = invitation.NiceName;
-    if (tempName.empty()) Debugger::LogError("名字为空");
-    W::SetText(Child("Tips"), "玩家 " + tempName + "  邀请你加入到房间" + std::to_string(invitation.RoomID));
+    if (tempName.empty()) Debugger::LogError("the invitation names no player");
+    W::SetText(Child("Tips"), "Player " + tempName + " invites you to room " + std::to_string(invitation.RoomID));
 }
 
 void InviteAddRoomWindow::Update(float) {

@@ -257,7 +257,7 @@ void RoomWindow::RefreshSeats() {
         }
         if (!watches) W::SetText(s.goldNumber.get(), std::to_string(p.AccountGold));
     });
-    W::SetText(mRoomId.get(), "ROOM NUMBER： " + std::to_string(Model::GameUserModel::Instance().GameRoomID));
+    W::SetText(mRoomId.get(), "ROOM NUMBER: " + std::to_string(Model::GameUserModel::Instance().GameRoomID));
     Iplayer* local = LocalPlayer();
     if (local) RefreshStartButton(*local);
     const MapInfo* map = MapLoadConfig::Instance().GetMapInfo(Model::GameUserModel::Instance().GameMapID);

@@ -40,7 +40,7 @@ public:
     static constexpr float mMoveDuring = 1;
     static constexpr float mAlphaDuring = 1.7f;
     static constexpr float mTweenTime = 1;
-    static constexpr const char* SeatTip = "点击换位";
+    static constexpr const char* SeatTip = "Tap to change seats";
 
     RoomWindow();
 

@@ -128,7 +128,7 @@ void RuneRefreshWindow::InitWidget() {
     m_RefreshScroll = ChildComponent<engine::ui::ScrollView>("ScrollPackage/List");
     m_RefreshGrid = ChildComponent<engine::ui::Grid>("ScrollPackage/List/Grid");
     mBag.Bind(
-        mRoot.gameObject(), {"全部", "等级"}, [this](std::uint32_t id) { return ShownCount(id); },
+        mRoot.gameObject(), {"All", "Grade"}, [this](std::uint32_t id) { return ShownCount(id); },
         [this](engine::GameObject* item) { OnRuneItemClick(item); });
     mBag.ListBag();
     for (const auto& [id, card] : Model::GoodsModel::Instance().m_RuneBaptze)
@@ -319,7 +319,7 @@ void RuneRefreshWindow::OnRefresh(int, bool) {
         return;
     }
     const int cost = GetGoldConsume(RuneLevel(m_RuneSlotInfo->runeID));
-    const std::string text = std::string(GameConstDefine::showWashMsg) + std::to_string(cost) + "金币";
+    const std::string text = std::string(GameConstDefine::showWashMsg) + std::to_string(cost) + " gold";
     EventCenter::Broadcast<EMessageType, std::string, Callback<bool>>(
         EGameEvent::eGameEvent_ShowLogicMessage, EMessageType::EMT_SureToWash, text,
         Callback<bool>(this, &RuneRefreshWindow::windowsCallBack));

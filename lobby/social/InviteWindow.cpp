@@ -77,7 +77,7 @@ void InviteWindow::StartCountdown() {
 }
 
 void InviteWindow::WriteTips() {
-    if (tempName.empty()) Debugger::LogError("名字为空");
+    if (tempName.empty()) Debugger::LogError("the invitation names no player");
     if (mTips) mTips->setText(tempName + kAskText);
 }
 

@@ -15,7 +15,7 @@ namespace Vantrel::View {
 
 class InviteWindow : public BaseWindow {
 public:
-    static constexpr const char* kAskText = "  申请添加你为好友";
+    static constexpr const char* kAskText = " wants to be your friend";
 
     InviteWindow();
 

@@ -32,9 +32,9 @@ void MailCtrl::AddMail(const GSToGC::NotifyMailList& msg) {
         model.AddMailData(m.mailtype(), m.mailid(), m.mailtitle(), StateOf(m.mailstate()));
     model.SortMailList();
     EventCenter::Broadcast(EGameEvent::eGameEvent_AddNewMailReq);
-    Debugger::Log("=====11111111111========");
+    engine::Log::Debug("=====11111111111========");
     EventCenter::Broadcast(EGameEvent::eGameEvent_UpdateMailList);
-    Debugger::Log("=====11111111111========");
+    engine::Log::Debug("=====11111111111========");
 }
 
 void MailCtrl::UpdateMailInfo(const GSToGC::MailInfo& msg) {
@@ -59,11 +59,11 @@ void MailCtrl::GetMailContent(std::int32_t mailId) {
     GCToCS::AskMailInfo ask;
     ask.set_mailid(mailId);
     Network::NetworkManager::Instance().SendMsg(ask, ask.msgnum());
-    engine::Log::Warning("AskMailInfo:" + std::to_string(mailId));
+    engine::Log::Debug("AskMailInfo:" + std::to_string(mailId));
 }
 
 void MailCtrl::CloseOrGetMailGift(std::int32_t mailId) {
-    Debugger::Log("CloseOrGetMailGift:" + std::to_string(mailId));
+    engine::Log::Debug("CloseOrGetMailGift:" + std::to_string(mailId));
     GCToCS::AskGetMailGift ask;
     ask.set_mailid(mailId);
     Network::NetworkManager::Instance().SendMsg(ask, ask.msgnum());

@@ -86,9 +86,9 @@ void MailModel::ResetMailList(std::int32_t mailId, bool ifDel) {
     else
         it->second->mailCurtState = EMailCurtState::eMailState_Del;
     SortMailList();
-    Debugger::Log("------222222222222-------------");
+    engine::Log::Debug("------222222222222-------------");
     EventCenter::Broadcast(EGameEvent::eGameEvent_UpdateMailList);
-    Debugger::Log("------222222222222-------------");
+    engine::Log::Debug("------222222222222-------------");
 }
 
 }  // namespace Vantrel::Model

@@ -7,6 +7,7 @@
 #include "core/LoadUiResource.h"
 #include "core/ResourcesManager.h"
 #include "engine/Assets.h"
+#include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/Text.h"
 #include "engine/ui/EventListener.h"
@@ -119,7 +120,7 @@ std::string MailWindow::ShortTitle(const std::string& title) {
     if (length < 0) return title;
     const std::u16string middle = t.substr(static_cast<std::size_t>(i + 1), static_cast<std::size_t>(length));
     if (middle.size() < kShownMiddle) return title;
-    const std::u16string cut = middle.substr(0, kShownMiddle) + u"。。";
+    const std::u16string cut = middle.substr(0, kShownMiddle) + u"...";
     std::u16string out;
     for (std::size_t at = 0;;) {
         const std::size_t hit = t.find(middle, at);
@@ -284,14 +285,14 @@ void MailWindow::ClearOpenMail() {
 }
 
 void MailWindow::ResetMail() {
-    Debugger::Log("------InitWidget-------------");
+    engine::Log::Debug("------InitWidget-------------");
     ClearWindow();
     InitMailTitleListInfo();
     if (curtMailId > 0) Ctrl::MailCtrl::Instance().GetMailContent(curtMailId);
 }
 
 void MailWindow::TakeGift() {
-    Debugger::Log("-----------AskCloseOrGetMailGift--------------" + std::to_string(curtMailId));
+    engine::Log::Debug("-----------AskCloseOrGetMailGift--------------" + std::to_string(curtMailId));
     if (curtMailId > 0) Ctrl::MailCtrl::Instance().CloseOrGetMailGift(curtMailId);
 }
 

@@ -59,7 +59,7 @@ public:
     void OnDisable() override {}
 
     // The title as a row shows it: a long middle part between "]" and "[" is cut to six
-    // characters and "。。".
+    // characters and "...".
     static std::string ShortTitle(const std::string& title);
     // The non-empty items of an attachment description, each as written.
     static std::vector<std::string> GiftItems(const std::string& gift);

@@ -26,7 +26,7 @@ namespace Vantrel::View {
 
 class SocialWindow : public BaseWindow {
 public:
-    static constexpr const char* PutName = "请输入昵称";
+    static constexpr const char* PutName = "Enter a nickname";
     static constexpr int kTabGroup = 121;
     static constexpr int kModeGroup = 122;
 

@@ -24,6 +24,45 @@ TEST(UiScriptParse, AnUnknownActionNamesItsLine) {
     EXPECT_EQ(error, "ui script line 4: unknown action: clik Foo/Bar");
 }
 
+// Every fault a script can hold in its text is found when it is read, before any frame runs.
+TEST(UiScriptParse, FaultsOfTheTextAreFoundWhenTheScriptIsRead) {
+    const struct Case {
+        const char* line;
+        const char* error;
+    } cases[] = {
+        {"wait-state GS_Lobbby 2000", "unknown game state 'GS_Lobbby' (the states: GS_Login, GS_User, GS_Lobby, GS_Room, "
+                                      "GS_Hero, GS_Loading, GS_Play, GS_Over): wait-state GS_Lobbby 2000"},
+        {"wait-state GS_Continue", "unknown game state 'GS_Continue'"},
+        {"wait-shown A/B soon", "the frame limit must be a positive number, not 'soon'"},
+        {"wait-hidden A/B 0", "the frame limit must be a positive number, not '0'"},
+        {"wait-shown", "wait-shown takes a path and a frame limit"},
+        {"wait ten", "wait needs a whole number of frames, not 'ten'"},
+        {"wait -1", "wait needs a whole number of frames, not '-1'"},
+        {"click A/bar red", "click takes a path: click A/bar red"},
+        {"click \"A/bar red", "a quote is not closed"},
+        {"toggle", "toggle takes a path"},
+        {"tap", "tap takes a screen point x,y or an object"},
+        {"drag Pad(Clone) up", "drag needs an offset dx,dy, not 'up'"},
+        {"drag 10,10 5,5 0", "drag needs a positive number of frames, not '0'"},
+        {"quit now", "quit takes no arguments"},
+        {"show A B", "show takes at most a path"},
+        {"expect-text \"A/B\" \"x\" y", "text after the closing quote"},
+        // A faulty typing is shown without its text, which may be a password.
+        {"type \"A/Pass\" \"hunter2", "a quote is not closed: type A/Pass ..."},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        auto s = UiScript::Parse(std::string("wait 1\n") + c.line + "\n", error);
+        EXPECT_FALSE(s.has_value()) << c.line;
+        EXPECT_EQ(error.rfind("ui script line 2: ", 0), 0u) << error;
+        EXPECT_NE(error.find(c.error), std::string::npos) << c.line << " gave: " << error;
+        EXPECT_EQ(error.find("hunter2"), std::string::npos) << error;
+    }
+    std::string error;
+    EXPECT_TRUE(UiScript::Parse("wait-state GS_Over 5\nexpect-text \"A/bar red\" \"\"\ntype A/B  two words \nquit\n", error))
+        << error;
+}
+
 class UiScriptRun : public testkit::EngineFixture {};
 
 TEST_F(UiScriptRun, AMissingPathStopsTheScriptWithItsLine) {
@@ -42,13 +81,16 @@ TEST_F(UiScriptRun, AMissingPathStopsTheScriptWithItsLine) {
 
 TEST_F(UiScriptRun, AGoodScriptEndsAtQuitWithoutError) {
     std::string error;
-    auto s = UiScript::Parse("wait 3\nwait-state GS_Continue 2\nquit\n", error);
+    auto s = UiScript::Parse("wait 3\nwait-state GS_Over 2\nquit\n", error);
     ASSERT_TRUE(s.has_value());
     int frames = 0;
     while (s->Step()) ++frames;
-    // wait-state of a state never entered times out: the script fails on line 2.
+    // wait-state of a state never entered times out: the script fails on line 2, naming what
+    // it waited for and what there was instead.
     EXPECT_TRUE(s->Failed());
-    EXPECT_NE(s->Error().find("ui script line 2: timed out"), std::string::npos);
+    EXPECT_NE(s->Error().find("ui script line 2: timed out after 2 frames waiting for GS_Over; no state is entered yet"),
+              std::string::npos)
+        << s->Error();
     auto ok = UiScript::Parse("wait 3\nquit\nclick never/reached\n", error);
     while (ok->Step()) {}
     EXPECT_TRUE(ok->Finished());
@@ -88,6 +130,52 @@ TEST_F(UiScriptLog, ActionsAndShownTextsAreLoggedWithPasswordsAsStars) {
     EXPECT_NE(bad->Error().find("ui script line 1: "), std::string::npos) << bad->Error();
     EXPECT_EQ(bad->Error().find("hunter2"), std::string::npos) << bad->Error();
     EXPECT_FALSE(log.Contains("hunter2"));
+}
+
+// A wait names what it waited for and what it found instead; a path with a name that no
+// layout holds fails at once; a name with a blank is written in quotes.
+TEST_F(UiScriptLog, WaitsSayWhatTheyFoundAndAPathNoLayoutHoldsFailsAtOnce) {
+    WriteResource("Guis/Hud.prefab", R"(<Object name="Hud" layer="5">
+  <Object name="bar red"><Component type="Label" text="600/600" width="200" height="30"/></Object>
+  <Object name="Panel" active="0">
+    <Object name="Row1"><Component type="Label" text="first" width="100" height="30"/></Object>
+  </Object>
+</Object>)");
+    auto hud = engine::Resources::Load<engine::PrefabAsset>("Guis/Hud");
+    ASSERT_TRUE(hud && hud->root);
+    engine::Instantiate(hud->root.get(), UiCamera(), false);
+    const struct Case {
+        const char* script;
+        int frames;         // the script ends within this many frames
+        const char* error;  // empty: it ends well
+    } cases[] = {
+        {"wait-shown \"Hud(Clone)/bar red\" 5\nexpect-text \"Hud(Clone)/bar red\" 600/600\n", 4, ""},
+        {"wait-shown Hud(Clone)/Panel/Row1 3\n", 6,
+         "ui script line 1: timed out after 3 frames waiting for 'Hud(Clone)/Panel/Row1' to be shown; it is hidden: "
+         "'VantrelUI/Camera/Hud(Clone)/Panel' is inactive: wait-shown Hud(Clone)/Panel/Row1 3"},
+        // Rows the game numbers pass the check; this one never comes.
+        {"wait-shown Hud(Clone)/Panel/Row7 3\n", 6,
+         "waiting for 'Hud(Clone)/Panel/Row7' to be shown; no such object: 'Hud(Clone)/Panel' has no child 'Row7'"},
+        {"wait-hidden \"Hud(Clone)/bar red\" 2\n", 6,
+         "timed out after 2 frames waiting for 'Hud(Clone)/bar red' to be hidden; it is shown"},
+        {"wait-shown Hud(Clone)/Panle/Row1 3000\n", 1, "no such object: no layout file holds an object named 'Panle'"},
+        {"wait-hidden \"Hudd(Clone)/bar red\" 3000\n", 1, "no such object: no layout file holds an object named 'Hudd(Clone)'"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        auto script = UiScript::Parse(c.script, error);
+        ASSERT_TRUE(script.has_value()) << error;
+        int frames = 0;
+        for (; script->Step(); ++frames) {
+            ASSERT_LT(frames, c.frames) << c.script;
+            Step();
+        }
+        if (*c.error) {
+            EXPECT_NE(script->Error().find(c.error), std::string::npos) << script->Error();
+        } else {
+            EXPECT_FALSE(script->Failed()) << script->Error();
+        }
+    }
 }
 
 // A script's drags and taps go in as the mouse of a desktop player, frame by frame.
@@ -138,10 +226,7 @@ TEST_F(UiScriptLog, DragsAndTapsAreThePlayersOwnInput) {
         const char* script;
         const char* error;
     } cases[] = {{"drag Nowhere 0,10\n", "ui script line 1: no object at 'Nowhere': drag Nowhere 0,10"},
-                 {"wait 1\ndrag Pad(Clone) up\n", "ui script line 2: drag needs a start and an offset dx,dy"},
-                 {"drag 10,10 5,5 0\n", "ui script line 1: drag needs a positive number of frames"},
-                 {"tap ghost\n", "ui script line 1: no object ghost in the scene: tap ghost"},
-                 {"tap\n", "ui script line 1: tap needs a screen point x,y or an object"}};
+                 {"tap ghost\n", "ui script line 1: no object ghost in the scene: tap ghost"}};
     for (const Case& c : cases) {
         auto bad = UiScript::Parse(c.script, error);
         ASSERT_TRUE(bad.has_value()) << c.script;

@@ -229,7 +229,7 @@ TEST_F(TableFixture, TipBagHandsOutEveryTipOnceBeforeRefilling) {
 TEST_F(TableFixture, TipBagStaysEmptyWhileTheTableIsMissing) {
     EXPECT_TRUE(LoadingTipData::GetIdList().empty());
     EXPECT_TRUE(LoadingTipData::GetIdList().empty());
-    EXPECT_EQ(log_.Count(" error infos: 没有找到指定的xml文件：Config/LoadingTips"), 2);
+    EXPECT_EQ(log_.Count(" error infos: Did not find the specified xml file:Config/LoadingTips"), 2);
 }
 
 TEST(SmallData, ColorKeyDefaultsToWhiteAtTheEnd) {

@@ -48,14 +48,14 @@ TEST_F(TableFixture, LookupsFindTheirRowAndLogTheirMissLine) {
         {"Config/LoadingTips", "LoadingTips", "Num", [](int id) { return C::GetLoadingTipInfo(id); }, nullptr},
         {"Config/UiTaskEvent", "UiTaskEvent", "id", [](int id) { return C::GetIGuideInfo(id); }, nullptr},
         {"Config/HelpTips", "HelpTips", "id", [](int id) { return C::GetGuideHelpInfo(id); }, nullptr},
-        {"Config/Animine", "Animine", "id", [](int id) { return C::GetFlashTaskInfo(id); }, "新手引导动画表中不存在任务id "},
-        {"Config/Award", "Award", "id", [](int id) { return C::GetRewardTaskInfo(id); }, "新手引导奖励表中不存在任务id "},
-        {"Config/Audio", "Audio", "id", [](int id) { return C::GetVoiceTaskInfo(id); }, "新手引导语音提示任务表中不存在任务id "},
-        {"Config/absorb", "absorb", "id", [](int id) { return C::GetAbsorbTaskInfo(id); }, "新手引导吸附任务表中不存在任务id "},
-        {"Config/gameobjctshow", "gameobjctshow", "id", [](int id) { return C::GetObjShowTaskInfo(id); }, "新手引导物体显示任务表中不存在任务id "},
-        {"Config/killnpc", "killnpc", "id", [](int id) { return C::GetKillTaskInfo(id); }, "新手引导击杀任务表中不存在任务id "},
-        {"Config/obstruct", "obstruct", "id", [](int id) { return C::GetObstructTaskInfo(id); }, "新手引导阻挡任务表中不存在任务id "},
-        {"Config/timectel", "timectel", "id", [](int id) { return C::GetTimeCtrlTaskInfo(id); }, "新手引导管理任务表中不存在任务id "},
+        {"Config/Animine", "Animine", "id", [](int id) { return C::GetFlashTaskInfo(id); }, "the tutorial's animation table has no task id "},
+        {"Config/Award", "Award", "id", [](int id) { return C::GetRewardTaskInfo(id); }, "the tutorial's reward table has no task id "},
+        {"Config/Audio", "Audio", "id", [](int id) { return C::GetVoiceTaskInfo(id); }, "the tutorial's voice prompt table has no task id "},
+        {"Config/absorb", "absorb", "id", [](int id) { return C::GetAbsorbTaskInfo(id); }, "the tutorial's absorb table has no task id "},
+        {"Config/gameobjctshow", "gameobjctshow", "id", [](int id) { return C::GetObjShowTaskInfo(id); }, "the tutorial's show-object table has no task id "},
+        {"Config/killnpc", "killnpc", "id", [](int id) { return C::GetKillTaskInfo(id); }, "the tutorial's kill table has no task id "},
+        {"Config/obstruct", "obstruct", "id", [](int id) { return C::GetObstructTaskInfo(id); }, "the tutorial's blocked-area table has no task id "},
+        {"Config/timectel", "timectel", "id", [](int id) { return C::GetTimeCtrlTaskInfo(id); }, "the tutorial's time-control table has no task id "},
     };
     for (const MissCase& c : cases) {
         Write(c.path, Table(c.root, std::string("<r ") + c.keyAttr + "=\"5\">" + c.columns + "</r>"));

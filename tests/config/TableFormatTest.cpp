@@ -115,7 +115,7 @@ TEST_F(TableFixture, TablesWithoutRowsAreReadAgainOnEveryAccess) {
 TEST_F(TableFixture, MissingFileIsLoggedOnEveryAccessUntilItAppears) {
     EXPECT_TRUE(ConfigReader::NpcXmlInfoDict().empty());
     EXPECT_TRUE(ConfigReader::NpcXmlInfoDict().empty());
-    EXPECT_EQ(log_.Count(" error infos: 没有找到指定的xml文件：Config/NPCCfg"), 2);
+    EXPECT_EQ(log_.Count(" error infos: Did not find the specified xml file:Config/NPCCfg"), 2);
     Write("Config/NPCCfg", Table("NPCCfg", "<n un32ID=\"20001\"/>"));
     EXPECT_EQ(ConfigReader::NpcXmlInfoDict().size(), 1u);
     EXPECT_EQ(log_.Lines().size(), 2u);
@@ -146,15 +146,14 @@ struct MissingCase {
     const char* line;  // nullptr: the reader writes nothing
 };
 
-const char* const kCn = " error infos: 没有找到指定的xml文件：";
-const char* const kEn = " error infos: Did not find the specified xml file:";
+const char* const kLine = " error infos: Did not find the specified xml file:";
 
 TEST_F(TableFixture, EveryReaderWritesItsOwnMissingFileLine) {
     const std::vector<MissingCase> cases = {
         {"Config/SkillCfg_passitive", [] { ConfigReader::SkillPassiveInfoDic(); }, nullptr},
         {"Config/SkillCfg_move", [] { ConfigReader::SkillMoveInfoDic(); }, nullptr},
-        {"Config/SkillCfg_fly", [] { ConfigReader::SkillBeatFlyInfoDict(); }, kCn},
-        {"Config/SkillCfg_Camera", [] { ConfigReader::SkillCameraInfoDict(); }, kCn},
+        {"Config/SkillCfg_fly", [] { ConfigReader::SkillBeatFlyInfoDict(); }, kLine},
+        {"Config/SkillCfg_Camera", [] { ConfigReader::SkillCameraInfoDict(); }, kLine},
         {"Config/SkillCfg_summon", [] { ConfigReader::SkillSummonInfoDic(); }, nullptr},
         {"Config/SkillCfg_leading", [] { ConfigReader::SkillLeadingInfoDic(); }, nullptr},
         {"Config/SkillCfg_area", [] { ConfigReader::SkillAreaInfoDic(); }, nullptr},
@@ -166,45 +165,45 @@ TEST_F(TableFixture, EveryReaderWritesItsOwnMissingFileLine) {
         {"Config/SkillCfg_buff", [] { ConfigReader::BuffXmlInfoDict(); }, nullptr},
         {"Config/SkillCfg", [] { ConfigReader::SkillXmlInfoDict(); }, nullptr},
         {"Config/HeroCfg", [] { ConfigReader::HeroXmlInfoDict(); }, nullptr},
-        {"Config/NPCCfg", [] { ConfigReader::NpcXmlInfoDict(); }, kCn},
-        {"Config/HeroChooseCfg", [] { ConfigReader::HeroSelectXmlInfoDict(); }, kEn},
-        {"Config/HeroBuyCfg", [] { ConfigReader::HeroBuyXmlInfoDict(); }, kEn},
-        {"Config/SkinCfg", [] { ConfigReader::HeroSkinXmlInfoDict(); }, kEn},
+        {"Config/NPCCfg", [] { ConfigReader::NpcXmlInfoDict(); }, kLine},
+        {"Config/HeroChooseCfg", [] { ConfigReader::HeroSelectXmlInfoDict(); }, kLine},
+        {"Config/HeroBuyCfg", [] { ConfigReader::HeroBuyXmlInfoDict(); }, kLine},
+        {"Config/SkinCfg", [] { ConfigReader::HeroSkinXmlInfoDict(); }, kLine},
         {"Config/VIPIntegralCfg", [] { ConfigReader::VipLevelXmlInfoDict(); }, nullptr},
-        {"Config/HeadSelect", [] { ConfigReader::HeadSelectXmlInfoDict(); }, kCn},
+        {"Config/HeadSelect", [] { ConfigReader::HeadSelectXmlInfoDict(); }, kLine},
         {"Config/RuneCfg", [] { ConfigReader::RuneXmlInfoDict(); }, nullptr},
-        {"Config/dailybonus", [] { ConfigReader::DailyBonusXmlInfoDic(); }, kEn},
-        {"Config/DailyQuest", [] { ConfigReader::DailyTaskXmlInfoDic(); }, kCn},
-        {"Config/AchievementTask", [] { ConfigReader::InfiniteTaskXmlInfoDic(); }, kCn},
-        {"Config/OtherItemCfg", [] { ConfigReader::OtherItemXmlInfoDic(); }, kCn},
+        {"Config/dailybonus", [] { ConfigReader::DailyBonusXmlInfoDic(); }, kLine},
+        {"Config/DailyQuest", [] { ConfigReader::DailyTaskXmlInfoDic(); }, kLine},
+        {"Config/AchievementTask", [] { ConfigReader::InfiniteTaskXmlInfoDic(); }, kLine},
+        {"Config/OtherItemCfg", [] { ConfigReader::OtherItemXmlInfoDic(); }, kLine},
         {"Config/ItemCfg", [] { ConfigReader::ItemXmlInfoDict(); }, nullptr},
         {"Config/CombineCfg", [] { ConfigReader::CombineXmlInfoDict(); }, nullptr},
-        {"Config/ShopCfg", [] { ConfigReader::ShopXmlInfoDict(); }, kCn},
+        {"Config/ShopCfg", [] { ConfigReader::ShopXmlInfoDict(); }, kLine},
         {"Config/UserAccountCfg", [] { ConfigReader::LevelXmlInfoDict(); }, nullptr},
-        {"Config/MapObjCfg", [] { ConfigReader::MapObjXmlInfoDict(); }, kCn},
-        {"Config/CameraRemotion", [] { ConfigReader::CameraXmlInfoDict(); }, kCn},
-        {"Config/LoadingTips", [] { ConfigReader::LoadingTipXmlInfoDic(); }, kCn},
-        {"Config/taskmanager", [] { ConfigReader::GuideTaskMgrInfoDict(); }, kCn},
-        {"Config/ClickButton", [] { ConfigReader::GuideButtonClickXmlDict(); }, kCn},
-        {"Config/Vidicon", [] { ConfigReader::GuideCameraMoveXmlInfoDict(); }, kCn},
-        {"Config/path", [] { ConfigReader::GuidePathInfoDict(); }, kCn},
-        {"Config/LowerGuide", [] { ConfigReader::AdvancedGuideInfoDict(); }, kCn},
-        {"Config/killhero", [] { ConfigReader::GuideKillHeroXmlInfoDict(); }, kEn},
-        {"Config/GuideTask", [] { ConfigReader::GuideTaskXmlInfoDict(); }, kCn},
-        {"Config/PopWindow", [] { ConfigReader::GuidePopTipTaskXmlDict(); }, kCn},
-        {"Config/Title", [] { ConfigReader::GuideTitleInfoXmlInfoDict(); }, kCn},
-        {"Config/UiTaskmanager", [] { ConfigReader::ITriggerGuideManagerDatalXmlInfoDict(); }, kCn},
-        {"Config/UiTaskEvent", [] { ConfigReader::IGuideDatalXmlInfoDict(); }, kCn},
-        {"Config/HelpTips", [] { ConfigReader::GuideHelpXmlInfoDict(); }, kCn},
-        {"Config/Animine", [] { ConfigReader::GetFlashTaskInfo(1); }, kCn},
-        {"Config/Award", [] { ConfigReader::GetRewardTaskInfo(1); }, kCn},
-        {"Config/Audio", [] { ConfigReader::GetVoiceTaskInfo(1); }, kCn},
-        {"Config/absorb", [] { ConfigReader::GetAbsorbTaskInfo(1); }, kCn},
-        {"Config/gameobjctshow", [] { ConfigReader::GetObjShowTaskInfo(1); }, kCn},
-        {"Config/killnpc", [] { ConfigReader::GetKillTaskInfo(1); }, kCn},
-        {"Config/obstruct", [] { ConfigReader::GetObstructTaskInfo(1); }, kCn},
-        {"Config/timectel", [] { ConfigReader::GetTimeCtrlTaskInfo(1); }, kCn},
-        {"Config/MapLoadCfg", [] { Vantrel::MapLoadConfig().ReadConfig("Config/MapLoadCfg"); }, kCn},
+        {"Config/MapObjCfg", [] { ConfigReader::MapObjXmlInfoDict(); }, kLine},
+        {"Config/CameraRemotion", [] { ConfigReader::CameraXmlInfoDict(); }, kLine},
+        {"Config/LoadingTips", [] { ConfigReader::LoadingTipXmlInfoDic(); }, kLine},
+        {"Config/taskmanager", [] { ConfigReader::GuideTaskMgrInfoDict(); }, kLine},
+        {"Config/ClickButton", [] { ConfigReader::GuideButtonClickXmlDict(); }, kLine},
+        {"Config/Vidicon", [] { ConfigReader::GuideCameraMoveXmlInfoDict(); }, kLine},
+        {"Config/path", [] { ConfigReader::GuidePathInfoDict(); }, kLine},
+        {"Config/LowerGuide", [] { ConfigReader::AdvancedGuideInfoDict(); }, kLine},
+        {"Config/killhero", [] { ConfigReader::GuideKillHeroXmlInfoDict(); }, kLine},
+        {"Config/GuideTask", [] { ConfigReader::GuideTaskXmlInfoDict(); }, kLine},
+        {"Config/PopWindow", [] { ConfigReader::GuidePopTipTaskXmlDict(); }, kLine},
+        {"Config/Title", [] { ConfigReader::GuideTitleInfoXmlInfoDict(); }, kLine},
+        {"Config/UiTaskmanager", [] { ConfigReader::ITriggerGuideManagerDatalXmlInfoDict(); }, kLine},
+        {"Config/UiTaskEvent", [] { ConfigReader::IGuideDatalXmlInfoDict(); }, kLine},
+        {"Config/HelpTips", [] { ConfigReader::GuideHelpXmlInfoDict(); }, kLine},
+        {"Config/Animine", [] { ConfigReader::GetFlashTaskInfo(1); }, kLine},
+        {"Config/Award", [] { ConfigReader::GetRewardTaskInfo(1); }, kLine},
+        {"Config/Audio", [] { ConfigReader::GetVoiceTaskInfo(1); }, kLine},
+        {"Config/absorb", [] { ConfigReader::GetAbsorbTaskInfo(1); }, kLine},
+        {"Config/gameobjctshow", [] { ConfigReader::GetObjShowTaskInfo(1); }, kLine},
+        {"Config/killnpc", [] { ConfigReader::GetKillTaskInfo(1); }, kLine},
+        {"Config/obstruct", [] { ConfigReader::GetObstructTaskInfo(1); }, kLine},
+        {"Config/timectel", [] { ConfigReader::GetTimeCtrlTaskInfo(1); }, kLine},
+        {"Config/MapLoadCfg", [] { Vantrel::MapLoadConfig().ReadConfig("Config/MapLoadCfg"); }, kLine},
     };
     for (const MissingCase& c : cases) {
         log_.Clear();
@@ -212,7 +211,7 @@ TEST_F(TableFixture, EveryReaderWritesItsOwnMissingFileLine) {
         std::vector<std::string> errors;
         for (const auto& [level, text] : log_.Lines()) {
             // Task getters also report the id they did not find.
-            if (text.find("新手引导") == std::string::npos) errors.push_back(text);
+            if (text.find("the tutorial's ") == std::string::npos) errors.push_back(text);
         }
         if (c.line) {
             ASSERT_EQ(errors.size(), 1u) << c.path;
@@ -226,7 +225,7 @@ TEST_F(TableFixture, EveryReaderWritesItsOwnMissingFileLine) {
     RandomNameData names;
     names.LoadNames("Config/RandomName");
     ASSERT_EQ(log_.Lines().size(), 1u);
-    EXPECT_EQ(log_.Lines()[0].second, kCn);
+    EXPECT_EQ(log_.Lines()[0].second, kLine);
 }
 
 }  // namespace

@@ -185,7 +185,7 @@ TEST_F(GameObjectPoolTest, NopoolMissingTemplatesClearAndOutsideDestruction) {
     {
         testkit::LogCapture log;
         EXPECT_EQ(pool().GetGO("effect/none"), nullptr);
-        EXPECT_TRUE(log.Contains("can not find the resourceeffect/none"));
+        EXPECT_TRUE(log.Contains("can not find the resource effect/none"));
     }
 
     // Forgotten by Clear; a release afterwards makes a new root.

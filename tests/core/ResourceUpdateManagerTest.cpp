@@ -213,7 +213,7 @@ TEST_F(ResourceUpdateManagerTest, AVersionCheckThatComesToNothingSaysWhyAndGoesO
     struct Case {
         const char* what;
         const char* body;  // null: no version list on the server
-        bool wrongLine;    // "更新版本错误" is written
+        bool wrongLine;    // "update failed: the version list names no version" is written
         const char* why;
     } cases[] = {
         {"no version list", nullptr, false, "could not be fetched (404 Not Found)"},
@@ -237,7 +237,7 @@ TEST_F(ResourceUpdateManagerTest, AVersionCheckThatComesToNothingSaysWhyAndGoesO
         testkit::LogCapture log;
         ResourceUpdateManager& u = Updater();
         ASSERT_TRUE(RunUntil([&] { return log.Contains("1111..."); })) << c.what;
-        EXPECT_EQ(log.Contains("更新版本错误"), c.wrongLine) << c.what;
+        EXPECT_EQ(log.Contains("update failed: the version list names no version"), c.wrongLine) << c.what;
         EXPECT_TRUE(log.Contains("The update stopped: ")) << c.what;
         EXPECT_TRUE(log.Contains(c.why)) << c.what;
         EXPECT_TRUE(WentOn()) << c.what;

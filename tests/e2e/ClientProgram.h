@@ -2,21 +2,15 @@
 // The client program itself (the `vantrel` executable), started as a player starts it, with
 // its output in a file; for the end-to-end checks that need a whole process: settings that
 // survive a restart, the demo's session as scripts/run plays it.
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
-extern char** environ;
+#include "testkit/ChildProgram.h"
 
 namespace e2e {
 
@@ -32,43 +26,51 @@ inline std::string ReadFile(const std::filesystem::path& p) {
     return s.str();
 }
 
-struct ProgramRun {
-    int exitCode = -1;  // -1: it could not start, or did not end within the limit and was stopped
-    bool timedOut = false;
-};
+using testkit::ProgramRun;
+
+// The account link's deployment values, as tools/demo writes them, into a data folder.
+inline void WriteAccountLinkSettings(const std::filesystem::path& dataDir) {
+    std::filesystem::create_directories(dataDir);
+    std::ofstream(dataDir / "settings.json") << R"({
+  "AccountLink.PassKey1": {"type": "string", "value": "demo-key-one"},
+  "AccountLink.PassKey2": {"type": "string", "value": "demo-key-two"},
+  "AccountLink.PassKey3": {"type": "string", "value": "demo-key-three"},
+  "AccountLink.PassPhrase": {"type": "string", "value": "demo-phrase"},
+  "AccountLink.PacketAddon": {"type": "string", "value": "demo-addon"},
+  "AccountLink.TokenSuffix": {"type": "string", "value": "demo-suffix"}
+})";
+}
+
+// The lines of a program's output.
+inline std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::size_t from = 0;
+    while (from < text.size()) {
+        const std::size_t end = text.find('\n', from);
+        out.push_back(text.substr(from, end == std::string::npos ? std::string::npos : end - from));
+        if (end == std::string::npos) break;
+        from = end + 1;
+    }
+    return out;
+}
+
+// What a player of a run that went well reads: no error or warning line, and nothing but
+// English (the demo's content is written in it too). Returns the offending lines.
+inline std::vector<std::string> LinesAnOperatorWouldQuestion(const std::string& printed) {
+    std::vector<std::string> bad;
+    for (const std::string& line : Lines(printed)) {
+        bool ascii = true;
+        for (unsigned char c : line) ascii = ascii && c < 0x80;
+        if (!ascii || line.rfind("[error]", 0) == 0 || line.rfind("[warning]", 0) == 0) bad.push_back(line);
+    }
+    return bad;
+}
 
 // Runs the client program with `args` (after the program's name), its standard output and
 // error going to `out`; waits for it to end by itself, at most `limit`.
 inline ProgramRun RunClientProgram(std::vector<std::string> args, const std::filesystem::path& out,
                                    std::chrono::seconds limit) {
-    static const std::string program = VANTREL_CLIENT_PROGRAM;
-    args.insert(args.begin(), program);
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    const std::string outPath = out.string();
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    pid_t pid = 0;
-    const int rc = ::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ProgramRun run;
-    if (rc != 0) return run;
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    int status = 0;
-    while (::waitpid(pid, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            ::kill(pid, SIGTERM);
-            ::waitpid(pid, &status, 0);
-            run.timedOut = true;
-            return run;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return testkit::RunProgram(VANTREL_CLIENT_PROGRAM, std::move(args), out, limit);
 }
 
 }  // namespace e2e

@@ -61,7 +61,7 @@ TEST_F(CustomRoomPathTest, TheLobbyLeadsThroughACustomRoomAndHeroSelectionIntoTh
     ASSERT_TRUE(WaitFor([&] { return InState(GameStateType::GS_Room) && Shown(Seat(1)); })) << "no room";
     ASSERT_NO_FATAL_FAILURE(RunFor(1.8));  // the sides slide in, the rest fades in
     EXPECT_FALSE(Shown(kPage + "ModeSelect/Custom"));
-    EXPECT_EQ(Text(kRoom + "Animator_Area/RoomID/Label"), "ROOM NUMBER： 77");
+    EXPECT_EQ(Text(kRoom + "Animator_Area/RoomID/Label"), "ROOM NUMBER: 77");
     EXPECT_EQ(Text(kRoom + "TeamBackground1/TeamPlate/Label"), "Twin Rivers");
     EXPECT_EQ(Text(Seat(1) + "/Name"), "Ranger");
     EXPECT_TRUE(Shown(Seat(1) + "/HostSign"));
@@ -297,7 +297,7 @@ TEST_F(CustomRoomPathTest, ARoomInvitationInTheLobbyIsRefusedOrAcceptedAndInARoo
     ASSERT_NO_FATAL_FAILURE(ToLobby());
     ASSERT_NO_FATAL_FAILURE(Inject("send UserBeInvitedToBattle { battleid: 55 pwd: \"x\" Invitor: \"Mira\" }"));
     ASSERT_TRUE(WaitFor([&] { return Shown(kTips + "Accept"); }));
-    EXPECT_EQ(Text(kTips + "Tips"), "玩家 Mira  邀请你加入到房间55");
+    EXPECT_EQ(Text(kTips + "Tips"), "Player Mira invites you to room 55");
     ASSERT_NO_FATAL_FAILURE(Click(kTips + "Cancel"));
     EXPECT_FALSE(Shown(kTips + "Accept"));
     ASSERT_NO_FATAL_FAILURE(Flush());
@@ -305,7 +305,7 @@ TEST_F(CustomRoomPathTest, ARoomInvitationInTheLobbyIsRefusedOrAcceptedAndInARoo
 
     // A friend request meanwhile: its own tip on the same layout, answered.
     ASSERT_NO_FATAL_FAILURE(Inject("send NotifyBeAddFriendMs { sendnickname: \"Kira\" sdnder_guididx: 2001 }"));
-    ASSERT_TRUE(WaitFor([&] { return Text(kTips + "Tips") == "Kira  申请添加你为好友"; }));
+    ASSERT_TRUE(WaitFor([&] { return Text(kTips + "Tips") == "Kira wants to be your friend"; }));
     ASSERT_NO_FATAL_FAILURE(Click(kTips + "Accept"));
     ASSERT_TRUE(Got("8215 GCToCS.GCReplyAddFriendRequst {guididx: 2001 reply: 1}"));
     EXPECT_FALSE(Shown(kTips + "Accept"));

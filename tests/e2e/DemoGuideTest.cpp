@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ClientProgram.h"
+#include "testkit/NodePeer.h"
 #include "testkit/TempDir.h"
 #include "tools/gameserver/ScriptedGameServer.h"
 
@@ -21,11 +22,15 @@ TEST(DemoGuideTest, ANewPlayersFirstModuleRunsThroughTheLobbyAndTheTutorialBattl
         << error;
     Vantrel::Tools::ScriptedGameServer server(std::move(script));
     ASSERT_TRUE(server.Start(error)) << error;
+    testkit::SocketIoPeer account;
+    ASSERT_TRUE(account.Start()) << account.Error();
     testkit::TempDir work;
+    WriteAccountLinkSettings(work.path() / "data");
     const auto out = work.path() / "client.log";
     // The camera flight and the waits of the battle run on the wall clock: a generous limit.
     const ProgramRun run = RunClientProgram({"--resources", SourceResources(), "--data-dir", (work.path() / "data").string(),
                                              "--login-server", "127.0.0.1:" + std::to_string(server.Port("login")),
+                                             "--account-server", "127.0.0.1:" + std::to_string(account.Port()),
                                              "--ui-script", SourceResources() + "/demo/guide.ui"},
                                             out, std::chrono::seconds(180));
     const std::string printed = ReadFile(out);
@@ -33,7 +38,12 @@ TEST(DemoGuideTest, ANewPlayersFirstModuleRunsThroughTheLobbyAndTheTutorialBattl
     ASSERT_FALSE(run.timedOut) << "the session did not end:\n" << printed;
     ASSERT_EQ(run.exitCode, 0) << printed;
 
-    // Every row of the module, in order, and its end.
+    // The guide finds every object its rows show and animate (the tutorial map's overlay), and
+    // the run says nothing an operator would question.
+    for (const std::string& line : LinesAnOperatorWouldQuestion(printed)) ADD_FAILURE() << line;
+    // Every row of the module, in order, and its end; the rows tell their steps.
+    EXPECT_NE(printed.find("[guide] module 1001 row 90004: camera flight"), std::string::npos);
+    EXPECT_NE(printed.find("[guide] module 1001 row 90012: wait, reward"), std::string::npos);
     std::size_t at = 0;
     for (const char* row : {"row 1", "row 2", "row 3", "row 90004", "row 90005", "row 90006", "row 90007", "row 90008",
                             "row 90009", "row 90010", "row 90011", "row 90012", "done"}) {

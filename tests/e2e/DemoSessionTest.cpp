@@ -10,23 +10,12 @@
 #include <vector>
 
 #include "ClientProgram.h"
+#include "testkit/NodePeer.h"
 #include "testkit/TempDir.h"
 #include "tools/gameserver/ScriptedGameServer.h"
 
 namespace e2e {
 namespace {
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> out;
-    std::size_t from = 0;
-    while (from < text.size()) {
-        const std::size_t end = text.find('\n', from);
-        out.push_back(text.substr(from, end == std::string::npos ? std::string::npos : end - from));
-        if (end == std::string::npos) break;
-        from = end + 1;
-    }
-    return out;
-}
 
 TEST(DemoSessionTest, ThePlayersScriptPlaysTheWholeSessionToItsEnd) {
     Vantrel::Tools::GameServerScript script;
@@ -35,11 +24,16 @@ TEST(DemoSessionTest, ThePlayersScriptPlaysTheWholeSessionToItsEnd) {
         << error;
     Vantrel::Tools::ScriptedGameServer server(std::move(script));
     ASSERT_TRUE(server.Start(error)) << error;
+    // The account server, as the demo runs it.
+    testkit::SocketIoPeer account;
+    ASSERT_TRUE(account.Start()) << account.Error();
     testkit::TempDir work;
+    WriteAccountLinkSettings(work.path() / "data");
     const auto out = work.path() / "client.log";
     // The battle runs on the wall clock (the score screen alone stays 18 s): a generous limit.
     const ProgramRun run = RunClientProgram({"--resources", SourceResources(), "--data-dir", (work.path() / "data").string(),
                                              "--login-server", "127.0.0.1:" + std::to_string(server.Port("login")),
+                                             "--account-server", "127.0.0.1:" + std::to_string(account.Port()),
                                              "--ui-script", SourceResources() + "/demo/session.ui"},
                                             out, std::chrono::seconds(180));
     const std::string printed = ReadFile(out);
@@ -59,11 +53,12 @@ TEST(DemoSessionTest, ThePlayersScriptPlaysTheWholeSessionToItsEnd) {
     for (const char* seen : {"[hud] battle starts in: ", "[hud] critical hit: 300!", "[hud] kills: 1", "[hud] deaths: 1",
                              "[hud] revival in: ", "[window] EMT_DeathWindow closed", "[score] Ranger: level 2, 1/1/0, CP 300"})
         EXPECT_NE(printed.find(seen), std::string::npos) << seen << "\n" << printed;
-    // No error but the account link's: no account server runs here.
-    for (const std::string& line : Lines(printed))
-        if (line.rfind("[error]", 0) == 0) {
-            EXPECT_NE(line.find("[ERROR] : CONNECTION ERROR"), std::string::npos) << line;
-        }
+    // A session that goes well says so: no error, no warning, nothing in another language;
+    // the result once, not once a row of the score screen.
+    for (const std::string& line : LinesAnOperatorWouldQuestion(printed)) ADD_FAILURE() << line;
+    const std::vector<std::string> lines = Lines(printed);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "[info] [hud] score result: victory"), 1) << printed;
+    EXPECT_NE(printed.find("[info] account link: connected to the account server at 127.0.0.1:"), std::string::npos);
 
     // Every step reached the gate as the player's clicks, drags and taps made it.
     for (const char* request :

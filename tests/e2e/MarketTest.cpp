@@ -314,14 +314,14 @@ TEST_F(MarketTest, RunesForSaleFilterByLevelAndTheDialogOffersOnlyTheirCurrencie
     EXPECT_TRUE(Shown(kBuyRune + "ChooseType/Gold"));
     EXPECT_FALSE(Shown(kBuyRune + "ChooseType/Crystal"));
     EXPECT_EQ(Text(kBuyRune + "Icon/NameLabel"), "Might I");
-    EXPECT_EQ(Text(kBuyRune + "TotalLabel"), "300金币");
+    EXPECT_EQ(Text(kBuyRune + "TotalLabel"), "300 gold");
     EXPECT_EQ(Text(kBuyRune + "StatusLabel"), "Physical attack +1.5");
     ASSERT_NO_FATAL_FAILURE(Click(kBuyRune + "SelectNum/MinusButton"));
     EXPECT_EQ(Text(kBuyRune + "SelectNum/NumLabel"), "1");
     ASSERT_NO_FATAL_FAILURE(Click(kBuyRune + "SelectNum/AddButton"));
     ASSERT_NO_FATAL_FAILURE(Click(kBuyRune + "SelectNum/AddButton"));
     EXPECT_EQ(Text(kBuyRune + "SelectNum/NumLabel"), "3");
-    EXPECT_EQ(Text(kBuyRune + "TotalLabel"), "900金币");
+    EXPECT_EQ(Text(kBuyRune + "TotalLabel"), "900 gold");
     EXPECT_EQ(Text(kBuyRune + "StatusLabel"), "Physical attack +4.5");
     ASSERT_NO_FATAL_FAILURE(Click(kBuyRune + "BuyBtn"));
     EXPECT_FALSE(Shown(kBuyRune + "BuyBtn"));
@@ -334,13 +334,13 @@ TEST_F(MarketTest, RunesForSaleFilterByLevelAndTheDialogOffersOnlyTheirCurrencie
     ASSERT_NO_FATAL_FAILURE(Click(kRuneCards + "120002"));
     EXPECT_TRUE(Shown(kBuyRune + "ChooseType/Gold"));
     EXPECT_TRUE(Shown(kBuyRune + "ChooseType/Crystal"));
-    EXPECT_EQ(Text(kBuyRune + "TotalLabel"), "500金币");
+    EXPECT_EQ(Text(kBuyRune + "TotalLabel"), "500 gold");
     ASSERT_TRUE(UiDriver::Toggle(kBuyRune + "ChooseType/Crystal").ok);
     Frame();
-    EXPECT_EQ(Text(kBuyRune + "TotalLabel"), "25钻石");
+    EXPECT_EQ(Text(kBuyRune + "TotalLabel"), "25 diamonds");
     ASSERT_NO_FATAL_FAILURE(Click(kBuyRune + "CloseBtn"));
     ASSERT_NO_FATAL_FAILURE(Click(kRuneCards + "120002"));
-    EXPECT_EQ(Text(kBuyRune + "TotalLabel"), "25钻石");
+    EXPECT_EQ(Text(kBuyRune + "TotalLabel"), "25 diamonds");
     ASSERT_NO_FATAL_FAILURE(Click(kBuyRune + "CloseBtn"));
 
     // Insight I sells for diamonds only: eleven cost 220 of the 200 diamonds, so the
@@ -350,7 +350,7 @@ TEST_F(MarketTest, RunesForSaleFilterByLevelAndTheDialogOffersOnlyTheirCurrencie
     EXPECT_FALSE(Shown(kBuyRune + "ChooseType/Gold"));
     EXPECT_TRUE(Shown(kBuyRune + "ChooseType/Crystal"));
     for (int i = 0; i < 10; ++i) ASSERT_NO_FATAL_FAILURE(Click(kBuyRune + "SelectNum/AddButton"));
-    EXPECT_EQ(Text(kBuyRune + "TotalLabel"), "220钻石");
+    EXPECT_EQ(Text(kBuyRune + "TotalLabel"), "220 diamonds");
     ASSERT_NO_FATAL_FAILURE(Click(kBuyRune + "BuyBtn"));
     EXPECT_EQ(Messages(), std::vector<std::string>{MsgText(-130771)});
     EXPECT_FALSE(Shown(kBuyRune + "BuyBtn"));

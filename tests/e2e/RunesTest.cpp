@@ -302,7 +302,7 @@ TEST_F(RunesTest, ARuneRefreshesWithACardThatPaysOrForGoldByItsLevel) {
     ASSERT_NO_FATAL_FAILURE(Click(kRefreshBag + "120002"));
     ASSERT_NO_FATAL_FAILURE(Click(kRefresh + "CombineBtn"));
     ASSERT_TRUE(Shown(kBox + "Status/Button"));
-    EXPECT_EQ(Text(kBox + "Status/Tip2"), "洗练此符文需要10金币");
+    EXPECT_EQ(Text(kBox + "Status/Tip2"), "Refreshing this rune costs 10 gold");
     ASSERT_NO_FATAL_FAILURE(Click(kBox + "CloseBtn"));
     ASSERT_NO_FATAL_FAILURE(Flush());
     EXPECT_EQ(Bodies(kRecoin).size(), 1u);
@@ -321,7 +321,7 @@ TEST_F(RunesTest, ARuneRefreshesWithACardThatPaysOrForGoldByItsLevel) {
     ASSERT_TRUE(WaitFor([] { return GameUserModel::Instance().mGameUserGold == 5; }));
     ASSERT_NO_FATAL_FAILURE(Click(kRefreshBag + "120013"));
     ASSERT_NO_FATAL_FAILURE(Click(kRefresh + "CombineBtn"));
-    EXPECT_EQ(Text(kBox + "Status/Tip2"), "洗练此符文需要70金币");
+    EXPECT_EQ(Text(kBox + "Status/Tip2"), "Refreshing this rune costs 70 gold");
     log.Clear();
     ASSERT_NO_FATAL_FAILURE(Click(kBox + "Status/Button"));
     EXPECT_EQ(Messages(), std::vector<std::string>{MsgText(-130902)});

@@ -208,7 +208,7 @@ TEST_F(SocialSessionTest, APlayerIsAddedByNicknameOrByIdToEitherListAndBadInputS
     ASSERT_NO_FATAL_FAILURE(OpenSocial());
     ASSERT_NO_FATAL_FAILURE(Click(kFriendButtons + "AddFriends"));
     ASSERT_TRUE(Shown(kAdd + "Input/InputArea"));
-    EXPECT_EQ(Text(kAdd + "Input/InputArea/Num"), "请输入昵称");
+    EXPECT_EQ(Text(kAdd + "Input/InputArea/Num"), "Enter a nickname");
 
     // By nickname to the friend list: the request, the tip that it went, then the server's
     // new entry (announced with its own tip) joins the list.
@@ -219,7 +219,7 @@ TEST_F(SocialSessionTest, APlayerIsAddedByNicknameOrByIdToEitherListAndBadInputS
     ASSERT_TRUE(WaitFor([&] { return Rows(kList).size() == 3; }));
     EXPECT_EQ(Rows(kList), (std::vector<std::string>{"2002", "4004", "3003"}));
     EXPECT_EQ(Messages(), (std::vector<std::string>{Msg(-130775), Msg(-130774)}));
-    EXPECT_EQ(Text(kAdd + "Input/InputArea/Num"), "请输入昵称");  // emptied: the prompt shows
+    EXPECT_EQ(Text(kAdd + "Input/InputArea/Num"), "Enter a nickname");  // emptied: the prompt shows
 
     // Inputs refused before anything is sent, each with the message it shows and what the
     // input holds afterwards.
@@ -229,13 +229,13 @@ TEST_F(SocialSessionTest, APlayerIsAddedByNicknameOrByIdToEitherListAndBadInputS
         std::vector<std::string> shown;
         std::string left;  // what the input shows afterwards
     } refused[] = {
-        {"NickName", "", {Msg(10029)}, "请输入昵称"},
-        {"NickName", "请输入昵称", {Msg(10029)}, "请输入昵称"},
-        {"NickName", "Alder", {Msg(-130821)}, "请输入昵称"},  // already a friend
-        {"NickName", "Thorn", {Msg(-130820)}, "请输入昵称"},  // already blocked
+        {"NickName", "", {Msg(10029)}, "Enter a nickname"},
+        {"NickName", "Enter a nickname", {Msg(10029)}, "Enter a nickname"},
+        {"NickName", "Alder", {Msg(-130821)}, "Enter a nickname"},  // already a friend
+        {"NickName", "Thorn", {Msg(-130820)}, "Enter a nickname"},  // already blocked
         {"ID", "abc", {}, "abc"},                                // not a number: kept as typed
         {"ID", "12三4", {Msg(10030)}, "12三4"},
-        {"ID", "Elm", {Msg(-130821)}, "请输入昵称"},           // ids are checked against names too
+        {"ID", "Elm", {Msg(-130821)}, "Enter a nickname"},           // ids are checked against names too
         {"ID", "18446744073709551616", {}, "18446744073709551616"},  // past 64 bits
     };
     for (const Case& c : refused) {
@@ -365,7 +365,7 @@ TEST_F(SocialSessionTest, FriendRequestsShowOneAtATimeAndAreAcceptedRefusedOrLef
                std::to_string(id) + " }");
     };
     auto tipShows = [&](const std::string& name) {
-        return WaitFor([&] { return Shown(kTip + "Accept") && Text(kTip + "Tips") == name + "  申请添加你为好友"; });
+        return WaitFor([&] { return Shown(kTip + "Accept") && Text(kTip + "Tips") == name + " wants to be your friend"; });
     };
     // Three requests: the tip follows the newest.
     ask(81, "Ash");
@@ -540,7 +540,7 @@ TEST_F(SocialSessionTest, TheMailListOpensAMailShowsItsAttachmentsAndTakesThem) 
     ASSERT_TRUE(WaitFor([&] { return Shown(titles + "7"); }));
     // New mails first, highest id first; a long middle part of a title is cut.
     EXPECT_EQ(Rows(titles), (std::vector<std::string>{"7", "5", "3", "9"}));
-    EXPECT_EQ(Text(titles + "7/Name"), "[System]Welcom。。[2016]");
+    EXPECT_EQ(Text(titles + "7/Name"), "[System]Welcom...[2016]");
     EXPECT_EQ(Text(titles + "3/Name"), "[a]12345[b]");
     EXPECT_FALSE(Shown(titles + "9/Name"));
     EXPECT_EQ(Text(titles + "9/NameRead"), "Nine");

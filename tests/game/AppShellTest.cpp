@@ -190,8 +190,8 @@ TEST_F(AppShellTest, QuitLogsItsLine) {
     Boot();
     testkit::LogCapture log;
     engine::Runtime::Get().Quit();
-    EXPECT_TRUE(log.Contains("游戏退出前执行了OnAppliactionQuit"));
-    EXPECT_EQ(log.Count("游戏退出前执行了OnAppliactionQuit"), 1);
+    EXPECT_TRUE(log.Contains("the game is quitting"));
+    EXPECT_EQ(log.Count("the game is quitting"), 1);
 }
 
 }  // namespace

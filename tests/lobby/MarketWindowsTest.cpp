@@ -168,7 +168,7 @@ TEST_F(MarketWindowsTest, TheRuneDialogsCountAndTotalStopAtTheEndsOfTheirRange) 
     EventCenter::Broadcast<engine::GameObject*>(EGameEvent::eGameEvent_RuneBuyWindowEnter, card);
     auto* w = WindowManager::Instance().GetWindow<Vantrel::View::RuneBuyWindow>(EWindowType::EMT_RuneBuyWindow);
     ASSERT_TRUE(w && w->IsVisible());
-    EXPECT_EQ(Text("PurchaseInterface(Clone)/TotalLabel"), "2000000000金币");
+    EXPECT_EQ(Text("PurchaseInterface(Clone)/TotalLabel"), "2000000000 gold");
     ASSERT_NO_FATAL_FAILURE(Click("PurchaseInterface(Clone)/SelectNum/AddButton"));
     EXPECT_EQ(w->m_Consume, std::numeric_limits<int>::max());
     w->m_CurNum = std::numeric_limits<int>::max();

@@ -234,12 +234,12 @@ TEST_F(RoomWindowsTest, AnInvitationTipLastsTenSecondsOfTheWallClockAndANewerOne
     auto& invitation = Vantrel::Ctrl::InviteOtherPlayer::Instance();
     invitation.SetInviteion(55, "x", 1, "Mira");
     Vantrel::Ctrl::InviteRoomCtrl::Instance().Enter();
-    EXPECT_EQ(Text(kRoomTips + "Tips"), "玩家 Mira  邀请你加入到房间55");
+    EXPECT_EQ(Text(kRoomTips + "Tips"), "Player Mira invites you to room 55");
     wallNow += std::chrono::seconds(6);
     Tick();
     invitation.SetInviteion(66, "y", 1, "Dorn");
     EventCenter::Broadcast(EGameEvent::eGameEvent_NewInviteRoom);
-    EXPECT_EQ(Text(kRoomTips + "Tips"), "玩家 Dorn  邀请你加入到房间66");
+    EXPECT_EQ(Text(kRoomTips + "Tips"), "Player Dorn invites you to room 66");
     wallNow += std::chrono::milliseconds(3900);
     Tick();
     EXPECT_TRUE(Shown(kRoomTips + "Accept"));
@@ -259,13 +259,13 @@ TEST_F(RoomWindowsTest, FriendRequestsShowOneAtATimeTheNewestRemainingNext) {
     for (auto [id, name] : {std::pair<std::uint64_t, const char*>{1, "A"}, {2, "B"}, {3, "C"}}) {
         if (invites.AddDic(id, name) && invites.InvatiDic.Count() > 1) invites.ChangeInvite(id, name);
         else invites.Enter(id, name);
-        EXPECT_EQ(Text(kRoomTips + "Tips"), std::string(name) + "  申请添加你为好友");
+        EXPECT_EQ(Text(kRoomTips + "Tips"), std::string(name) + " wants to be your friend");
     }
     ASSERT_NO_FATAL_FAILURE(Click(kRoomTips + "Cancel"));  // C
-    EXPECT_EQ(Text(kRoomTips + "Tips"), "B  申请添加你为好友");
+    EXPECT_EQ(Text(kRoomTips + "Tips"), "B wants to be your friend");
     wallNow += std::chrono::seconds(10);
     Tick();  // B times out, unanswered
-    EXPECT_EQ(Text(kRoomTips + "Tips"), "A  申请添加你为好友");
+    EXPECT_EQ(Text(kRoomTips + "Tips"), "A wants to be your friend");
     ASSERT_NO_FATAL_FAILURE(Click(kRoomTips + "Accept"));
     EXPECT_FALSE(Shown(kRoomTips + "Accept"));
     EXPECT_EQ(invites.InvatiDic.Count(), 0u);

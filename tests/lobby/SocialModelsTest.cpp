@@ -103,15 +103,15 @@ TEST_F(SocialModelsTest, ARowTitleCutsALongMiddlePartEverywhereItOccurs) {
         const char* title;
         const char* shown;
     } cases[] = {
-        {"[System]Welcome to the arena[2016]", "[System]Welcom。。[2016]"},
+        {"[System]Welcome to the arena[2016]", "[System]Welcom...[2016]"},
         {"[a]12345[b]", "[a]12345[b]"},               // five characters stay
-        {"[a]123456[b]", "[a]123456。。[b]"},          // six are already cut
+        {"[a]123456[b]", "[a]123456...[b]"},          // six are already cut
         {"abc", "abc"},                               // no brackets
-        {"Welcome home[1", "Welcom。。[1"},             // no "]": from the start
+        {"Welcome home[1", "Welcom...[1"},             // no "]": from the start
         {"[x]Welcome home", "[x]Welcome home"},       // no "[" after the "]"
-        {"[1]ab[2]cdefgh[3]", "[1]ab[2]c。。[3]"},      // the last "[" ends the middle part
-        {"]abcdefg[abcdefg", "]abcdef。。[abcdef。。"},  // every occurrence
-        {"[s]勇者勇者勇者勇者[e]", "[s]勇者勇者勇者。。[e]"},  // counted in UTF-16 units
+        {"[1]ab[2]cdefgh[3]", "[1]ab[2]c...[3]"},      // the last "[" ends the middle part
+        {"]abcdefg[abcdefg", "]abcdef...[abcdef..."},  // every occurrence
+        {"[s]勇者勇者勇者勇者[e]", "[s]勇者勇者勇者...[e]"},  // counted in UTF-16 units
     };
     for (const Case& c : cases) EXPECT_EQ(MailWindow::ShortTitle(c.title), c.shown) << c.title;
 }

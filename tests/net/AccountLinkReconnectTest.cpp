@@ -48,6 +48,7 @@ TEST_F(AccountLinkReconnectTest, ServerRestartIsRejoinedWithinTheAllowedTries) {
 TEST_F(AccountLinkReconnectTest, GivesUpAfterTenAttempts) {
     StartPeer();
     LoadSceneAndConnect();
+    const int port = peer.Port();
     peer.Stop();
     ASSERT_TRUE(Pump([this] { return Link()->isSocketClose; }));
     for (int attempt = 1; attempt <= NetworkExManager::kReconnectionAttempts; ++attempt) {
@@ -58,6 +59,16 @@ TEST_F(AccountLinkReconnectTest, GivesUpAfterTenAttempts) {
     // No eleventh attempt, however long it waits.
     StepFor(30.0, 0.5);
     EXPECT_EQ(log.Count("RECONNECT ATTEMPT"), NetworkExManager::kReconnectionAttempts);
+    // An operator reads one line for the loss and one a failed attempt, each naming the
+    // server and what comes next.
+    const std::string server = "the account server at 127.0.0.1:" + std::to_string(port);
+    EXPECT_EQ(log.Count("lost the connection to " + server + ": "), 1);
+    EXPECT_EQ(log.Count("cannot connect to " + server + ": connection refused; "), NetworkExManager::kReconnectionAttempts);
+    EXPECT_TRUE(log.Contains("connection refused; retrying in 1 s (attempt 10 of 10)"));
+    EXPECT_TRUE(log.Contains("connection refused; no attempts left"));
+    int shown = 0;
+    for (const auto& [level, text] : log.Lines()) shown += level > engine::LogLevel::Debug;
+    EXPECT_LE(shown, NetworkExManager::kReconnectionAttempts + 3) << "the tagged lines are debugging lines";
     // A packet now goes nowhere, and says so.
     Link()->SendPacket({"B0", "1", "0"});
     EXPECT_TRUE(log.Contains("account link: packet B0 not sent (the link is down)"));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -317,8 +318,71 @@ TEST_F(NetworkManagerTest, AFailingHandlerIsLoggedAndTheRestAreHandled) {
     };
     ASSERT_TRUE(server.Send(Concat({HpFrame(1), HpFrame(2)})));
     ASSERT_TRUE(StepUntil([&] { return handled.size() == 2; }));
-    EXPECT_TRUE(log.Contains("Handle Error msgid: 26"));
+    // The message's class and the handler's reason, in one line.
+    EXPECT_EQ(log.Count("Handle Error msgid: 26 GSToGC.HPChange: broken handler"), 1);
     EXPECT_TRUE(net->IsConnected());
+}
+
+// What an operator reads of a failing connection: one line naming the server's role, its
+// address and the reason. A refused server is still retried on every other step, but a run
+// of the same failure is written at most once a second.
+TEST_F(NetworkManagerTest, AFailedConnectIsOneLineNamingTheServerAtMostOnceASecond) {
+    const int port = LoopbackTcpServer::UnusedPort();
+    net->Init("127.0.0.1", port, ServerType::LoginServer);
+    const std::string named = "cannot connect to the login server at 127.0.0.1:" + std::to_string(port) +
+                              ": connection refused";
+    // Three seconds of steps at 100 a second.
+    for (int i = 0; i < 300; ++i) {
+        now = static_cast<float>(i) / 100.0f;
+        net->Update(0);
+    }
+    EXPECT_GE(fails, 100) << "still retried on every other step";
+    int errors = 0;
+    for (const auto& [level, text] : log.Lines()) {
+        if (level != engine::LogLevel::Error) continue;
+        ++errors;
+        EXPECT_EQ(text.rfind(named, 0), 0u) << text;
+        EXPECT_NE(text.find("; retrying"), std::string::npos) << text;
+    }
+    EXPECT_GE(errors, 3);
+    EXPECT_LE(errors, 4);
+    EXPECT_TRUE(log.Contains(named + " (")) << "later lines count the attempts";
+    EXPECT_EQ(log.Count("OnConnectError end"), fails) << "the step lines stay, below what is shown";
+    net->canReconnect = false;
+}
+
+TEST_F(NetworkManagerTest, ALostConnectionIsOneLineWithItsReason) {
+    const struct Case {
+        const char* what;
+        std::function<void(LoopbackTcpServer&)> breakIt;
+        const char* reason;
+    } cases[] = {
+        {"the peer hangs up", [](LoopbackTcpServer& s) { s.CloseClient(); }, "the server closed the connection"},
+        {"the peer falls silent", [this](LoopbackTcpServer&) { now += 3; }, "nothing received for 2 s"},
+    };
+    for (const Case& c : cases) {
+        // A balance server: the client's first message is not sent here, so a hang-up is a
+        // clean close, not a reset.
+        LoopbackTcpServer server;
+        ASSERT_NO_FATAL_FAILURE(ConnectTo(server, ServerType::BalanceServer));
+        log.Clear();
+        c.breakIt(server);
+        ASSERT_TRUE(StepUntil([&] { return !net->IsConnected(); })) << c.what;
+        const std::string line = "lost the connection to the balance server at 127.0.0.1:" +
+                                 std::to_string(server.Port()) + ": " + c.reason + "; reconnecting";
+        int errors = 0;
+        for (const auto& [level, text] : log.Lines()) errors += level == engine::LogLevel::Error;
+        EXPECT_EQ(errors, 1) << c.what;
+        EXPECT_TRUE(log.Contains(line)) << c.what;
+        net->canReconnect = false;
+    }
+    // A planned close (a switch of server, a log-out) is no failure.
+    LoopbackTcpServer server;
+    ASSERT_NO_FATAL_FAILURE(ConnectTo(server, ServerType::GateServer));
+    log.Clear();
+    net->canReconnect = false;
+    net->Close();
+    EXPECT_TRUE(log.Lines().empty());
 }
 
 TEST_F(NetworkManagerTest, SendWithoutAConnectionIsDropped) {

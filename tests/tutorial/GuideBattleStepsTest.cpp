@@ -109,7 +109,7 @@ TEST_F(GuideBattleStepsTest, KillStepsCountTheirNpcTypes) {
     testkit::LogCapture log;
     Enter(T::KillTask, 77);
     auto hero = Enter(T::KillHeroTask, 77);
-    EXPECT_TRUE(log.Contains("GuideKillTask 找不到任務 Id77"));
+    EXPECT_TRUE(log.Contains("GuideKillTask cannot find the task id 77"));
     Kill(20002);
     EXPECT_EQ(Finished(T::KillTask, 77), 0);
     EXPECT_EQ(Finished(T::KillHeroTask, 77), 1);

@@ -111,7 +111,7 @@ TEST_F(GuideShowStepsTest, OverlayAnimationsAndShownObjects) {
     show->ClearTask();
     EXPECT_FALSE(tower->activeSelf());
     Enter(T::ObjShowTask, 2);
-    EXPECT_TRUE(log.Contains("GuideShowObjTask 找不到物體 Id2"));
+    EXPECT_TRUE(log.Contains("GuideShowObjTask cannot find the object of task id 2"));
 }
 
 TEST_F(GuideShowStepsTest, TextsRewardVoiceAndBlockedArea) {

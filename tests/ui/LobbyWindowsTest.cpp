@@ -169,7 +169,7 @@ TEST_F(LobbyWindowsTest, TheCardTimesTheVipRangeAndTheRenameThreshold) {
     testkit::LogCapture log;
     user.GameUserVipLevel = 11;
     ctrl.Enter();
-    EXPECT_TRUE(log.Contains("Vip异常"));
+    EXPECT_TRUE(log.Contains("VIP level out of range"));
     EXPECT_EQ(UiDriver::Find(P + "player/VIPLevelUp/Level")->GetComponent<engine::ui::Sprite>()->spriteName(), "0");
     EXPECT_FALSE(Active(P + "player/EXPCardTime"));
     ctrl.Exit();

@@ -15,6 +15,39 @@ namespace Vantrel::Model {
 
 using GuideDate::GuideTaskType;
 
+namespace {
+// What a step of a row does, in a player's words, for the line that tells the row.
+const char* StepWords(std::int32_t type) {
+    switch (static_cast<GuideTaskType>(type)) {
+        case GuideTaskType::PathTask: return "walk to a marked point";
+        case GuideTaskType::ClickButtonTask: return "press a button";
+        case GuideTaskType::KillTask: return "kill";
+        case GuideTaskType::TimeCtrlTask: return "wait";
+        case GuideTaskType::AbsorbTask: return "absorb a monster";
+        case GuideTaskType::GamePauseTask: return "pause";
+        case GuideTaskType::ObjShowTask: return "show an object";
+        case GuideTaskType::RewardTipTask: return "reward";
+        case GuideTaskType::TipTask: return "title";
+        case GuideTaskType::VoiceTask: return "voice";
+        case GuideTaskType::MoveCameraTask: return "camera flight";
+        case GuideTaskType::ObjFlashTask: return "animate an object";
+        case GuideTaskType::ObstructTask: return "blocked area";
+        case GuideTaskType::PopTipTask: return "pop-up tip";
+        case GuideTaskType::SenderSoldierTask: return "soldiers sent";
+        case GuideTaskType::SenderHeroTask: return "enemy hero sent";
+        case GuideTaskType::ForceClickTask: return "raised button";
+        case GuideTaskType::ScreenClickTask: return "tap the screen";
+        case GuideTaskType::KillHeroTask: return "kill the hero";
+        case GuideTaskType::GetHeroTask: return "hero given";
+        case GuideTaskType::GetGuideToAdGuide: return "advanced guide";
+        case GuideTaskType::GetRuneTask: return "rune given";
+        case GuideTaskType::EquipRuneTask: return "equip a rune";
+        case GuideTaskType::LevelToBuyRunes: return "buy runes";
+        default: return "step";
+    }
+}
+}  // namespace
+
 void GamePlayGuideModel::StartModelTask(int module) {
     for (const auto& [id, row] : ConfigReader::GuideTaskMgrInfoDict()) {
         if (row.mTasktype == module) {
@@ -27,10 +60,12 @@ void GamePlayGuideModel::StartModelTask(int module) {
 void GamePlayGuideModel::BuildCurrentTask(engine::GameObject* root) {
     const GuideMgrInfo* row = ConfigReader::GuideTaskMgrInfoDict().Find(NowTaskId);
     if (!row) return;
-    engine::Log::Info("[guide] module " + std::to_string(row->mTasktype) + " row " + std::to_string(NowTaskId));
     // Copies: building a step may move the chain on to another row.
     const std::vector<std::int32_t> types = row->ChildTaskType.value_or(std::vector<std::int32_t>{});
     const std::vector<std::int32_t> ids = row->ChildTaskId.value_or(std::vector<std::int32_t>{});
+    std::string steps;
+    for (std::int32_t type : types) steps += (steps.empty() ? ": " : ", ") + std::string(StepWords(type));
+    engine::Log::Info("[guide] module " + std::to_string(row->mTasktype) + " row " + std::to_string(NowTaskId) + steps);
     if (types.size() != ids.size())
         Debugger::LogError("guide row " + std::to_string(NowTaskId) + ": " + std::to_string(types.size()) +
                            " step types for " + std::to_string(ids.size()) + " step ids");

@@ -43,11 +43,11 @@ engine::Transform* GuideOverlayAnchor(UIPathType pathType) {
 GuideFlashTask::GuideFlashTask(int taskId, GuideTaskType type, engine::GameObject* parent)
     : GuideTaskBase(taskId, type, parent), flashTask(ConfigReader::GetFlashTaskInfo(taskId)) {
     if (!flashTask) {
-        Debugger::LogError("GuideFlashTask 任务id不存在" + std::to_string(taskId));
+        Debugger::LogError("GuideFlashTask cannot find the task id " + std::to_string(taskId));
         return;
     }
     engine::Transform* anchor = GuideOverlayAnchor(flashTask->PathType);
-    if (!anchor) Debugger::LogError("GuideFlashTask = " + std::to_string(taskId) + "挂点不存在");
+    if (!anchor) Debugger::LogError("GuideFlashTask " + std::to_string(taskId) + ": no anchor object");
     engine::GameObject* obj = nullptr;
     if (flashTask->UiPath.empty()) {
         obj = LoadUiResource::AddChildObject(anchor, flashTask->PrefabPath);
@@ -130,17 +130,17 @@ void GuideFlashTask::ClearTask() {
 GuideShowObjTask::GuideShowObjTask(int taskId, GuideTaskType type, engine::GameObject* parent)
     : GuideTaskBase(taskId, type, parent), showTask(ConfigReader::GetObjShowTaskInfo(taskId)) {
     if (!showTask) {
-        Debugger::LogError("GuideShowObjTask 找不到任務 Id" + std::to_string(taskId));
+        Debugger::LogError("GuideShowObjTask cannot find the task id " + std::to_string(taskId));
         return;
     }
     engine::Transform* anchor = GuideOverlayAnchor(showTask->PathType);
     if (!anchor) {
-        Debugger::LogError("GuideShowObjTask = " + std::to_string(taskId) + "挂点不存在");
+        Debugger::LogError("GuideShowObjTask " + std::to_string(taskId) + ": no anchor object");
         return;
     }
     engine::Transform* t = anchor->Find(showTask->Path);
     if (!t) {
-        Debugger::LogError("GuideShowObjTask 找不到物體 Id" + std::to_string(taskId));
+        Debugger::LogError("GuideShowObjTask cannot find the object of task id " + std::to_string(taskId));
         return;
     }
     objShow = t->gameObject();

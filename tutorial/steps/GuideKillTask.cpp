@@ -20,7 +20,7 @@ using TargetCb = Callback<std::shared_ptr<GameEntity::Ientity>>;
 
 GuideKillTask::GuideKillTask(int taskId, GuideTaskType type, engine::GameObject* parent)
     : GuideTaskBase(taskId, type, parent), killTask(ConfigReader::GetKillTaskInfo(taskId)) {
-    if (!killTask) Debugger::LogError("GuideKillTask 找不到任務 Id" + std::to_string(taskId));
+    if (!killTask) Debugger::LogError("GuideKillTask cannot find the task id " + std::to_string(taskId));
 }
 
 GuideKillTask::~GuideKillTask() { DropListener(subscribed_, EGameEvent::eGameEvent_GuideKillTask, IntCb(this, &GuideKillTask::OnKill)); }
@@ -74,7 +74,7 @@ void GuideKillHeroTask::ClearTask() {
 
 GuideAbsorbTask::GuideAbsorbTask(int taskId, GuideTaskType type, engine::GameObject* parent)
     : GuideTaskBase(taskId, type, parent), absorbTask(ConfigReader::GetAbsorbTaskInfo(taskId)) {
-    if (!absorbTask) Debugger::LogError("GuideAbsorbTask 找不到任務 Id" + std::to_string(taskId));
+    if (!absorbTask) Debugger::LogError("GuideAbsorbTask cannot find the task id " + std::to_string(taskId));
 }
 
 GuideAbsorbTask::~GuideAbsorbTask() {

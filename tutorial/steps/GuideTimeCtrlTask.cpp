@@ -12,7 +12,7 @@ namespace Vantrel::GuideDate {
 
 GuideTimeCtrlTask::GuideTimeCtrlTask(int taskId, GuideTaskType type, engine::GameObject* parent)
     : GuideTaskBase(taskId, type, parent), timeTask(ConfigReader::GetTimeCtrlTaskInfo(taskId)) {
-    if (!timeTask) Debugger::LogError("GuideTimeCtrlTask Can not find the task Id" + std::to_string(taskId));
+    if (!timeTask) Debugger::LogError("GuideTimeCtrlTask cannot find the task id " + std::to_string(taskId));
 }
 
 void GuideTimeCtrlTask::EnterTask() { timeStart = engine::Time::time(); }

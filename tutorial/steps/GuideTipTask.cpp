@@ -115,7 +115,7 @@ void GuideRewardTask::ClearTask() {
 
 GuideVoiceTask::GuideVoiceTask(int taskId, GuideTaskType type, engine::GameObject* parent)
     : GuideTaskBase(taskId, type, parent), voiceTask(ConfigReader::GetVoiceTaskInfo(taskId)) {
-    if (!voiceTask) Debugger::LogError("GuideVoiceTask = " + std::to_string(taskId) + "id 不存在");
+    if (!voiceTask) Debugger::LogError("GuideVoiceTask " + std::to_string(taskId) + ": no such task id");
 }
 
 void GuideVoiceTask::EnterTask() {
@@ -134,7 +134,7 @@ void GuideVoiceTask::ClearTask() {
 
 GuideObstructTask::GuideObstructTask(int taskId, GuideTaskType type, engine::GameObject* parent)
     : GuideTaskBase(taskId, type, parent), obsTask(ConfigReader::GetObstructTaskInfo(taskId)) {
-    if (!obsTask) Debugger::LogError("GuideObstructTask 找不到任務 Id" + std::to_string(taskId));
+    if (!obsTask) Debugger::LogError("GuideObstructTask cannot find the task id " + std::to_string(taskId));
     if (GameEntity::PlayerManager::Instance) player = GameEntity::PlayerManager::Instance->LocalPlayer;
 }
 
