@@ -116,7 +116,7 @@ const char* kAccountsQuickSetting = R"(<Object name="QuickSetting" layer="5">
 
 const std::string kAccountFriendRows = "MakeFriends(Clone)/MenuOptions/ListView/Grid";
 const std::string kAccountGuideMask = "UIGuideMask(Clone)/";
-const std::string kAccountRequest = "  申请添加你为好友";
+const std::string kAccountRequest = " wants to be your friend";
 
 class SecondAccountTest : public HudBattleSession {
 protected:
