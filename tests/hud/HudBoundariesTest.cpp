@@ -1,6 +1,7 @@
 // What a player reads off the HUD at the values where its rules turn: the revival countdown
-// as it passes from two digits to one, the absorb cost on a locked unit of either side, and
-// the cool-down cover from its first frame to its last.
+// as it passes from two digits to one and the buy-back by what is left, the absorb cost on a
+// locked unit of either side, the plate colours for each kind of viewer, and the cool-down
+// cover from its first frame to its last.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -19,6 +20,7 @@
 #include "hud/CdCountDown.h"
 #include "hud/DeathCtrl.h"
 #include "hud/DeathWindow.h"
+#include "hud/XueTiaoManager.h"
 #include "hud/XueTiaoUI.h"
 #include "testkit/GameUiFixture.h"
 #include "ui/GameUserModel.h"
@@ -80,6 +82,30 @@ TEST_F(DeathCountdownTest, TheTensDigitShowsDownToTenAndGoesAtNine) {
     w->StratTime = std::chrono::system_clock::now() - std::chrono::seconds(12);
     w->Update(0);
     EXPECT_FALSE(w->IsVisible());
+}
+
+TEST_F(DeathCountdownTest, TheBuyBackTakesTouchesWhileOneIsLeftAndItsPriceShowsUnlessFree) {
+    const std::string btn = "DeathInterface(Clone)/RecoveryBtn/";
+    const struct {
+        int left;
+        std::int64_t price;
+        bool touchable, priceShown;
+        float labelX;  // the remaining label moves right into the empty price row
+    } cases[] = {{1, 150, true, true, 70}, {0, 150, false, true, 70}, {1, 0, true, false, 100}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.left) + " left at " + std::to_string(c.price) + " gold");
+        auto& death = Vantrel::Ctrl::DeathCtrl::Instance();
+        death.SetTime(0, 12, c.price, c.left, false);
+        death.Enter();
+        engine::Vector2 at;
+        EXPECT_EQ(UiDriver::ScreenPointOf(btn + "Button", at).ok, c.touchable);
+        EXPECT_EQ(UiDriver::IsShown(btn + "Gold"), c.priceShown);
+        ASSERT_TRUE(UiDriver::Find(btn + "Remain_Label"));
+        EXPECT_FLOAT_EQ(UiDriver::Find(btn + "Remain_Label")->transform()->localPosition().x, c.labelX);
+        death.Exit();
+        Step();
+        EXPECT_EQ(UiDriver::Find(btn + "Button"), nullptr);
+    }
 }
 
 // A plate with its cost label, as the soldier and monster layouts carry it.
@@ -151,6 +177,87 @@ TEST_F(AbsorbCostTest, ALockedEnemySoldierCostsTwiceWhatAnOwnOneOrAMonsterCosts)
         if (c.npc == kSoldier) {
             EXPECT_EQ(plate->labelCost->text(), "CP 15");
         }
+    }
+}
+
+// Which plate a unit wears: green for its viewer's side, red for the other, as the viewer is
+// a player with a hero, a player whose hero has no model yet, or a spectator.
+class PlateColourTest : public testkit::GameUiFixture {
+protected:
+    void SetUp() override {
+        GameUiFixture::SetUp();
+        players_ = std::make_unique<PlayerManager>();
+        manager_ = engine::GameObject::Create("Plates")->AddComponent<XueTiaoManager>();
+    }
+    void TearDown() override {
+        PlayerManager::Instance->LocalPlayer.reset();
+        PlayerManager::Instance->LocalAccount.reset();
+        players_.reset();
+        PlayerManager::Instance = nullptr;
+        GameUiFixture::TearDown();
+    }
+    std::string PathOf(EntityType type, EntityCampType camp, int npc = 0) const {
+        Ientity unit(60, camp);
+        unit.entityType = type;
+        unit.NpcGUIDType = npc;
+        return manager_->GetXueTiaoPrefabPath(unit);
+    }
+    std::unique_ptr<PlayerManager> players_;
+    XueTiaoManager* manager_ = nullptr;
+};
+
+TEST_F(PlateColourTest, FriendsAreGreenAndFoesRedForAPlayerItsSeatOrASpectatorsCamp) {
+    using C = EntityCampType;
+    using T = EntityType;
+    enum class Viewer { HeroOfCampB, NoModelSeat2, NoModelSeat1, SpectatorOfCampA };
+    const struct {
+        Viewer viewer;
+        T type;
+        C camp;
+        const char* path;
+    } cases[] = {
+        {Viewer::HeroOfCampB, T::Soldier, C::CampTypeB, "SoldierLifePlateGreen"},
+        {Viewer::HeroOfCampB, T::Soldier, C::CampTypeA, "SoldierLifePlateRed"},
+        {Viewer::HeroOfCampB, T::Player, C::CampTypeB, "HeroLifePlateGreen"},
+        {Viewer::HeroOfCampB, T::Building, C::CampTypeA, "TowerLifePlateRed"},
+        {Viewer::HeroOfCampB, T::AltarSoldier, C::CampTypeBad, "SoldierLifePlateRed"},
+        {Viewer::HeroOfCampB, T::Monster, C::CampTypeB, "CreepsLifePlate"},
+        {Viewer::NoModelSeat2, T::Soldier, C::CampTypeB, "SoldierLifePlateGreen"},
+        {Viewer::NoModelSeat2, T::Soldier, C::CampTypeA, "SoldierLifePlateRed"},
+        {Viewer::NoModelSeat1, T::Player, C::CampTypeA, "HeroLifePlateGreen"},
+        {Viewer::NoModelSeat1, T::Player, C::CampTypeB, "HeroLifePlateRed"},
+        {Viewer::SpectatorOfCampA, T::Player, C::CampTypeA, "HeroLifePlateGreen"},
+        {Viewer::SpectatorOfCampA, T::Player, C::CampTypeB, "HeroLifePlateRed"},
+        {Viewer::SpectatorOfCampA, T::Soldier, C::CampTypeC, "SoldierLifePlateRed"},  // seat 7's parity, not its camp
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("viewer " + std::to_string(static_cast<int>(c.viewer)) + ", unit of camp " +
+                     std::to_string(static_cast<int>(c.camp)));
+        auto& pm = *PlayerManager::Instance;
+        pm.LocalPlayer.reset();
+        auto account = std::make_shared<Vantrel::GameEntity::Iplayer>(1, C::CampTypeA);
+        pm.LocalAccount = account;
+        switch (c.viewer) {
+            case Viewer::HeroOfCampB: {
+                auto hero = std::make_shared<Iselfplayer>(1, C::CampTypeB);
+                hero->EntityCamp = C::CampTypeB;
+                hero->realObject = engine::GameObject::Create("Model");
+                pm.LocalPlayer = hero;
+                account->GameUserSeat = 1;  // the hero's model decides, not the seat
+                break;
+            }
+            case Viewer::NoModelSeat2:
+                pm.LocalPlayer = std::make_shared<Iselfplayer>(1, C::CampTypeA);
+                account->GameUserSeat = 2;
+                break;
+            case Viewer::NoModelSeat1: account->GameUserSeat = 1; break;
+            case Viewer::SpectatorOfCampA:
+                account->GameUserSeat = 7;
+                account->EntityCamp = C::CampTypeA;
+                account->ObType = GameDefine::ObPlayerOrPlayer::PlayerObType;
+                break;
+        }
+        EXPECT_EQ(PathOf(c.type, c.camp), std::string("Guis/Play/") + c.path);
     }
 }
 
