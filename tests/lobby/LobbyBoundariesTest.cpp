@@ -46,23 +46,28 @@ protected:
 
 TEST_F(LobbyBoundariesTest, ARuneIsBoughtWithExactlyItsTotalInEitherCurrencyAndNotWithOneLess) {
     ASSERT_NO_FATAL_FAILURE(ConnectGate());
-    GSToGC::GoodsCfgInfo offer;
-    ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(
-        "goodid: 120001 consume { consumetype: 1 price: 300 } consume { consumetype: 2 price: 20 }", &offer));
-    Vantrel::Model::MarketRuneListModel::Instance().AddRuneCfgListInfo(offer);
+    // Every case buys a rune of its own, so no purchase waits on the answer to another.
+    for (int rune = 120001; rune <= 120006; ++rune) {
+        GSToGC::GoodsCfgInfo offer;
+        ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(
+            "goodid: " + std::to_string(rune) + " consume { consumetype: 1 price: 300 } consume { consumetype: 2 price: 20 }",
+            &offer));
+        Vantrel::Model::MarketRuneListModel::Instance().AddRuneCfgListInfo(offer);
+    }
     const struct {
+        int rune;
         const char* toggle;
         std::uint64_t gold, diamonds;
         int shortage;  // the message shown, 0 when the purchase goes out
         const char* total;
     } cases[] = {
         // three runes: 900 gold or 60 diamonds
-        {"Gold", 899, 1000, -130902, "900金币"},
-        {"Gold", 900, 0, 0, "900金币"},
-        {"Gold", 901, 0, 0, "900金币"},
-        {"Crystal", 5000, 59, -130771, "60钻石"},
-        {"Crystal", 0, 60, 0, "60钻石"},
-        {"Crystal", 0, 61, 0, "60钻石"},
+        {120001, "Gold", 899, 1000, -130902, "900金币"},
+        {120002, "Gold", 900, 0, 0, "900金币"},
+        {120003, "Gold", 901, 0, 0, "900金币"},
+        {120004, "Crystal", 5000, 59, -130771, "60钻石"},
+        {120005, "Crystal", 0, 60, 0, "60钻石"},
+        {120006, "Crystal", 0, 61, 0, "60钻石"},
     };
     std::size_t bought = 0;
     for (const auto& c : cases) {
@@ -72,7 +77,7 @@ TEST_F(LobbyBoundariesTest, ARuneIsBoughtWithExactlyItsTotalInEitherCurrencyAndN
         user.mGameUserGold = c.gold;
         user.mGameUserDmd = c.diamonds;
         shown.clear();
-        ASSERT_NO_FATAL_FAILURE(OpenRuneDialog(120001, 3, c.toggle));
+        ASSERT_NO_FATAL_FAILURE(OpenRuneDialog(c.rune, 3, c.toggle));
         EXPECT_EQ(Text(kBuy + "TotalLabel"), c.total);
         ASSERT_NO_FATAL_FAILURE(Click(kBuy + "BuyBtn"));
         EXPECT_EQ(UiDriver::Find(kBuy + "BuyBtn"), nullptr);  // the dialog closes either way
@@ -85,7 +90,7 @@ TEST_F(LobbyBoundariesTest, ARuneIsBoughtWithExactlyItsTotalInEitherCurrencyAndN
         EXPECT_TRUE(shown.empty());
         ASSERT_EQ(sent.size(), ++bought);
         const std::string currency = std::string(c.toggle) == "Gold" ? "1" : "2";
-        EXPECT_EQ(sent.back(), "GCToCS.AskBuyGoods {commondityid: 120001 consumetype: " + currency + " num: 3}");
+        EXPECT_EQ(sent.back(), "GCToCS.AskBuyGoods {commondityid: " + std::to_string(c.rune) + " consumetype: " + currency + " num: 3}");
     }
 }
 
@@ -103,8 +108,11 @@ TEST_F(LobbyBoundariesTest, AHeroIsBoughtWithExactlyItsPriceInEitherCurrencyAndN
         std::uint64_t gold, diamonds;
         int shortage;
     } cases[] = {
-        {100001, "Gold", 7999, 1000, -130902}, {100001, "Gold", 8000, 0, 0},     {100001, "Gold", 8001, 0, 0},
-        {100002, "Crystal", 9000, 239, -130771}, {100002, "Crystal", 0, 240, 0}, {100002, "Crystal", 0, 241, 0},
+        // one purchase of each hero goes out, so none waits on the answer to another
+        {100001, "Gold", 7999, 1000, -130902},
+        {100001, "Gold", 8000, 0, 0},
+        {100002, "Crystal", 9000, 239, -130771},
+        {100002, "Crystal", 0, 240, 0},
     };
     const std::string info = "SureToBuyHero(Clone)/Interface/BuyBtn/";
     std::size_t bought = 0;
