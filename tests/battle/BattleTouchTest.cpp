@@ -187,6 +187,28 @@ TEST_F(JoystickTest, ASecondFingerElsewhereLeavesTheKnobToTheFirst) {
     engine::Application::setPlatform(engine::RuntimePlatform::LinuxPlayer);
 }
 
+TEST(JoystickDirectionTest, EachCampTurnsTheStickByItsOwnYawOnEitherCameraType) {
+    const float h = std::sqrt(0.5f);
+    const struct {
+        int camp, cameraType;
+        Vector3 up, right;  // the world directions of the stick pushed to screen up and right
+    } cases[] = {
+        {1, 1, {h, 0, h}, {h, 0, -h}},     // 45 degrees
+        {2, 1, {-h, 0, -h}, {-h, 0, h}},   // -135 degrees
+        {1, 2, {0, 0, 1}, {1, 0, 0}},      // 0 degrees
+        {2, 2, {0, 0, -1}, {-1, 0, 0}},    // -180 degrees
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("camp " + std::to_string(c.camp) + " camera type " + std::to_string(c.cameraType));
+        const Vector3 up = VirtualStickUI::WorldDirection({0, 0, 1}, c.camp, c.cameraType);
+        const Vector3 right = VirtualStickUI::WorldDirection({1, 0, 0}, c.camp, c.cameraType);
+        for (const auto& [got, want] : {std::pair{up, c.up}, std::pair{right, c.right}}) {
+            EXPECT_NEAR(got.x, want.x, 1e-5f);
+            EXPECT_NEAR(got.z, want.z, 1e-5f);
+        }
+    }
+}
+
 // A unit that counts its taps.
 class Tapped : public engine::Behaviour {
     ENGINE_COMPONENT(Tapped)

@@ -20,6 +20,7 @@
 #include "hud/GamePlayWindow.h"
 #include "hud/HudText.h"
 #include "hud/MiniMapWindow.h"
+#include "hud/SkillWindow.h"
 #include "hud/UIMoneyEffect.h"
 #include "core/LoadUiResource.h"
 #include "engine/ui/Label.h"
@@ -247,6 +248,44 @@ TEST_F(HudWindowsTest, TheMinimapHoldsIconsInsideTheMapAndTurnsForTheOtherSide) 
     EventCenter::Broadcast(EGameEvent::eGameEvent_InitMiniMap);
     EXPECT_NEAR(map->mMapPanel->localEulerAngles().z, 180, 0.01f);
     EXPECT_FLOAT_EQ(map->mMapPanel->localPosition().x, -130);
+}
+
+TEST_F(HudWindowsTest, ASkillGlowsWithExactlyTheMpHpOrCpItCostsAndNotWithLess) {
+    WriteResource("Config/SkillCfg_manager.xml",
+                  "<SkillCfg_manager>"
+                  "<info un32ID=\"100201\"><szName>Bolt</szName><SkillIcon>a</SkillIcon><n32UseMP>60</n32UseMP></info>"
+                  "<info un32ID=\"100202\"><szName>Burn</szName><SkillIcon>b</SkillIcon><n32UseHP>50</n32UseHP></info>"
+                  "<info un32ID=\"100203\"><szName>Drain</szName><SkillIcon>c</SkillIcon><n32UseCP>30</n32UseCP></info>"
+                  "</SkillCfg_manager>");
+    EnterBattle(10002);
+    auto hero = PlayerManager::Instance->LocalPlayer;
+    auto* bar = Vantrel::View::WindowManager::Instance().GetWindow<Vantrel::View::SkillWindow>(EWindowType::EMT_SkillWindow);
+    ASSERT_TRUE(bar && bar->IsVisible());
+    auto glows = [](int button) {
+        const std::string n = std::to_string(button);
+        engine::GameObject* light = UiDriver::Find("SkillWindow(Clone)/Adjust/Button_" + n + "/Light");
+        return light && light->activeSelf();
+    };
+    const struct {
+        float mp, hp, cp;
+        bool bolt, burn, drain;  // the glows of the buttons whose skills cost MP, HP and CP
+    } cases[] = {
+        {60, 50, 30, true, true, true},
+        {59, 50, 30, false, true, true},
+        {60, 49, 30, true, false, true},
+        {60, 50, 29, true, true, false},
+        {600, 500, 300, true, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("MP " + std::to_string(c.mp) + " HP " + std::to_string(c.hp) + " CP " + std::to_string(c.cp));
+        hero->Mp = c.mp;
+        hero->Hp = c.hp;
+        hero->Cp = c.cp;
+        bar->Update(0.25f);  // past the 0.2-s housekeeping step
+        EXPECT_EQ(glows(0), c.bolt);
+        EXPECT_EQ(glows(1), c.burn);
+        EXPECT_EQ(glows(2), c.drain);
+    }
 }
 
 TEST(MoneyEffectTest, DigitsUnitsFirst) {

@@ -10,6 +10,7 @@
 #include "battle/Iselfplayer.h"
 #include "battle/PlayerManager.h"
 #include "config/ConfigReader.h"
+#include "engine/GameObject.h"
 #include "hud/ShopItemViews.h"
 #include "hud/UIShop.h"
 #include "testkit/GameUiFixture.h"
@@ -96,6 +97,29 @@ TEST_F(ShopPriceTest, AComposedItemCostsLessThePartsTheBagHoldsDownItsRecipe) {
     for (const auto& c : cases) {
         Hold(c.bag);
         EXPECT_FLOAT_EQ(Price(c.item, c.cost), c.price) << "item " << c.item << " with " << c.bag.size() << " held";
+    }
+}
+
+TEST_F(ShopPriceTest, AnItemIsBoughtWithExactlyItsPriceInCpAndARoomInTheBag) {
+    engine::GameObject* panel = engine::GameObject::Create("Shop");
+    const UIShop* shop = panel->AddComponent<UIShop>();
+    const struct {
+        std::vector<int> bag;
+        int item;
+        float cp;
+        int blocker;
+    } cases[] = {
+        {{}, 10, 999, UIShop::kMsgNotEnoughGold},
+        {{}, 10, 1000, 0},
+        {{1}, 10, 699, UIShop::kMsgNotEnoughGold},  // 700 less the part held
+        {{1}, 10, 700, 0},
+        {{1, 2, 4, 14, 15, 11}, 3, 100, UIShop::kMsgBagFull},
+        {{1, 2, 4, 14, 15, 11}, 10, 300, 0},  // its parts leave the bag, so it fits
+    };
+    for (const auto& c : cases) {
+        Hold(c.bag);
+        hero_->Cp = c.cp;
+        EXPECT_EQ(shop->PurchaseBlocker(c.item), c.blocker) << "item " << c.item << " with " << c.cp << " CP";
     }
 }
 

@@ -70,6 +70,22 @@ TEST_F(HeroWindowsTest, TheBarsShowTheirDigitsAndCountDownByTheWholeSecondsMeasu
     EXPECT_EQ(Bar(1), "16 10");
 }
 
+TEST_F(HeroWindowsTest, BothBarsKeepTheirTensAtTenAndDropThemAtNine) {
+    Seat(1001, 1, "Ranger");
+    Open(11);
+    EXPECT_EQ(Bar(1), "11 10");  // 10: bar 0's sprites are the digits plus 10
+    TickFor(1.1);
+    EXPECT_EQ(Bar(1), "19");
+    EventCenter::Broadcast(EGameEvent::eGameEvent_HeroSecondTime, 11);
+    HeroCtrl::Instance().SetSelectState(HeroCtrl::HeroSelectState::RandomSelect);
+    TickFor(0.6);
+    EXPECT_EQ(Bar(2), "1 1");
+    TickFor(1.05);
+    EXPECT_EQ(Bar(2), "1 0");
+    TickFor(1.05);
+    EXPECT_EQ(Bar(2), "9");
+}
+
 TEST_F(HeroWindowsTest, TheServersSecondsAtTheEndsOfTheirTypeCountWithoutOverflowing) {
     Seat(1001, 1, "Ranger");
     Open(std::numeric_limits<int>::min());
@@ -119,6 +135,22 @@ TEST_F(HeroWindowsTest, ATapPicksOnlyAUsableHeroNoTeammateHoldsAndMarksShowWhoHo
     ASSERT_NO_FATAL_FAILURE(Toggle(kGrid + "1"));
     EXPECT_FALSE(Clickable(kConfirm));
     EXPECT_EQ(Sent("GCToSS.TrySeleceHero").size(), 1u);
+}
+
+TEST_F(HeroWindowsTest, OnTheEvenSideTooOnlyATeammatesPickIsTaken) {
+    Seat(1001, 2, "Ranger");
+    Seat(1002, 4, "Dorn");
+    Seat(1003, 1, "Mira");
+    Open(30);
+    auto& ctrl = HeroCtrl::Instance();
+    ctrl.AddPreSelectHero(1, 10002);  // Mira, of the other side
+    ctrl.AddPreSelectHero(4, 10001);  // Dorn, a teammate
+    EXPECT_FALSE(Shown(kGrid + "2/HeroThumbnails/Clip"));
+    EXPECT_TRUE(Shown(kGrid + "1/HeroThumbnails/Clip"));
+    ASSERT_NO_FATAL_FAILURE(Toggle(kGrid + "1"));
+    EXPECT_FALSE(Clickable(kConfirm));
+    ASSERT_NO_FATAL_FAILURE(Toggle(kGrid + "2"));
+    EXPECT_TRUE(Clickable(kConfirm));
 }
 
 TEST_F(HeroWindowsTest, TheLocalConfirmationPlaysInTheFirstPhaseAndIsTheServersChoiceInTheRandomOne) {

@@ -206,6 +206,44 @@ TEST_F(LobbyGuideTest, TheLastLineHandsOverToTriggerLinesThatShowEachStepOnceAnd
     EXPECT_FALSE(UiDriver::IsShown(Mask() + "TextTip"));
 }
 
+TEST_F(LobbyGuideTest, TriggerLinesPassOverTheStepsAndLinesTheServerSaysWereShown) {
+    // Line 20001 shows 1009, 1008, 1010 on -5005; line 20002 shows 1011 on -5004.
+    const struct {
+        const char* shown;           // as the server's guide message lists them
+        std::vector<int> lines;      // the trigger lines made, in their order
+        int first;                   // the step -5005 starts, 0 for none
+    } cases[] = {
+        {"", {20002, 20001}, 1009},
+        {"0", {20002, 20001}, 1009},  // the tables' way of saying none
+        {"1009", {20002, 20001}, 1008},
+        {"1008,1009", {20002, 20001}, 1010},
+        {"1010,1008,1009", {20002, 20001}, 0},
+        {"20001", {20002}, 0},
+        {"20002,1009", {20001}, 1008},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("shown \"") + c.shown + "\"");
+        guide().ClearForTesting();
+        guide().SetHasTriggerTask(c.shown);
+        guide().StartTriggerTask();
+        std::vector<int> lines;
+        for (const auto& line : guide().triggerTaskList) lines.push_back(line->taskId);
+        EXPECT_EQ(lines, c.lines);
+        rec.Clear();
+        Trigger(-5005);
+        if (c.first != 0) {
+            const std::string started = Started();
+            EXPECT_NE(started.find("(-" + std::to_string(c.first) + ")"), std::string::npos) << started;
+            EXPECT_TRUE(guide().IsTaskTriggered(c.first));
+            continue;
+        }
+        EXPECT_TRUE(rec.Names().empty());
+        // Every step of the line seen before: it ends on its trigger, for good.
+        EXPECT_TRUE(guide().IsTaskTriggered(20001));
+        for (const auto& line : guide().triggerTaskList) EXPECT_NE(line->taskId, 20001);
+    }
+}
+
 TEST_F(LobbyGuideTest, TheMaskSwallowsPressesButThoseOnTheRaisedWidgetsAndEverythingGetsItsDepthBack) {
     // The layout may be there already, hidden with the first-time guide's window.
     LoadUiResource::LoadRes(UiCamera(), "Guide/UIGuideMask")->SetActive(false);
