@@ -62,12 +62,12 @@ TEST_F(LobbyBoundariesTest, ARuneIsBoughtWithExactlyItsTotalInEitherCurrencyAndN
         const char* total;
     } cases[] = {
         // three runes: 900 gold or 60 diamonds
-        {120001, "Gold", 899, 1000, -130902, "900金币"},
-        {120002, "Gold", 900, 0, 0, "900金币"},
-        {120003, "Gold", 901, 0, 0, "900金币"},
-        {120004, "Crystal", 5000, 59, -130771, "60钻石"},
-        {120005, "Crystal", 0, 60, 0, "60钻石"},
-        {120006, "Crystal", 0, 61, 0, "60钻石"},
+        {120001, "Gold", 899, 1000, -130902, "900 gold"},
+        {120002, "Gold", 900, 0, 0, "900 gold"},
+        {120003, "Gold", 901, 0, 0, "900 gold"},
+        {120004, "Crystal", 5000, 59, -130771, "60 diamonds"},
+        {120005, "Crystal", 0, 60, 0, "60 diamonds"},
+        {120006, "Crystal", 0, 61, 0, "60 diamonds"},
     };
     std::size_t bought = 0;
     for (const auto& c : cases) {
