@@ -5,6 +5,7 @@
 #include "battle/PlayerManager.h"
 #include "config/SystemNoticeData.h"
 #include "core/GameMethod.h"
+#include "core/PressGuard.h"
 #include "hud/AltarData.h"
 #include "hud/MsgInfoManager.h"
 #include "lobby/market/MarketHeroListModel.h"
@@ -19,6 +20,8 @@
 namespace Vantrel {
 
 void LogOutRoutine() {
+    // Answers to the old account's requests will not come: its presses wait no longer.
+    PressGuard::Reset();
     if (auto* players = Vantrel::GameEntity::PlayerManager::Instance) {
         players->AccountDic.Clear();
         if (auto& local = players->LocalPlayer) {
