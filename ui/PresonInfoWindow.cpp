@@ -7,6 +7,7 @@
 #include "core/GameConstDefine.h"
 #include "core/GameMethod.h"
 #include "core/LoadUiResource.h"
+#include "core/PressGuard.h"
 #include "engine/BoxCollider.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
@@ -22,6 +23,8 @@
 #include "ui/LoginCtrl.h"
 #include "ui/PresonInfoCtrl.h"
 #include "ui/VIPPrerogativeCtrl.h"
+
+#include "GCToCS.pb.h"
 
 namespace Vantrel::View {
 
@@ -195,6 +198,7 @@ void PresonInfoWindow::SureClickBtn(int, bool) {
         msg.ShowMsg(10000);
         return;
     }
+    if (!PressGuard::Take(GCToCS::eMsgToGSToCSFromGC_AskChangeNickName)) return;
     Ctrl::PresonInfoCtrl::Instance().ChangeNickName(typed);
     mNewTemp->setValue(kEnterNewName);
 }
@@ -245,7 +249,8 @@ void PresonInfoWindow::OnSelectHero(engine::GameObject* go) {
             engine::Log::Warning("head " + icon.mIconName + " is not a head id; nothing is asked");
             return;
         }
-        Ctrl::PresonInfoCtrl::Instance().ChangeHead(*id);
+        if (PressGuard::Take(GCToCS::eMsgToGSToCSFromGC_AskChangeheaderId))
+            Ctrl::PresonInfoCtrl::Instance().ChangeHead(*id);
         return;
     }
 }
