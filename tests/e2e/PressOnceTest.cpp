@@ -210,12 +210,14 @@ public:
             ASSERT_NO_FATAL_FAILURE(RunFor(1.5));  // the buttons slide in
         }
     }
-    // A room the server puts the account into, as its host or as a guest in seat 3.
-    void Room(bool host) {
+    // A room the server puts the account into, as its host or as a guest in seat 3, ready
+    // or not.
+    void Room(bool host, bool ready = false) {
         if (InState(GameStateType::GS_Room)) return;
+        const std::string guest = std::string("posinfo { pos: 3 guid: 1001 nickname: \"Ranger\" headid: 1") +
+                                  (ready ? " ifready: true }" : " }");
         const std::string seats = host ? "posinfo { pos: 1 guid: 1001 nickname: \"Ranger\" ifmaster: true ifready: true headid: 1 }"
-                                       : "posinfo { pos: 1 guid: 1002 nickname: \"Dorn\" ifmaster: true ifready: true headid: 2 } "
-                                         "posinfo { pos: 3 guid: 1001 nickname: \"Ranger\" headid: 1 }";
+                                       : "posinfo { pos: 1 guid: 1002 nickname: \"Dorn\" ifmaster: true ifready: true headid: 2 } " + guest;
         ASSERT_NO_FATAL_FAILURE(Inject("send RoomBaseInfo { roomid: 77 mapid: 1002 }"));
         ASSERT_NO_FATAL_FAILURE(Inject("send BattleSeatPosInfo { " + seats + " }"));
         ASSERT_TRUE(WaitFor([&] { return InState(GameStateType::GS_Room) && Shown(kRoom + "TeamBackground1/Player1"); }))
@@ -448,6 +450,8 @@ std::vector<PressCase> LobbyCases() {
          kRoom + "Animator_Area/CtrlBtn/Start", eMsgToGSToCSFromGC_AskStartRoom},
         {"RoomReady", InLobby, [](PressOnce& t) { ASSERT_NO_FATAL_FAILURE(t.Room(false)); },
          kRoom + "Animator_Area/CtrlBtn/Start", eMsgToGSToCSFromGC_AskReadyRoom},
+        {"RoomCancelReady", InLobby, [](PressOnce& t) { ASSERT_NO_FATAL_FAILURE(t.Room(false, true)); },
+         kRoom + "Animator_Area/CtrlBtn/Start", eMsgToGSToCSFromGC_AskCancelRoom},
         {"RoomSeat", InLobby, [](PressOnce& t) { ASSERT_NO_FATAL_FAILURE(t.Room(true)); },
          kRoom + "TeamBackground2/Player4", eMsgToGSToCSFromGC_AskChangeRoomSeat},
         {"RoomLeave", InLobby, [](PressOnce& t) { ASSERT_NO_FATAL_FAILURE(t.Room(true)); },

@@ -148,6 +148,7 @@ TEST_F(LobbyPanelsTest, TheCustomRoomPanelSlidesInAnswersTheGuideAndCreatesOrJoi
     // With no map chosen the room is on map 1002; "High" makes it 1003, "Middle" also ends the
     // guide's map step. Creating ends the create-room step.
     Ok(UiDriver::Click(P + "CreateButton"));
+    Ok(UiDriver::Click(P + "CreateButton"));  // a double click asks once
     // A second room is asked for only once the server has answered the first.
     Vantrel::PressGuard::Answered(GCToCS::eMsgToGSToCSFromGC_AskCreateRoom);
     Ok(UiDriver::Click(P + "Mapselect/High"));
