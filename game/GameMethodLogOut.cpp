@@ -11,6 +11,7 @@
 #include "core/AppShell.h"
 #include "core/GameLog.h"
 #include "core/GameMethod.h"
+#include "core/PressGuard.h"
 #include "hud/AltarData.h"
 #include "hud/DeathCtrl.h"
 #include "hud/MsgInfoManager.h"
@@ -116,6 +117,8 @@ void ClearAccountState() {
 }  // namespace
 
 void LogOutRoutine() {
+    // Answers to the old account's requests will not come: its presses wait no longer.
+    PressGuard::Reset();
     if (auto* players = Vantrel::GameEntity::PlayerManager::Instance) {
         players->AccountDic.Clear();
         if (auto& local = players->LocalPlayer) {

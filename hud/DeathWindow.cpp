@@ -9,6 +9,7 @@
 #include "core/EventCenter.h"
 #include "core/GameConstDefine.h"
 #include "core/GameMethod.h"
+#include "core/PressGuard.h"
 #include "engine/Animation.h"
 #include "engine/BoxCollider.h"
 #include "engine/Camera.h"
@@ -24,6 +25,8 @@
 #include "hud/HudWidgets.h"
 #include "ui/ButtonOnPress.h"
 #include "ui/GameUserModel.h"
+
+#include "GCToSS.pb.h"
 
 namespace Vantrel::View {
 
@@ -150,7 +153,10 @@ void DeathWindow::ExitDeath() {
     Ctrl::DeathCtrl::Instance().Exit();
 }
 
-void DeathWindow::OnRecoveryClick(int, bool) { Ctrl::DeathCtrl::Instance().SendBtn(); }
+void DeathWindow::OnRecoveryClick(int, bool) {
+    // One rebirth bought per press: the window stays until the server's rebirth notice.
+    if (PressGuard::Take(GCToSS::eMsgToGSToSSFromGC_AskBuyRebornHero)) Ctrl::DeathCtrl::Instance().SendBtn();
+}
 
 void DeathWindow::OnStoreClick(int, bool) {
     GameEntity::PlayerManager* players = GameEntity::PlayerManager::Instance;

@@ -7,6 +7,7 @@
 #include "config/SkillTables.h"
 #include "core/EventCenter.h"
 #include "core/GameConstDefine.h"
+#include "core/PressGuard.h"
 #include "core/UICommonMethod.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
@@ -239,7 +240,9 @@ void EquipmentWindow::OnSelectItemToUse(int ie, bool) {
         MsgInfoManager::Instance().ShowMsg(kMsgCoolingDown);
         return;
     }
-    if (count != 0 && ConfigReader::ItemXmlInfoDict().Find(SlotItem(*hero, slot)))
+    // The cool-down shows only with the server's item notice: until then one use per press.
+    if (count != 0 && ConfigReader::ItemXmlInfoDict().Find(SlotItem(*hero, slot)) &&
+        PressGuard::Take(GCToSS::eMsgToGSToSSFromGC_AskUseGoods))
         CGLCtrl_GameLogic::Instance().EmsgToss_AskUseGoods(slot);
 }
 

@@ -14,6 +14,7 @@
 #include "core/GameMethod.h"
 #include "core/GameTimeData.h"
 #include "core/LoadUiResource.h"
+#include "core/PressGuard.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/Time.h"
@@ -632,7 +633,9 @@ void GamePlayWindow::OnFuryClick(int, bool) {
         case EFuryState::eFuryNullState: MsgInfoManager::Instance().ShowMsg(-130943); break;
         case EFuryState::eFuryRunState: MsgInfoManager::Instance().ShowMsg(-130944); break;
         case EFuryState::eFuryFullState:
-            if (hero->FSM && !hero->IsDead()) CGLCtrl_GameLogic::Instance().AskGasExplosion();
+            // Full until the server's fury notice: a second press would ask to release it again.
+            if (hero->FSM && !hero->IsDead() && PressGuard::Take(GCToSS::eMsgToGSToSSFromGC_AskGasExplosion))
+                CGLCtrl_GameLogic::Instance().AskGasExplosion();
             break;
     }
 }

@@ -14,6 +14,7 @@
 #include "core/Debugger.h"
 #include "core/EventCenter.h"
 #include "core/GameConstDefine.h"
+#include "core/PressGuard.h"
 #include "engine/Audio.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
@@ -25,6 +26,8 @@
 #include "hud/ScoreCtrl.h"
 #include "ui/ButtonOnPress.h"
 #include "ui/GameUserModel.h"
+
+#include "GCToCS.pb.h"
 
 namespace Vantrel::View {
 
@@ -110,7 +113,9 @@ void ScoreWindow::InitWidget() {
     mStartExpFlash = false;
 }
 
-void ScoreWindow::BackRoom(int, bool) { Ctrl::ScoreCtrl::Instance().AskBackRoom(); }
+void ScoreWindow::BackRoom(int, bool) {
+    if (PressGuard::Take(GCToCS::eMsgToGSToCSFromGC_AskReEnterRoom)) Ctrl::ScoreCtrl::Instance().AskBackRoom();
+}
 
 void ScoreWindow::RefreshData() {
     i = 0;

@@ -6,6 +6,7 @@
 #include "config/ConfigReader.h"
 #include "core/EventCenter.h"
 #include "core/GameConstDefine.h"
+#include "core/PressGuard.h"
 #include "engine/GameObject.h"
 #include "engine/ui/EventListener.h"
 #include "engine/ui/Sprite.h"
@@ -91,8 +92,11 @@ void SoleSoldierWindow::OnSoldierSelectFunc(engine::GameObject* go) {
     GameEntity::Iselfplayer* hero = Vantrel::Hud::LocalPlayer();
     const bool first = SoldierSelectBtn.size() > 0 && SoldierSelectBtn[SelectFirst].get() == go;
     const bool second = SoldierSelectBtn.size() > 1 && SoldierSelectBtn[SelectSecond].get() == go;
-    if (first && hero && hero->Level > 6) CGLCtrl_GameLogic::Instance().EmsgToss_AskAbsorb(1);
-    else if (second) CGLCtrl_GameLogic::Instance().EmsgToss_AskAbsorb(0);
+    int choice = -1;
+    if (first && hero && hero->Level > 6) choice = 1;
+    else if (second) choice = 0;
+    if (choice >= 0 && PressGuard::Take(GCToSS::eMsgToGSToSSFromGC_AskAbsorbMonster))
+        CGLCtrl_GameLogic::Instance().EmsgToss_AskAbsorb(choice);
     DestroySole();
 }
 

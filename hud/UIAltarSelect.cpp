@@ -6,6 +6,7 @@
 #include "config/ConfigReader.h"
 #include "core/EventCenter.h"
 #include "core/LoadUiResource.h"
+#include "core/PressGuard.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/Time.h"
@@ -134,6 +135,7 @@ void UIAltarSelect::OnSoldierSelectFunc(int ie, bool) {
     if (ie != SelectFirst && ie != SelectSecond) return;
     const int type = hero->AbsorbSlot(ie);
     if (type == 0) return;
+    if (!Vantrel::PressGuard::Take(GCToSS::eMsgToGSToSSFromGC_ReportAltarStrawSolder)) return;
     cuttSolt = ie + 1;
     CGLCtrl_GameLogic::Instance().EmsgToss_ReportAltarStrawSolder(static_cast<std::uint32_t>(type),
                                                                   static_cast<int>(static_cast<std::uint32_t>(altar->GameObjGUID)));

@@ -9,6 +9,7 @@
 #include "core/CEvent.h"
 #include "core/Debugger.h"
 #include "core/EventCenter.h"
+#include "core/PressGuard.h"
 #include "engine/Assets.h"
 #include "engine/BoxCollider.h"
 #include "engine/GameObject.h"
@@ -320,6 +321,9 @@ void UIShop::OnUserBuyItem(int item) {
         Vantrel::MsgInfoManager::Instance().ShowMsg(blocker);
         return;
     }
+    // The price check reads the gold and the bag before the server's item notice: a second
+    // press before it would buy again on money the first has spent.
+    if (!Vantrel::PressGuard::Take(GCToSS::eMsgToGSToSSFromGC_AskBuyGoods)) return;
     CGLCtrl_GameLogic::Instance().EmsgToss_AskBuyGoods(item);
 }
 
@@ -360,7 +364,8 @@ void UIShop::OnUserSellItem() {
     }
     const int slot = selected->second;
     if (SlotHolds(*hero, slot)) {
-        CGLCtrl_GameLogic::Instance().EmsgToss_AskSellGoods(slot);
+        if (Vantrel::PressGuard::Take(GCToSS::eMsgToGSToSSFromGC_AskSellGoods))
+            CGLCtrl_GameLogic::Instance().EmsgToss_AskSellGoods(slot);
         return;
     }
     messages.ShowMsg(kMsgNothingToSell);

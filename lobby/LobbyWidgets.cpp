@@ -88,12 +88,17 @@ void Relayout(engine::ui::Grid* grid, engine::ui::ScrollView* scroll) {
     if (scroll) scroll->ResetPosition();
 }
 
-void TakeSharedLayout(const BaseWindow& window) {
+bool TakeSharedLayout(const BaseWindow& window) {
+    bool taken = false;
     auto& windows = WindowManager::Instance().mWidowDic;
     for (auto it = windows.begin(); it != windows.end(); ++it) {
         BaseWindow* other = it.value().get();
-        if (other != &window && other->IsVisible() && other->mResName == window.mResName) other->Hide();
+        if (other != &window && other->IsVisible() && other->mResName == window.mResName) {
+            other->Hide();
+            taken = true;
+        }
     }
+    return taken;
 }
 
 std::string ClockText(long long seconds) {

@@ -74,8 +74,9 @@ void Relayout(engine::ui::Grid* grid, engine::ui::ScrollView* scroll);
 
 // Several tips share one layout, and the window framework keeps one instance per layout
 // path: before `window` shows, every other visible window on its layout hides, so the
-// newest tip takes the layout over and only its buttons answer.
-void TakeSharedLayout(const BaseWindow& window);
+// newest tip takes the layout over and only its buttons answer. True when another tip was
+// shown there: the buttons under the player's finger now answer something else.
+bool TakeSharedLayout(const BaseWindow& window);
 
 // "MM:SS" of whole seconds: below a minute "00:" and two digits, otherwise minutes (two
 // digits at least) and seconds (two digits).

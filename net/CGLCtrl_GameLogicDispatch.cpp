@@ -3,10 +3,14 @@
 #include "BSToGC.pb.h"
 #include "GSToGC.pb.h"
 #include "LSToGC.pb.h"
+#include "core/PressGuard.h"
 #include "engine/Log.h"
 #include "net/CGLCtrl_GameLogic.h"
+#include "net/RequestAnswers.h"
 
 void CGLCtrl_GameLogic::HandleNetMsg(Stream stream, std::int32_t n32ProtocalID) {
+    // A press waiting for this message may send again; the look-up only runs while one waits.
+    if (Vantrel::PressGuard::Waiting()) Vantrel::Network::RequestAnswers::Received(n32ProtocalID);
     switch (n32ProtocalID) {
         case GSToGC::eMsgToGCFromGS_GCAskPingRet:
             OnNetMsg_NotifyPing(stream);

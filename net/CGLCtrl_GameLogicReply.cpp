@@ -5,6 +5,7 @@
 #include "core/CEvent.h"
 #include "core/EventCenter.h"
 #include "core/GameState/GameStateType.h"
+#include "core/PressGuard.h"
 #include "hud/MsgInfoManager.h"
 #include "net/CGLCtrl_GameLogic.h"
 #include "net/EErrorCode.h"
@@ -32,6 +33,8 @@ void LogFailedRequest(int askid) {
 int CGLCtrl_GameLogic::OnNetMsg_NotifyReturn(Stream stream) {
     const GSToGC::AskRet* pMsg = nullptr;
     if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+    // Accepted or refused, the request is answered: its button may send again.
+    Vantrel::PressGuard::Answered(pMsg->askid());
     const int code = pMsg->errorcode();
     if (code == 0) return 0;
     LogFailedRequest(pMsg->askid());

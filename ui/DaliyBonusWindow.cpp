@@ -8,6 +8,7 @@
 #include "core/GameConstDefine.h"
 #include "core/GameMethod.h"
 #include "core/LoadUiResource.h"
+#include "core/PressGuard.h"
 #include "core/ResourcesManager.h"
 #include "engine/Assets.h"
 #include "engine/Log.h"
@@ -278,6 +279,8 @@ void DaliyBonusWindow::HandOffRewards(const std::vector<std::string>* ids, const
 void DaliyBonusWindow::OnDaliyGameObjsClick(engine::GameObject* go) {
     engine::Log::Debug("DaliyGameObjs" + (go ? go->name() : std::string()) + "clicked");
     auto& ctrl = DailyBonusCtrl::Instance();
+    // The reward popup goes with the request: a second press shows and asks nothing.
+    if (!PressGuard::Take(GCToCS::eMsgToGSToCSFromGC_UserAskGetCLReward)) return;
     ctrl.AskGetAwards();
     const DailyBonusConfigInfo* row = ConfigReader::GetDailyBonusInfo(ctrl.mHadDay + 1);
     if (!row) return;
@@ -381,6 +384,7 @@ void DaliyBonusWindow::OnTaskFinishBtnClick(engine::GameObject* go) {
     engine::Log::Debug("DaliyGameObjs" + go->name() + "clicked");
     const auto guid = engine::text::ParseUInt32(go->name());
     if (!guid) return;
+    if (!PressGuard::Take(GCToCS::eMsgToGSToCSFromGC_AskOneTaskRewards)) return;
     GCToCS::AskOneTaskRewards msg;
     msg.set_task_guid(*guid);
     Network::NetworkManager::Instance().SendMsg(msg, static_cast<int>(GCToCS::eMsgToGSToCSFromGC_AskOneTaskRewards));

@@ -2,11 +2,14 @@
 
 #include "core/EventCenter.h"
 #include "core/GameConstDefine.h"
+#include "core/PressGuard.h"
 #include "engine/Text.h"
 #include "engine/ui/InputField.h"
 #include "hud/MsgInfoManager.h"
 #include "ui/ButtonOnPress.h"
 #include "ui/GameSettingCtrl.h"
+
+#include "GCToCS.pb.h"
 
 namespace Vantrel::View {
 
@@ -59,6 +62,7 @@ void ExtraBonusWindow::ExchangePress(int, bool) {
         MsgInfoManager::Instance().ShowMsg(-130755);
         return;
     }
+    if (!PressGuard::Take(GCToCS::eMsgToGSToCSFromGC_CDKReq)) return;
     Ctrl::ExtraBonusCtrl::Instance().SendMsg(code);
 }
 

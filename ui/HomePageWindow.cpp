@@ -4,6 +4,7 @@
 #include "core/EventCenter.h"
 #include "core/GameConstDefine.h"
 #include "core/GameLog.h"
+#include "core/PressGuard.h"
 #include "engine/Time.h"
 #include "engine/ui/ProgressBar.h"
 #include "hud/MsgInfoManager.h"
@@ -14,6 +15,8 @@
 #include "ui/DailyBonusCtrl.h"
 #include "ui/HomePageCtrl.h"
 #include "ui/SystemNoticeCtrl.h"
+
+#include "GCToCS.pb.h"
 
 namespace Vantrel::View {
 
@@ -98,11 +101,14 @@ void HomePageWindow::ChangePageCount(int i) {
 }
 
 void HomePageWindow::OnQuickPlayHum(int, bool) {
+    // Quick play opens a team and starts its search: one team per press.
+    if (!PressGuard::Take(GCToCS::eMsgToGSToCSFromGC_AskCreateMatchTeam)) return;
     CountUiEvent(UIEventType::UIEventType_FastMarch);
     Ctrl::HomePageCtrl::Instance().AskQuickPlay(kQuickPlayMap, EBattleMatchType::EBMT_Normal);
 }
 
 void HomePageWindow::OnQuickPlayAI(int, bool) {
+    if (!PressGuard::Take(GCToCS::eMsgToGSToCSFromGC_AskCreateMatchTeam)) return;
     CountUiEvent(UIEventType::UIEventType_FastAIMarch);
     Ctrl::HomePageCtrl::Instance().AskQuickPlay(kQuickPlayMap, EBattleMatchType::EBMT_Ai);
 }

@@ -3,6 +3,7 @@
 #include "config/ConfigReader.h"
 #include "core/EventCenter.h"
 #include "core/GameConstDefine.h"
+#include "core/PressGuard.h"
 #include "engine/Time.h"
 #include "engine/BoxCollider.h"
 #include "engine/ui/Label.h"
@@ -135,10 +136,12 @@ void MessageWindow::OnButtonPressed(int, bool) {
         case EMessageType::EMT_ReEnter:
             // Back to the room once the battle has finished, else into the running battle; the
             // box stays until a connection event hides it.
-            if (mBatttleFinished)
-                CGLCtrl_GameLogic::Instance().EmsgToss_AskReEnterRoom();
-            else
+            if (mBatttleFinished) {
+                if (PressGuard::Take(GCToCS::eMsgToGSToCSFromGC_AskReEnterRoom))
+                    CGLCtrl_GameLogic::Instance().EmsgToss_AskReEnterRoom();
+            } else if (PressGuard::Take(GCToSS::eMsgToGSToSSFromGC_AskEnterBattle)) {
                 CGLCtrl_GameLogic::Instance().EmsgTocs_AskReConnetToBattle();
+            }
             break;
         case EMessageType::EMT_Disconnect:
         case EMessageType::EMT_KickOut:

@@ -6,6 +6,7 @@
 #include "core/GameConstDefine.h"
 #include "core/GameMethod.h"
 #include "core/LoadUiResource.h"
+#include "core/PressGuard.h"
 #include "engine/BoxCollider.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
@@ -21,6 +22,8 @@
 #include "ui/LoginCtrl.h"
 #include "ui/PresonInfoCtrl.h"
 #include "ui/VIPPrerogativeCtrl.h"
+
+#include "GCToCS.pb.h"
 
 namespace Vantrel::View {
 
@@ -190,6 +193,7 @@ void PresonInfoWindow::SureClickBtn(int, bool) {
         return;
     }
     // The name goes as typed, blanks and all: the server decides what a name may hold.
+    if (!PressGuard::Take(GCToCS::eMsgToGSToCSFromGC_AskChangeNickName)) return;
     Ctrl::PresonInfoCtrl::Instance().ChangeNickName(typed);
     mNewTemp->setValue(kEnterNewName);
 }
@@ -240,7 +244,8 @@ void PresonInfoWindow::OnSelectHero(engine::GameObject* go) {
             engine::Log::Warning("head " + icon.mIconName + " is not a head id; nothing is asked");
             return;
         }
-        Ctrl::PresonInfoCtrl::Instance().ChangeHead(*id);
+        if (PressGuard::Take(GCToCS::eMsgToGSToCSFromGC_AskChangeheaderId))
+            Ctrl::PresonInfoCtrl::Instance().ChangeHead(*id);
         return;
     }
 }

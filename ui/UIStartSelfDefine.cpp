@@ -6,6 +6,7 @@
 #include "core/EventCenter.h"
 #include "core/GameConstDefine.h"
 #include "core/GameMethod.h"
+#include "core/PressGuard.h"
 #include "engine/BoxCollider.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -165,6 +166,7 @@ void UIStartSelfDefine::CreateOrAddRoom() {
     engine::ui::Label* buttonLabel = CreateButtonLabel();
     const std::string password = TextOf(RoomPassWordLabel);
     if (buttonLabel && buttonLabel->text() == CreateRoom) {
+        if (!PressGuard::Take(GCToCS::eMsgToGSToCSFromGC_AskCreateRoom)) return;
         IGuideTaskManager::Instance().SendTaskEnd(EGameEvent::eGameEvent_UIGuideSelectCreateRoomBtnEnd);
         CGLCtrl_GameLogic::Instance().CreateRoom(static_cast<int>(TypeMap), password);
         return;
@@ -178,6 +180,7 @@ void UIStartSelfDefine::CreateOrAddRoom() {
         engine::Log::Warning("room number " + room + " is not a number; nothing is asked");
         return;
     }
+    if (!PressGuard::Take(GCToCS::eMsgToGSToCSFromGC_AskAddRoom)) return;
     CGLCtrl_GameLogic::Instance().AddRoom(room, password);
 }
 

@@ -9,6 +9,7 @@
 #include "core/GameConstDefine.h"
 #include "core/GameMethod.h"
 #include "core/LoadUiResource.h"
+#include "core/PressGuard.h"
 #include "engine/Runtime.h"
 #include "engine/Text.h"
 #include "engine/BoxCollider.h"
@@ -326,6 +327,7 @@ void UserInfoWindow::SubmitRegister(int, bool) {
             return;
         }
     }
+    if (!PressGuard::Take(GCToCS::eMsgToGSToCSFromGC_AskComleteUserInfo)) return;
     GuideDate::IGuideTaskManager::Instance().SendTaskEnd(EGameEvent::eGameEvent_UIGuideCommitRegisterEnd);
     const int headId = spriteHead ? engine::text::ParseInt32(spriteHead->spriteName()).value_or(0) : 0;
     CGLCtrl_GameLogic::Instance().GameCompleteBaseInfo(

@@ -9,6 +9,7 @@
 #include "core/EventCenter.h"
 #include "core/GameConstDefine.h"
 #include "core/LoadUiResource.h"
+#include "core/PressGuard.h"
 #include "engine/BoxCollider.h"
 #include "engine/Log.h"
 #include "engine/SafeMath.h"
@@ -375,6 +376,7 @@ void HeroWindow::OnConfirm(int, bool) {
     SetConfirmPress(false);
     const HeroSelectConfigInfo* hero = HeroAt(mSelectIndex);
     if (mSeletState != SelectHeroState::InSelect || !hero) return;
+    if (!PressGuard::Take(GCToSS::eMsgToGSToSSFromGC_AskSelectHero)) return;
     IGuideTaskManager::Instance().SendTaskEnd(EGameEvent::eGameEvent_UIGuideSelectHeroCommitEnd);
     CGLCtrl_GameLogic::Instance().EmsgToss_AskSelectHero(static_cast<std::uint32_t>(hero->HeroSelectNum));
     W::SetActive(mPageCover.get(), false);

@@ -3,8 +3,8 @@
 #include "config/ConfigReader.h"
 #include "core/EventCenter.h"
 #include "core/GameConstDefine.h"
+#include "core/PressGuard.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/ui/Toggle.h"
 #include "hud/MsgInfoManager.h"
 #include "lobby/LobbyWidgets.h"
@@ -13,6 +13,8 @@
 #include "lobby/market/MarketHeroListModel.h"
 #include "tutorial/guide/UIGuideCtrl.h"
 #include "ui/GameUserModel.h"
+
+#include "GCToCS.pb.h"
 
 namespace Vantrel::View {
 
@@ -66,20 +68,16 @@ void MarketHeroInfoWindow::InitWidget() {
 
 void MarketHeroInfoWindow::RealseWidget() {
     mHeroInfo = nullptr;
-    pendingGoods_ = 0;
 }
 
 void MarketHeroInfoWindow::OnAddListener() {
     EventCenter::AddListener(EGameEvent::eGameEvent_RefreshGoodHero,
                              Callback<int>(this, &MarketHeroInfoWindow::OnRefreshGoodHero));
-    EventCenter::AddListener(EGameEvent::eGameEent_ChangeMoney, Callback<>(this, &MarketHeroInfoWindow::OnChangeMoney));
 }
 
 void MarketHeroInfoWindow::OnRemoveListener() {
     EventCenter::RemoveListener(EGameEvent::eGameEvent_RefreshGoodHero,
                                 Callback<int>(this, &MarketHeroInfoWindow::OnRefreshGoodHero));
-    EventCenter::RemoveListener(EGameEvent::eGameEent_ChangeMoney,
-                                Callback<>(this, &MarketHeroInfoWindow::OnChangeMoney));
 }
 
 void MarketHeroInfoWindow::OnEnable() {
@@ -180,23 +178,14 @@ void MarketHeroInfoWindow::Buy(ConsumeType type) {
     }
     // A time-limited goods can be bought again and again: a second press before the server
     // has answered the first would pay twice.
-    const HeroBuyConfigInfo* row = ConfigReader::HeroBuyXmlInfoDict().Find(goods);
-    const bool countable = row && row->Time != -1;
-    if (countable && pendingGoods_ == goods) {
-        engine::Log::Info("hero goods " + std::to_string(goods) + " already asked for; waiting for the server");
-        return;
-    }
-    if (countable) pendingGoods_ = goods;
+    if (!PressGuard::Take(GCToCS::eMsgToGSToCSFromGC_AskBuyGoods)) return;
     Ctrl::MarketHeroListCtrl::Instance().MarketHeroAskBuyGoods(goods, type);
 }
 
 void MarketHeroInfoWindow::OnClose(int, bool) { Ctrl::MarketHeroInfoCtrl::Instance().Exit(); }
 
-void MarketHeroInfoWindow::OnChangeMoney() { pendingGoods_ = 0; }
-
 void MarketHeroInfoWindow::OnRefreshGoodHero(int goodsId) {
     const int shown = Ctrl::MarketHeroListCtrl::Instance().GetGoodsSelect();
-    if (goodsId == pendingGoods_) pendingGoods_ = 0;
     if (goodsId == shown) {
         W::SetShown(mGoldBtn.get(), false);
         W::SetShown(mCrystalBtn.get(), false);

@@ -43,15 +43,11 @@ public:
     void OnClose(int ie, bool pressed);
     // The account's ownership of a goods changed.
     void OnRefreshGoodHero(int goodsId);
-    // New money: a purchase that was waiting for the server's answer has it.
-    void OnChangeMoney();
 
     const HeroSelectConfigInfo* mHeroInfo = nullptr;
 
 private:
     void Buy(GameDefine::ConsumeType type);
-    // A time-limited goods asked for and not yet answered: a second press would buy it twice.
-    int pendingGoods_ = 0;
     engine::Ref<engine::ui::Toggle> mSkills, mStory, mTutorial, mSkins;
     engine::Ref<engine::GameObject> mGoldBtn, mCrystalBtn, mCloseBtn;
 };

@@ -3,6 +3,7 @@
 #include "config/ConfigReader.h"
 #include "core/EventCenter.h"
 #include "core/GameConstDefine.h"
+#include "core/PressGuard.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/SafeMath.h"
@@ -13,6 +14,8 @@
 #include "lobby/market/MarketRuneInfoCtrl.h"
 #include "lobby/market/MarketRuneListModel.h"
 #include "ui/GameUserModel.h"
+
+#include "GCToCS.pb.h"
 
 namespace Vantrel::View {
 
@@ -153,7 +156,7 @@ void RuneBuyWindow::OnBuy(int, bool) {
                              (diamond ? "diamonds" : "gold"));
     } else if (total < 0 || money < static_cast<std::uint64_t>(total)) {
         MsgInfoManager::Instance().ShowMsg(diamond ? GameConstDefine::LackDiamondErrorCode : GameConstDefine::LackGoldErrorCode);
-    } else {
+    } else if (PressGuard::Take(GCToCS::eMsgToGSToCSFromGC_AskBuyGoods)) {
         Ctrl::MarketRuneInfoCtrl::Instance().BuyRune(
             engine::SatNarrow<int>(m_RuneID), diamond ? ConsumeType::TypeDiamond : ConsumeType::TypeGold, m_CurNum);
     }

@@ -5,9 +5,12 @@
 #include "config/ConfigReader.h"
 #include "core/EventCenter.h"
 #include "core/GameConstDefine.h"
+#include "core/PressGuard.h"
 #include "engine/ui/Label.h"
 #include "lobby/LobbyWidgets.h"
 #include "lobby/matching/TeamMatchCtrl.h"
+
+#include "GCToCS.pb.h"
 
 namespace Vantrel::View {
 
@@ -47,6 +50,7 @@ void TeamMatchInvitationWindow::Realse() {
 void TeamMatchInvitationWindow::InitWidget() {
     mTipLabel = W::Get<engine::ui::Label>(GetRoot(), "Tips");
     W::OnClick(Child("Accept"), [this] {
+        if (!PressGuard::IsOpen(GCToCS::eMsgToGSToCSFromGC_AskAddMatchTeam)) return;
         TeamMatchCtrl::Instance().AccpetInvitation(mName);
         Hide();
     });
@@ -63,7 +67,9 @@ void TeamMatchInvitationWindow::OnRemoveListener() {
 }
 
 void TeamMatchInvitationWindow::ShowFor(std::string nickName) {
-    W::TakeSharedLayout(*this);
+    // Shown already, or over another tip: the Accept under the player's finger changes meaning.
+    const bool switching = W::TakeSharedLayout(*this) || IsVisible();
+    if (switching) PressGuard::Hold(GCToCS::eMsgToGSToCSFromGC_AskAddMatchTeam);
     Show();
     W::SetText(mTipLabel.get(), nickName + "\n" + ConfigReader::MsgText(40036));
     mName = std::move(nickName);
@@ -116,7 +122,8 @@ void ServerMatchInvitationWindow::OnRemoveListener() {
 }
 
 void ServerMatchInvitationWindow::ShowFor(std::uint32_t mapId, std::uint32_t fightId) {
-    W::TakeSharedLayout(*this);
+    const bool switching = W::TakeSharedLayout(*this) || IsVisible();
+    if (switching) PressGuard::Hold(GCToCS::eMsgToGSToCSFromGC_NotifyOneMatchNeedOneRet);
     Show();
     W::SetText(mTipLabel.get(), ConfigReader::MsgText(40037));
     mMapId = mapId;
@@ -124,6 +131,7 @@ void ServerMatchInvitationWindow::ShowFor(std::uint32_t mapId, std::uint32_t fig
 }
 
 void ServerMatchInvitationWindow::Answer(bool accept) {
+    if (!PressGuard::IsOpen(GCToCS::eMsgToGSToCSFromGC_NotifyOneMatchNeedOneRet)) return;
     TeamMatchCtrl::Instance().ResponseServerInvitation(mMapId, mFightId, accept);
     Hide();
 }
@@ -154,6 +162,7 @@ void TeamMatchSearchingWindow::InitWidget() {
     mTimeLabel = W::Get<engine::ui::Label>(GetRoot(), "Time");
     mNumberLabel = W::Get<engine::ui::Label>(GetRoot(), "MatchedNum");
     W::OnClick(Child("CancelBtn"), [this] {
+        if (!PressGuard::Take(GCToCS::eMsgToGSToCSFromGC_AskStopMatch)) return;
         TeamMatchCtrl::Instance().AskStopMatch();
         Hide();
     });

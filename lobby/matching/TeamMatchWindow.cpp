@@ -7,6 +7,7 @@
 #include "core/EventCenter.h"
 #include "core/GameConstDefine.h"
 #include "core/LoadUiResource.h"
+#include "core/PressGuard.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
 #include "hud/MsgInfoManager.h"
@@ -14,6 +15,8 @@
 #include "lobby/matching/TeamMatchCtrl.h"
 #include "lobby/social/FriendManager.h"
 #include "ui/GameUserModel.h"
+
+#include "GCToCS.pb.h"
 
 namespace Vantrel::View {
 
@@ -64,8 +67,12 @@ void TeamMatchWindow::InitWidget() {
     mInvitation = Child("InvitationBtn");
     mFriendList = Child("InvitationList/Grid");
     mTeammateList = Child("TeamMember");
-    W::OnClick(mQuitBtn.get(), [] { TeamMatchCtrl::Instance().QuitTeam(); });
-    W::OnClick(mMatchBtn.get(), [] { TeamMatchCtrl::Instance().AskStartMatch(); });
+    W::OnClick(mQuitBtn.get(), [] {
+        if (PressGuard::Take(GCToCS::eMsgToGSToCSFromGC_AskRemoveMatchTeam)) TeamMatchCtrl::Instance().QuitTeam();
+    });
+    W::OnClick(mMatchBtn.get(), [] {
+        if (PressGuard::Take(GCToCS::eMsgToGSToCSFromGC_AskStartMatch)) TeamMatchCtrl::Instance().AskStartMatch();
+    });
     W::OnClick(mInvitation.get(), [this] { OnInvite(); });
     mMasterName.clear();
     mIsLeader = false;
@@ -209,14 +216,17 @@ void TeamMatchWindow::CheckInviteButton() {
 }
 
 void TeamMatchWindow::OnInvite() {
-    int sent = 0;
-    for (engine::GameObject* item : Items(mFriendList.get())) {
-        auto* toggle = item->GetComponent<engine::ui::Toggle>();
-        if (!toggle || !toggle->value()) continue;
-        TeamMatchCtrl::Instance().InvitationFriend(item->name());
-        ++sent;
+    std::vector<engine::GameObject*> ticked;
+    for (engine::GameObject* item : Items(mFriendList.get()))
+        if (auto* toggle = item->GetComponent<engine::ui::Toggle>(); toggle && toggle->value()) ticked.push_back(item);
+    if (ticked.empty()) {
+        MsgInfoManager::Instance().ShowMsg(kNobodyTicked);
+        return;
     }
-    MsgInfoManager::Instance().ShowMsg(sent > 0 ? kInvitationsSent : kNobodyTicked);
+    // One press invites every ticked friend once; the ticks stay for a later press.
+    if (!PressGuard::Take(GCToCS::eMsgToGSToCSFromGC_AskInviteJoinMatchTeam)) return;
+    for (engine::GameObject* item : ticked) TeamMatchCtrl::Instance().InvitationFriend(item->name());
+    MsgInfoManager::Instance().ShowMsg(kInvitationsSent);
 }
 
 }  // namespace Vantrel::View

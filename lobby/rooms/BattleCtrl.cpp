@@ -1,6 +1,7 @@
 #include "lobby/rooms/BattleCtrl.h"
 
 #include "core/EventCenter.h"
+#include "core/PressGuard.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
 #include "hud/MsgInfoManager.h"
@@ -31,6 +32,7 @@ void BattleCtrl::AddRoomItem(std::uint64_t roomId, std::uint32_t mapId, const st
 }
 
 void BattleCtrl::CreateRoom(int mapId, const std::string& password) {
+    if (!PressGuard::Take(GCToCS::eMsgToGSToCSFromGC_AskCreateRoom)) return;
     CGLCtrl_GameLogic::Instance().CreateRoom(mapId, password);
 }
 
@@ -59,14 +61,17 @@ void BattleCtrl::AskAddRoom(const std::string& roomId, const std::string& passwo
         MsgInfoManager::Instance().ShowMsg(kPasswordNeeded);
         return;
     }
+    if (!PressGuard::Take(GCToCS::eMsgToGSToCSFromGC_AskAddRoom)) return;
     CGLCtrl_GameLogic::Instance().AddRoom(roomId, password);
 }
 
 void BattleCtrl::AskMatchBattle(int mapId, EBattleMatchType type) {
+    if (!PressGuard::Take(GCToCS::eMsgToGSToCSFromGC_AskCreateMatchTeam)) return;
     CGLCtrl_GameLogic::Instance().AskMatchBattle(mapId, type);
 }
 
 void BattleCtrl::AskCreateGuideBattle(int mapId, GCToCS::AskCSCreateGuideBattle::guidetype type) {
+    if (!PressGuard::Take(GCToCS::eMsgToGSToCSFromGC_AskGuideBattle)) return;
     UIGuideCtrl::Instance().GuideBattleType(static_cast<int>(type));
     CGLCtrl_GameLogic::Instance().AskCSToCreateGuideBattle(mapId, type);
 }

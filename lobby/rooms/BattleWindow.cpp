@@ -7,6 +7,7 @@
 #include "core/EventCenter.h"
 #include "core/GameConstDefine.h"
 #include "core/LoadUiResource.h"
+#include "core/PressGuard.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
 #include "engine/ui/InputField.h"
@@ -264,6 +265,8 @@ void BattleWindow::OnTrainingChange() {
         BattleCtrl::Instance().AskCreateGuideBattle(1000, GuideType::first);
     });
     W::OnClick(mTrainingMap2.get(), [] {
+        // A tutorial battle asked for a moment ago still waits: this press asks nothing.
+        if (!PressGuard::IsOpen(GCToCS::eMsgToGSToCSFromGC_AskGuideBattle)) return;
         // The battle-state notice that follows goes straight to hero selection.
         if (AppShell* app = AppShell::Current()) app->IsQuickBattle = true;
         BattleCtrl::Instance().AskCreateGuideBattle(1001, GuideType::second);

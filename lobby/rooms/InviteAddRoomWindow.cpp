@@ -3,9 +3,12 @@
 #include "core/Debugger.h"
 #include "core/EventCenter.h"
 #include "core/GameConstDefine.h"
+#include "core/PressGuard.h"
 #include "lobby/LobbyWidgets.h"
 #include "lobby/rooms/InviteOtherPlayer.h"
 #include "lobby/rooms/InviteRoomCtrl.h"
+
+#include "GCToCS.pb.h"
 
 namespace Vantrel::View {
 
@@ -32,7 +35,7 @@ void InviteAddRoomWindow::Realse() {
 }
 
 void InviteAddRoomWindow::Open() {
-    W::TakeSharedLayout(*this);
+    if (W::TakeSharedLayout(*this)) PressGuard::Hold(GCToCS::eMsgToGSToCSFromGC_AskAddRoom);
     Show();
 }
 
@@ -44,12 +47,19 @@ void InviteAddRoomWindow::InitWidget() {
 }
 
 void InviteAddRoomWindow::OnAddListener() {
-    EventCenter::AddListener(EGameEvent::eGameEvent_NewInviteRoom, Callback<>(this, &InviteAddRoomWindow::ShowInvitation));
+    EventCenter::AddListener(EGameEvent::eGameEvent_NewInviteRoom,
+                             Callback<>(this, &InviteAddRoomWindow::SwitchInvitation));
 }
 
 void InviteAddRoomWindow::OnRemoveListener() {
     EventCenter::RemoveListener(EGameEvent::eGameEvent_NewInviteRoom,
-                                Callback<>(this, &InviteAddRoomWindow::ShowInvitation));
+                                Callback<>(this, &InviteAddRoomWindow::SwitchInvitation));
+}
+
+void InviteAddRoomWindow::SwitchInvitation() {
+    // The shown tip now names another room: a press meant for the last one must not join this.
+    PressGuard::Hold(GCToCS::eMsgToGSToCSFromGC_AskAddRoom);
+    ShowInvitation();
 }
 
 void InviteAddRoomWindow::ShowInvitation() {
@@ -71,6 +81,7 @@ void InviteAddRoomWindow::Update(float) {
 }
 
 void InviteAddRoomWindow::OnAccept() {
+    if (!PressGuard::IsOpen(GCToCS::eMsgToGSToCSFromGC_AskAddRoom)) return;
     const InviteOtherPlayer& invitation = InviteOtherPlayer::Instance();
     InviteRoomCtrl::Instance().AcceptAddFriend(std::to_string(invitation.RoomID), invitation.PassWord);
     InviteRoomCtrl::Instance().Exit();

@@ -32,6 +32,8 @@ public:
 private:
     void Open();
     void ShowInvitation();
+    // A new invitation while the tip is shown.
+    void SwitchInvitation();
     void OnAccept();
 };
 

@@ -5,6 +5,7 @@
 #include "core/EventCenter.h"
 #include "core/GameConstDefine.h"
 #include "core/LoadUiResource.h"
+#include "core/PressGuard.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Toggle.h"
@@ -12,6 +13,8 @@
 #include "lobby/rooms/RoomCtrl.h"
 #include "lobby/social/FriendManager.h"
 #include "ui/GameUserModel.h"
+
+#include "GCToCS.pb.h"
 
 namespace Vantrel::View {
 
@@ -89,6 +92,8 @@ void RoomInviteWindow::OnSelectChange() {
 
 void RoomInviteWindow::OnInvite() {
     if (nickName.empty()) return;
+    // One press invites every ticked friend once.
+    if (!PressGuard::Take(GCToCS::eMsgToGSToCSFromGC_AskInviteFriendsToBattle)) return;
     // The wire carries the room number as a 32-bit integer.
     const auto room = static_cast<std::int32_t>(static_cast<std::uint32_t>(Model::GameUserModel::Instance().GameRoomID));
     const std::vector<std::uint64_t> invited = nickName;

@@ -6,6 +6,7 @@
 #include "config/MapLoadConfig.h"
 #include "core/EventCenter.h"
 #include "core/GameConstDefine.h"
+#include "core/PressGuard.h"
 #include "engine/BoxCollider.h"
 #include "engine/Log.h"
 #include "engine/ui/InputField.h"
@@ -305,6 +306,7 @@ void RoomWindow::OnSeatClick(int ie, bool) {
     Iplayer* local = LocalPlayer();
     // A ready player who is not the host stays on a player seat until the ready is cancelled.
     if (ie < kPlayerSeats && local && local->IsReady() && !local->IsMaster()) return;
+    if (!PressGuard::Take(GCToCS::eMsgToGSToCSFromGC_AskChangeRoomSeat)) return;
     RoomCtrl::Instance().ChangeSeat(ie + 1);
 }
 
@@ -318,7 +320,10 @@ void RoomWindow::OnStartPress(int, bool pressed) {
 void RoomWindow::OnStart() {
     Iplayer* local = LocalPlayer();
     if (!local) return;
+    // Ready and its cancel follow the seat notice: until it comes, a second press would
+    // repeat the first request rather than undo it.
     if (local->IsMaster()) {
+        if (!PressGuard::Take(GCToCS::eMsgToGSToCSFromGC_AskStartRoom)) return;
         RoomCtrl::Instance().BeginBattle();
         bool allReady = true;
         ForEachPlayer([&](Iplayer& p) { allReady = allReady && p.IsReady(); });
@@ -327,8 +332,8 @@ void RoomWindow::OnStart() {
             W::SetActive(mBurst.get(), true);
         }
     } else if (local->IsReady()) {
-        RoomCtrl::Instance().CancelReadyRoom();
-    } else {
+        if (PressGuard::Take(GCToCS::eMsgToGSToCSFromGC_AskCancelRoom)) RoomCtrl::Instance().CancelReadyRoom();
+    } else if (PressGuard::Take(GCToCS::eMsgToGSToCSFromGC_AskReadyRoom)) {
         RoomCtrl::Instance().ReadyRoom();
     }
 }
@@ -340,6 +345,7 @@ void RoomWindow::OnQuit() {
         MsgInfoManager::Instance().ShowMsg(kReadyPlayerCannotLeave);
         return;
     }
+    if (!PressGuard::Take(GCToCS::eMsgToGSToCSFromGC_AskLeaveRoom)) return;
     CGLCtrl_GameLogic::Instance().LeaveRoom();
 }
 

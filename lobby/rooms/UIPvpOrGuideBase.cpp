@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "GCToCS.pb.h"
+#include "core/PressGuard.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/ui/Label.h"
@@ -179,6 +180,8 @@ void UIPvpOrGuideBase::OnPress(int ie, bool) {
 }
 
 void UIPvpOrGuideBase::QuickBattle(GameDefine::MAPTYPE map, int pane) {
+    // A second press while the first waits would restart the countdown and ask again.
+    if (!PressGuard::Take(GCToCS::eMsgToGSToCSFromGC_AskQuickBattle)) return;
     W::SetActive(mTime.get(), true);
     for (std::size_t i = 0; i < SpriteBg.size(); ++i) W::SetActive(SpriteBg[i].get(), static_cast<int>(i) + 1 == pane);
     type = map;
@@ -193,11 +196,14 @@ void UIPvpOrGuideBase::QuickBattle(GameDefine::MAPTYPE map, int pane) {
 }
 
 void UIPvpOrGuideBase::Cancel() {
+    if (!PressGuard::Take(GCToCS::eMsgToGSToCSFromGC_AskLeaveRoom)) return;
     W::SetActive(mTime.get(), false);
     isDownTime = false;
     CGLCtrl_GameLogic::Instance().LeaveRoom();
     GCToCS::AskStopQuickBattle msg;
     Network::NetworkManager::Instance().SendMsg(msg, msg.msgnum());
+    // The wait is given up: the player may ask for another quick battle at once.
+    PressGuard::Answered(GCToCS::eMsgToGSToCSFromGC_AskQuickBattle);
 }
 
 }  // namespace Vantrel::View

@@ -7,8 +7,8 @@
 #include "core/EventCenter.h"
 #include "core/GameConstDefine.h"
 #include "core/LoadUiResource.h"
+#include "core/PressGuard.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/SafeMath.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
@@ -69,7 +69,6 @@ int RuneCombineWindow::ShownCount(std::uint32_t runeid) const {
 void RuneCombineWindow::InitWidget() {
     slot2RuneGoDict.Clear();
     runeOnTempSlotDic.Clear();
-    combineAsked_ = false;
     m_RuneComposeState = RuneComposeState::stepNone;
     for (int i = 0; i < GameConstDefine::MaxCombineSlotNum; ++i) {
         engine::GameObject* slot = Child("CombineSlot/Slot" + std::to_string(i + 1));
@@ -103,7 +102,6 @@ void RuneCombineWindow::RealseWidget() {
 void RuneCombineWindow::OnDisable() {
     // A running animation ends without its popup.
     m_RuneComposeState = RuneComposeState::stepNone;
-    combineAsked_ = false;
 }
 
 void RuneCombineWindow::ShowSlot(int index, bool on) {
@@ -149,7 +147,6 @@ void RuneCombineWindow::OnRuneItemClick(engine::GameObject* item) {
         slot.sprite = sprite;
         slot.runeID = runeid;
         slot2RuneGoDict.Set(name, slot);
-        combineAsked_ = false;
         const int copies = updateRuneOnTempSlotDic(runeid, 1);
         const int bag = Model::MarketRuneListModel::Instance().BagCount(runeid);
         W::SetText(item, "NumLabel", std::to_string(engine::SatSub(bag, copies)));
@@ -185,7 +182,6 @@ void RuneCombineWindow::OnSlotClick(engine::GameObject* slotGo) {
         mBag.Relayout();
     }
     slot2RuneGoDict.Remove(name);
-    combineAsked_ = false;
     W::SetShown(slotGo, false);
     AudioManager::Instance().PlatUnloadRuneAudio();
 }
@@ -210,11 +206,8 @@ void RuneCombineWindow::OnCombine(int, bool) {
         }
         ids.push_back(slot->runeID);
     }
-    if (combineAsked_) {
-        engine::Log::Info("rune combine already asked for; waiting for the server");
-        return;
-    }
-    combineAsked_ = true;
+    // Until the server answers, a second press would combine (and pay for) another three.
+    if (!PressGuard::Take(GCToCS::eMsgToGSToCSFromGC_ComposeRunes)) return;
     CGLCtrl_GameLogic::Instance().AskCombine(ids);
 }
 
@@ -229,7 +222,6 @@ void RuneCombineWindow::RemoveEffect(const char* name) {
 
 void RuneCombineWindow::OnBagUpdate(std::uint32_t runeid, int, std::int64_t) {
     if (runeOnTempSlotDic.ContainsKey(runeid)) return;
-    combineAsked_ = false;
     m_CombinedID = runeid;
     RemoveEffect(effectName1);
     RemoveEffect(effectName2);

@@ -65,9 +65,6 @@ private:
     void RemoveEffect(const char* name);
     void ShowSlot(int index, bool on);
     engine::Ref<engine::GameObject> m_CombineBtn, m_EffectParent, m_CostGO, m_CostLabel;
-    // The three runes were sent and the server has not answered: a second press would
-    // combine (and pay for) another three.
-    bool combineAsked_ = false;
 };
 
 }  // namespace Vantrel::View

@@ -7,6 +7,7 @@
 #include "core/Debugger.h"
 #include "core/EventCenter.h"
 #include "core/LoadUiResource.h"
+#include "core/PressGuard.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/Text.h"
@@ -174,8 +175,10 @@ void RuneEquipWindow::OnRuneItemClick(engine::GameObject* item) {
     const std::uint32_t runeid = engine::text::ParseUInt32(item->name()).value_or(0);
     for (const SlotInfo& slot : m_Slot_Sprite_Array) {
         if (slot.ifCanEquip && slot.runeid == 0) {
-            // The server picks the slot; nothing changes here before its notice.
-            CGLCtrl_GameLogic::Instance().AskEquipRune(runeid, 0);
+            // The server picks the slot; nothing changes here before its notice, so a second
+            // press before it would put another copy into the next free slot.
+            if (PressGuard::Take(GCToCS::eMsgToGSToCSFromGC_EuipRunes))
+                CGLCtrl_GameLogic::Instance().AskEquipRune(runeid, 0);
             return;
         }
     }
@@ -188,7 +191,7 @@ void RuneEquipWindow::OnSlotClick(int index) {
     SlotInfo& slot = m_Slot_Sprite_Array[index];
     if (slot.lockGO && slot.lockGO->activeSelf()) {
         MsgInfoManager::Instance().ShowMsg(kLocked);
-    } else if (slot.runeid != 0) {
+    } else if (slot.runeid != 0 && PressGuard::Take(GCToCS::eMsgToGSToCSFromGC_UnloadRunes)) {
         CGLCtrl_GameLogic::Instance().SendUnloadRune(m_CurPageNum, index);
     }
 }

@@ -5,8 +5,8 @@
 #include "core/EventCenter.h"
 #include "core/GameConstDefine.h"
 #include "core/LoadUiResource.h"
+#include "core/PressGuard.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/SafeMath.h"
 #include "engine/Text.h"
@@ -108,7 +108,6 @@ void RuneRefreshWindow::InitWidget() {
     m_RefreshCardSlotInfo.reset();
     refreshCardListID2GoDict.Clear();
     m_SuccessTime = -1;
-    refreshAsked_ = false;
     for (int i = 0; i < GameConstDefine::MaxRefreshSlotNum; ++i) {
         engine::GameObject* slot = Child("CombineSlot/Slot" + std::to_string(i + 1));
         m_Slot_SpriteArray[i] = slot ? slot->GetComponent<engine::ui::Sprite>() : nullptr;
@@ -151,7 +150,6 @@ void RuneRefreshWindow::OnDisable() {
     m_EffectGO.reset();
     // A result whose effect was still playing opens no popup.
     m_SuccessTime = -1;
-    refreshAsked_ = false;
 }
 
 bool RuneRefreshWindow::LoadOneCard(std::uint32_t itemId, int count) {
@@ -240,7 +238,6 @@ void RuneRefreshWindow::OnRuneItemClick(engine::GameObject* item) {
     }
     slot->setSpriteName(cfg->Icon);
     m_RuneSlotInfo = SlotInfo{item, slot, runeid};
-    refreshAsked_ = false;
     ClearFreshSlot();
     mBag.Relayout();
 }
@@ -274,14 +271,12 @@ void RuneRefreshWindow::OnCardItemClick(engine::GameObject* item) {
         slot->setSpriteName(icon);
     }
     m_RefreshCardSlotInfo = SlotInfo{item, slot, card};
-    refreshAsked_ = false;
 }
 
 void RuneRefreshWindow::OnCardSlotClick() {
     if (!m_RefreshCardSlotInfo) return;
     AudioManager::Instance().PlatUnloadRuneAudio();
     ClearFreshSlot();
-    refreshAsked_ = false;
 }
 
 void RuneRefreshWindow::OnRuneSlotClick() {
@@ -299,16 +294,13 @@ void RuneRefreshWindow::OnRuneSlotClick() {
     if (slot) W::SetShown(slot->gameObject(), false);
     ClearFreshSlot();
     W::SetButtonEnabled(m_WashBtn.get(), false);
-    refreshAsked_ = false;
 }
 
 void RuneRefreshWindow::SendRefresh(std::uint32_t cardId) {
     if (!m_RuneSlotInfo) return;
-    if (refreshAsked_) {
-        engine::Log::Info("rune refresh already asked for; waiting for the server");
-        return;
-    }
-    refreshAsked_ = true;
+    // Until the server answers, a second refresh would spend another card or more gold on
+    // the same rune.
+    if (!PressGuard::Take(GCToCS::eMsgToGSToCSFromGC_AskRecoinRune)) return;
     CGLCtrl_GameLogic::Instance().AskRefresh(m_RuneSlotInfo->runeID, cardId);
 }
 
@@ -336,7 +328,6 @@ void RuneRefreshWindow::windowsCallBack(bool confirmed) {
 }
 
 void RuneRefreshWindow::OnBagUpdate(std::uint32_t runeid, int num, std::int64_t) {
-    refreshAsked_ = false;
     if (m_RuneSlotInfo) {
         if (auto* slot = m_Slot_SpriteArray[GameConstDefine::RefreshRuneSlotIndex].get()) slot->setSpriteName("");
         AudioManager::Instance().PlatUnloadRuneAudio();
@@ -355,7 +346,6 @@ void RuneRefreshWindow::OnBagUpdate(std::uint32_t runeid, int num, std::int64_t)
 
 void RuneRefreshWindow::OnCardUpdate(std::uint32_t itemId, int num, std::int64_t) {
     if (!IsCard(itemId)) return;
-    refreshAsked_ = false;
     if (m_RefreshCardSlotInfo && m_RefreshCardSlotInfo->runeID != itemId) {
         // Another card changed: the slotted one goes back to its list with its count.
         AudioManager::Instance().PlatUnloadRuneAudio();

@@ -77,9 +77,6 @@ private:
     engine::Ref<engine::GameObject> m_WashBtn, m_BackGroundGO, m_EffectGO;
     engine::Ref<engine::ui::Grid> m_RefreshGrid;
     engine::Ref<engine::ui::ScrollView> m_RefreshScroll;
-    // A refresh was sent and the server has not answered: a second one would spend another
-    // card or more gold on the same rune.
-    bool refreshAsked_ = false;
 };
 
 }  // namespace Vantrel::View

@@ -4,9 +4,12 @@
 #include "core/Debugger.h"
 #include "core/EventCenter.h"
 #include "core/GameConstDefine.h"
+#include "core/PressGuard.h"
 #include "engine/ui/EventListener.h"
 #include "engine/ui/Label.h"
 #include "lobby/social/InviteCtrl.h"
+
+#include "GCToCS.pb.h"
 
 namespace Vantrel::View {
 
@@ -65,6 +68,8 @@ void InviteWindow::OnEnable() {
 }
 
 void InviteWindow::UpdataNew(std::uint64_t id, std::string nickName) {
+    // The second click of a double click on Accept would answer the next request unseen.
+    PressGuard::Hold(GCToCS::eMsgToGSToCSFromGC_GCReplyAddFriendRequst);
     sGUID = id;
     tempName = std::move(nickName);
     StartCountdown();
@@ -90,12 +95,14 @@ void InviteWindow::Update(float) {
 }
 
 void InviteWindow::Accept() {
+    if (!PressGuard::IsOpen(GCToCS::eMsgToGSToCSFromGC_GCReplyAddFriendRequst)) return;
     const std::uint64_t id = sGUID;
     Ctrl::InviteCtrl::Instance().AcceptAddFriend(id);
     Ctrl::InviteCtrl::Instance().RemoveDic(id);
 }
 
 void InviteWindow::Cancel() {
+    if (!PressGuard::IsOpen(GCToCS::eMsgToGSToCSFromGC_GCReplyAddFriendRequst)) return;
     const std::uint64_t id = sGUID;
     Ctrl::InviteCtrl::Instance().CanelAddFriend(id);
     Ctrl::InviteCtrl::Instance().RemoveDic(id);

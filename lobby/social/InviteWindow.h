@@ -1,6 +1,7 @@
 #pragma once
 // The friend-request tip: one incoming request at a time, answered with accept or refuse,
-// or dropped unanswered after 10 seconds on screen.
+// or dropped unanswered after 10 seconds on screen. Right after it switches to another
+// request it ignores presses for a moment.
 #include <cstdint>
 #include <string>
 

@@ -5,6 +5,7 @@
 #include "core/EventCenter.h"
 #include "core/GameConstDefine.h"
 #include "core/LoadUiResource.h"
+#include "core/PressGuard.h"
 #include "core/ResourcesManager.h"
 #include "engine/Assets.h"
 #include "engine/Log.h"
@@ -16,6 +17,8 @@
 #include "engine/ui/Sprite.h"
 #include "lobby/social/MailCtrl.h"
 #include "lobby/social/RowWidgets.h"
+
+#include "GCToCS.pb.h"
 
 namespace Vantrel::View {
 
@@ -293,7 +296,9 @@ void MailWindow::ResetMail() {
 
 void MailWindow::TakeGift() {
     engine::Log::Debug("-----------AskCloseOrGetMailGift--------------" + std::to_string(curtMailId));
-    if (curtMailId > 0) Ctrl::MailCtrl::Instance().CloseOrGetMailGift(curtMailId);
+    // The attachment is taken once: a second press waits for the server's answer.
+    if (curtMailId > 0 && PressGuard::Take(GCToCS::eMsgToGSToCSFromGC_AskGetMailGift))
+        Ctrl::MailCtrl::Instance().CloseOrGetMailGift(curtMailId);
 }
 
 void MailWindow::Close() { Hide(); }

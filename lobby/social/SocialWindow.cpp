@@ -3,6 +3,7 @@
 #include "core/EventCenter.h"
 #include "core/GameConstDefine.h"
 #include "core/LoadUiResource.h"
+#include "core/PressGuard.h"
 #include "engine/Runtime.h"
 #include "engine/Text.h"
 #include "engine/ui/Button.h"
@@ -16,6 +17,8 @@
 #include "lobby/social/ChatTaskCtrl.h"
 #include "lobby/social/RowWidgets.h"
 #include "lobby/social/SocialCtrl.h"
+
+#include "GCToCS.pb.h"
 
 namespace Vantrel::View {
 
@@ -314,6 +317,7 @@ void SocialWindow::AskDelete() {
 
 void SocialWindow::ConfirmDelete() {
     if (SGUID == 0) return;
+    if (!PressGuard::Take(GCToCS::eMsgToGSToCSFromGC_AskRemoveFromSNSList)) return;
     Ctrl::SocialCtrl::Instance().RemoveFriend(SGUID, FRIENDTYPE::FRIENDLIST);
     SetShown(mDeletePanel.get(), false);
     ForgetSelection();
@@ -327,6 +331,7 @@ void SocialWindow::AskMoveToBlack() {
 
 void SocialWindow::ConfirmMoveToBlack() {
     if (SGUID == 0) return;
+    if (!PressGuard::Take(GCToCS::eMsgToGSToCSFromGC_AskAddToSNSListByID)) return;
     Ctrl::SocialCtrl::Instance().AddFriendBlackID(SGUID, FRIENDTYPE::BLACKLIST);
     SetShown(mBlackPanel.get(), false);
     ForgetSelection();
@@ -344,6 +349,7 @@ void SocialWindow::RemoveFromBlack() {
     engine::GameObject* go = LastObj ? LastObj->objParent.get() : nullptr;
     const auto* key = go ? FriendManager::Instance().OnClickKey.Find(go) : nullptr;
     if (!key || !key->temp) return;
+    if (!PressGuard::Take(GCToCS::eMsgToGSToCSFromGC_AskRemoveFromSNSList)) return;
     Ctrl::SocialCtrl::Instance().RemoveFriend(key->temp->SGUID, FRIENDTYPE::BLACKLIST);
     ForgetSelection();
 }
@@ -392,6 +398,8 @@ void SocialWindow::SendAddFriendBlack() {
         }
         const auto id = engine::text::ParseUInt64(text);
         if (!id) return;
+        const bool asks = BlackTabOn() || FriendsTabOn();
+        if (asks && !PressGuard::Take(GCToCS::eMsgToGSToCSFromGC_AskAddToSNSListByID)) return;
         if (BlackTabOn()) social.AddFriendBlackID(*id, FRIENDTYPE::BLACKLIST);
         else if (FriendsTabOn()) social.AddFriendBlackID(*id, FRIENDTYPE::FRIENDLIST);
     } else {
@@ -399,6 +407,8 @@ void SocialWindow::SendAddFriendBlack() {
             emptyInput();
             return;
         }
+        const bool asks = BlackTabOn() || FriendsTabOn();
+        if (asks && !PressGuard::Take(GCToCS::eMsgToGSToCSFromGC_AskAddToSNSList)) return;
         if (BlackTabOn()) social.AddFriendBlackList(text, FRIENDTYPE::BLACKLIST);
         else if (FriendsTabOn()) social.AddFriendBlackList(text, FRIENDTYPE::FRIENDLIST);
     }

@@ -143,6 +143,21 @@ protected:
         ASSERT_TRUE(r.ok) << path << ": " << r.error;
         ASSERT_TRUE(WaitFor([&] { return server->LogCount(request) > before; })) << request;
     }
+    // Two taps in one frame, then two over two frames (wherever the first has left the
+    // screen): the request goes out once, and nothing follows it.
+    void DoubleTapAndExpect(const std::string& path, const std::string& request) {
+        const int before = server->LogCount(request);
+        auto r = UiDriver::Click(path);
+        ASSERT_TRUE(r.ok) << path << ": " << r.error;
+        (void)UiDriver::Click(path);
+        Frame();
+        (void)UiDriver::Click(path);
+        ASSERT_TRUE(WaitFor([&] { return server->LogCount(request) > before; })) << request;
+        const int pings = server->LogCount("GCToSS.AskPingSS");
+        Ctrl().EmsgToss_AskPing();
+        ASSERT_TRUE(WaitFor([&] { return server->LogCount("GCToSS.AskPingSS") > pings; }));
+        EXPECT_EQ(server->LogCount(request), before + 1) << request;
+    }
     // The player's finger on a unit's model, through the platform's input as a script taps.
     void TapUnit(std::uint64_t id) {
         auto unit = Entity(id);

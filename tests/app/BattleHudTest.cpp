@@ -379,8 +379,8 @@ TEST_F(BattleHudTest, SoulChoiceWhenBothSlotsAreFullSendsTheReplacedSlot) {
     EXPECT_EQ(SpriteName(souls + "LastSelect/HalfPhoto"), "111");
     EXPECT_EQ(SpriteName(souls + "SoldierSelect/Soldier2/HalfPhoto"), "112");  // slot 0
     EXPECT_EQ(SpriteName(souls + "SoldierSelect/Soldier1/HalfPhoto"), "113");  // slot 1
-    // Soldier1 at level 9 replaces the soul of slot 1.
-    ASSERT_NO_FATAL_FAILURE(TapAndExpect(souls + "SoldierSelect/Soldier1", "GCToSS.Absorb"));
+    // Soldier1 at level 9 replaces the soul of slot 1; a double tap chooses once.
+    ASSERT_NO_FATAL_FAILURE(DoubleTapAndExpect(souls + "SoldierSelect/Soldier1", "GCToSS.Absorb"));
     EXPECT_EQ(LastRequest("GCToSS.Absorb"), "GCToSS.Absorb {removeid: 1}");
     ASSERT_TRUE(WaitFor([&] { return !Shown("UISoulsReplace(Clone)"); }));
 }
@@ -399,8 +399,9 @@ TEST_F(BattleHudTest, TheAltarPanelReportsTheChosenSoldierAndTheAltarShowsItsHea
     ASSERT_TRUE(WaitFor([&] { return Shown(panel + "LastSelect/HalfPhoto"); }));
     EXPECT_EQ(SpriteName(panel + "LastSelect/HalfPhoto"), "112");
     EXPECT_EQ(SpriteName(panel + "SoldierSelect/Soldier1/HalfPhoto"), "111");
-    // Choosing the wolf reports it for this altar; the head changes at once; the panel closes.
-    ASSERT_NO_FATAL_FAILURE(TapAndExpect(panel + "SoldierSelect/Soldier1", "GCToSS.ReportAltarStrawSolder"));
+    // Choosing the wolf reports it for this altar, once for a double tap; the head changes at
+    // once; the panel closes.
+    ASSERT_NO_FATAL_FAILURE(DoubleTapAndExpect(panel + "SoldierSelect/Soldier1", "GCToSS.ReportAltarStrawSolder"));
     EXPECT_EQ(LastRequest("GCToSS.ReportAltarStrawSolder"), "GCToSS.ReportAltarStrawSolder {type: 21001 index: 7}");
     EXPECT_EQ(SpriteName(kMain + "AltarManager/AltarSoldierHead(Clone)/Head"), "111");
     ASSERT_NO_FATAL_FAILURE(RunFor(1.6));

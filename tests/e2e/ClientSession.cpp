@@ -9,6 +9,7 @@
 #include "core/EventCenter.h"
 #include "core/GameMethod.h"
 #include "core/GameState/GameStateManager.h"
+#include "core/PressGuard.h"
 #include "engine/Input.h"
 #include "engine/MoviePlayer.h"
 #include "engine/ui/UiDriver.h"
@@ -190,5 +191,12 @@ std::vector<std::string> ClientSession::Seen() const {
 }
 
 int ClientSession::GateCount(const std::string& text) const { return server->LogCount("[gate] " + text); }
+
+void ClientSession::Answer(int request) {
+    std::string error;
+    ASSERT_TRUE(server->Inject("gate", "send AskRet { askid: " + std::to_string(request) + " }", error)) << error;
+    ASSERT_TRUE(WaitFor([&] { return Vantrel::PressGuard::IsOpen(request); }))
+        << "the answer to request " << request << " did not arrive";
+}
 
 }  // namespace e2e

@@ -60,6 +60,9 @@ protected:
     int PingsAnswered() const { return pings_.Answered(); }
     // The gate's connection events and the requests it received, as the server logs them.
     int GateCount(const std::string& text) const;
+    // The gate accepts the request with its generic reply, and the reply has reached the
+    // client: a press may send the request again.
+    void Answer(int request);
 
     testkit::LogCapture log;
     std::unique_ptr<Vantrel::Tools::ScriptedGameServer> server;

@@ -348,6 +348,8 @@ TEST_F(CustomRoomPathTest, QuickBattlesAskForTheirMapsAndTrainingAsksForItsTutor
     EXPECT_FALSE(Shown(quick + "Time/button"));
     ASSERT_NO_FATAL_FAILURE(Click(quick + "ModeSelect/Middle"));
     ASSERT_TRUE(Got("8250 GCToCS.AskQuickBattle {mapid: 1002}", 2));
+    // Another map is asked for once the server has answered.
+    ASSERT_NO_FATAL_FAILURE(Answer(GCToCS::eMsgToGSToCSFromGC_AskQuickBattle));
     ASSERT_NO_FATAL_FAILURE(Click(quick + "ModeSelect/High"));
     ASSERT_TRUE(Got("8250 GCToCS.AskQuickBattle {mapid: 1003}"));
     EXPECT_EQ(Text(quick + "Time/Time"), "00:00");  // a new request restarts the clock
@@ -360,6 +362,7 @@ TEST_F(CustomRoomPathTest, QuickBattlesAskForTheirMapsAndTrainingAsksForItsTutor
     ASSERT_TRUE(Got("8240 GCToCS.AskCSCreateGuideBattle {mapid: 1000}"));
     EXPECT_EQ(Vantrel::Model::UIGuideModel::Instance().GuideType, 1);
     EXPECT_FALSE(AppShell::Current()->IsQuickBattle);
+    ASSERT_NO_FATAL_FAILURE(Answer(GCToCS::eMsgToGSToCSFromGC_AskGuideBattle));
     ASSERT_NO_FATAL_FAILURE(Click(kPage + "TrainingInterface/MapSelect/Grid/1002"));
     ASSERT_TRUE(Got("8240 GCToCS.AskCSCreateGuideBattle {mapid: 1001 ntype: second}"));
     EXPECT_EQ(Vantrel::Model::UIGuideModel::Instance().GuideType, 2);

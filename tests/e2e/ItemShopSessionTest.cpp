@@ -269,6 +269,8 @@ TEST_F(ItemShopSessionTest, TheBagStripShowsCountsCoolDownsAndMarksAndUsesItsIte
     ASSERT_NO_FATAL_FAILURE(OpenShop());
     ASSERT_NO_FATAL_FAILURE(Click(kShop + "KindSelect/Kind4"));
     ASSERT_NO_FATAL_FAILURE(Click(kShop + "Backpackage/BuyBtn"));
+    // The next purchase waits for the server's answer to this one.
+    ASSERT_TRUE(WaitFor([&] { return Shown(kEquipBag + "Item2/icon"); }));
     ASSERT_NO_FATAL_FAILURE(Click(kShop + "PropertySelect/Grid/SelectPanel3"));
     EXPECT_EQ(Text(kShop + "PropertyDestribe/Item/Label"), "Town Scroll");
     ASSERT_NO_FATAL_FAILURE(Click(kShop + "Backpackage/BuyBtn"));

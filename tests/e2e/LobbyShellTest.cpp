@@ -145,9 +145,11 @@ TEST_F(LobbyShellTest, TheLobbyOpensOnTheBattleTabAndEachTabOpensItsPage) {
     EXPECT_EQ(countOf(Vantrel::GameLog::UIEventType::UIEventType_Battle), 2);
 
     // Quick play against players and against the computer: a team on map 1001, then matching.
+    // Each press waits for the server's answer to the team it asked for.
     ASSERT_NO_FATAL_FAILURE(Click(kHome + "MenuBtn/QuickPlay_Hum"));
-    ASSERT_NO_FATAL_FAILURE(Click(kHome + "MenuBtn/QuickPlay_AI"));
     ExpectAtGate("8280 GCToCS.AskCreateMatchTeam {matchtype: 2 mapid: 1001}");
+    ASSERT_NO_FATAL_FAILURE(Answer(8280));
+    ASSERT_NO_FATAL_FAILURE(Click(kHome + "MenuBtn/QuickPlay_AI"));
     ExpectAtGate("8280 GCToCS.AskCreateMatchTeam {matchtype: 1 mapid: 1001}");
     ExpectAtGate("8284 GCToCS.AskStartMatch", 2);
     // The features still to come only say so.

@@ -214,11 +214,16 @@ TEST_F(MarketTest, HeroesBoughtWithGoldOrDiamondsReachTheAccountAndTheWindowStay
     ASSERT_NO_FATAL_FAILURE(Flush());
     EXPECT_EQ(Bodies(kBuyGoods).size(), 2u);
 
-    // With the money there, a second press before any answer asks again: a hero is owned
-    // once, and the server refuses what it already gave.
+    // With the money there, a second press before any answer asks nothing more; once the
+    // server has answered, the button asks again (a hero is owned once, and the server
+    // refuses what it already gave).
     ASSERT_NO_FATAL_FAILURE(Inject("send NotifyCurGold { gold: 8000 }"));
     ASSERT_TRUE(WaitFor([&] { return GameUserModel::Instance().mGameUserGold == 8000; }));
     ASSERT_NO_FATAL_FAILURE(Click(kGoldBtn));
+    ASSERT_NO_FATAL_FAILURE(Click(kGoldBtn));
+    ASSERT_NO_FATAL_FAILURE(Flush());
+    ASSERT_EQ(Bodies(kBuyGoods).size(), 3u);
+    ASSERT_NO_FATAL_FAILURE(Answer(kBuyGoods));
     ASSERT_NO_FATAL_FAILURE(Click(kGoldBtn));
     ASSERT_NO_FATAL_FAILURE(Flush());
     ASSERT_EQ(Bodies(kBuyGoods).size(), 4u);

@@ -156,12 +156,17 @@ TEST_F(SettlementAndWatchingTest, TheScoreScreenShowsTheResultTheRowsAndTheClimb
     EXPECT_EQ(Text(kScore + "PlayerGet/EXP/EXPNum"), std::to_string(rest) + " / " + std::to_string(static_cast<int>(need5)));
     EXPECT_NEAR(Fill(kScore + "PlayerGet/EXP/Bar"), rest / need5, 1e-3f);
 
-    // The back button: the screen closes and the room is asked for at once.
+    // The back button: the screen closes and the room is asked for at once, once for a
+    // double click.
     const int asked = GateCount("recv 8268");
-    ASSERT_NO_FATAL_FAILURE(Click(kScore + "BackButton"));
+    ASSERT_TRUE(engine::ui::UiDriver::Click(kScore + "BackButton").ok);
+    (void)engine::ui::UiDriver::Click(kScore + "BackButton");
+    Frame();
     EXPECT_FALSE(Shown(kScore + "BackButton"));
     ASSERT_TRUE(WaitFor([&] { return GateCount("recv 8268") == asked + 1; })) << "no back-to-room request";
     ASSERT_TRUE(WaitFor([&] { return InState(GameStateType::GS_Room); }, std::chrono::seconds(20)));
+    ASSERT_NO_FATAL_FAILURE(Flush());
+    EXPECT_EQ(GateCount("recv 8268"), asked + 1);
 }
 
 TEST_F(SettlementAndWatchingTest, ASpectatorSeesTheBoardTheRecordAndTheChosenHerosItemsAndSkills) {

@@ -12,6 +12,7 @@
 #include "config/ConfigReader.h"
 #include "core/CTools.h"
 #include "core/EventCenter.h"
+#include "core/PressGuard.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -270,6 +271,7 @@ TEST_F(SocialSessionTest, APlayerIsAddedByNicknameOrByIdToEitherListAndBadInputS
     ASSERT_NO_FATAL_FAILURE(Type(kAdd + "Input/InputArea", "Oak"));
     ASSERT_NO_FATAL_FAILURE(Click(kAdd + "Button"));
     EXPECT_TRUE(Sent("8210 GCToCS.AskAddToSNSList {nickname: \"Oak\" type: 2}"));
+    ASSERT_NO_FATAL_FAILURE(Answer(8210));
 
     // One's own nickname goes out like any other; the server's refusal is what the player sees.
     log.Clear();
@@ -380,13 +382,16 @@ TEST_F(SocialSessionTest, FriendRequestsShowOneAtATimeAndAreAcceptedRefusedOrLef
     ask(83, "Cy");
     ASSERT_TRUE(tipShows("Cy"));
 
-    // Accepting: the answer, then the newest request left; the new friend joins the list.
+    // Accepting: the answer, then the newest request left; the new friend joins the list. A
+    // tip that has just switched takes no press: the player reads the request first.
+    ASSERT_NO_FATAL_FAILURE(RunFor(Vantrel::PressGuard::kSwitchSeconds + 0.1));
     ASSERT_NO_FATAL_FAILURE(Click(kTip + "Accept"));
     EXPECT_TRUE(Sent("8215 GCToCS.GCReplyAddFriendRequst {guididx: 83 reply: 1}"));
     EXPECT_TRUE(tipShows("Bay"));
     ASSERT_TRUE(WaitFor([&] { return Shown(kList + "83"); }));
     EXPECT_EQ(Text(kList + "83/Name"), "Asker83");
     // Refusing: reply 0, which the wire leaves out as the field's default.
+    ASSERT_NO_FATAL_FAILURE(RunFor(Vantrel::PressGuard::kSwitchSeconds + 0.1));
     ASSERT_NO_FATAL_FAILURE(Click(kTip + "Cancel"));
     EXPECT_TRUE(Sent("8215 GCToCS.GCReplyAddFriendRequst {guididx: 82}"));
     EXPECT_TRUE(tipShows("Ash"));

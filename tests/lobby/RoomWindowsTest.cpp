@@ -9,6 +9,7 @@
 #include "LobbyFixture.h"
 #include "core/CEvent.h"
 #include "core/EventCenter.h"
+#include "core/PressGuard.h"
 #include "lobby/rooms/BattleCtrl.h"
 #include "lobby/rooms/InviteOtherPlayer.h"
 #include "lobby/rooms/InviteRoomCtrl.h"
@@ -261,11 +262,17 @@ TEST_F(RoomWindowsTest, FriendRequestsShowOneAtATimeTheNewestRemainingNext) {
         else invites.Enter(id, name);
         EXPECT_EQ(Text(kRoomTips + "Tips"), std::string(name) + " wants to be your friend");
     }
+    // Right after a switch the tip takes no press: one meant for the request shown before
+    // must not answer this one.
+    ASSERT_NO_FATAL_FAILURE(Click(kRoomTips + "Cancel"));
+    EXPECT_EQ(Text(kRoomTips + "Tips"), "C wants to be your friend");
+    TickFor(Vantrel::PressGuard::kSwitchSeconds + 0.1);
     ASSERT_NO_FATAL_FAILURE(Click(kRoomTips + "Cancel"));  // C
     EXPECT_EQ(Text(kRoomTips + "Tips"), "B wants to be your friend");
     wallNow += std::chrono::seconds(10);
     Tick();  // B times out, unanswered
     EXPECT_EQ(Text(kRoomTips + "Tips"), "A wants to be your friend");
+    TickFor(Vantrel::PressGuard::kSwitchSeconds + 0.1);
     ASSERT_NO_FATAL_FAILURE(Click(kRoomTips + "Accept"));
     EXPECT_FALSE(Shown(kRoomTips + "Accept"));
     EXPECT_EQ(invites.InvatiDic.Count(), 0u);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "config/ConfigReader.h"
+#include "core/PressGuard.h"
 #include "game/GameComponents.h"
 #include "game/QelVantrel.h"
 #include "engine/Application.h"
@@ -25,6 +26,8 @@ protected:
         EngineFixture::SetUp();
         Vantrel::RegisterGameComponents();
         ConfigReader::ClearAllTablesForTesting();
+        // No press of an earlier test waits for an answer on this test's clock.
+        Vantrel::PressGuard::Reset();
         engine::Screen::SetResolution(1280, 720);
         uiRoot_ = engine::GameObject::Create("VantrelUI");
         uiRoot_->AddComponent<VantrelUI>();

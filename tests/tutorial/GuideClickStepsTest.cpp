@@ -2,8 +2,11 @@
 // effect over an absorb target, and the goals a player reaches in the lobby.
 #include <gtest/gtest.h>
 
+#include "GCToCS.pb.h"
+
 #include "GuideFixture.h"
 #include "core/AppShell.h"
+#include "core/PressGuard.h"
 #include "engine/ui/UiDriver.h"
 #include "testkit/LogCapture.h"
 #include "tutorial/steps/GuideClickButtonTask.h"
@@ -159,10 +162,18 @@ TEST_F(GuideClickStepsTest, SecondBattleOfferAndAbsorbTargetEffect) {
     EXPECT_EQ(Finished(T::GetGuideToAdGuide, 1), 1);
     EXPECT_FALSE(UiDriver::Find("UIGuideTwoBtn(Clone)")) << "declined: the offer goes";
 
+    // While a tutorial battle asked for elsewhere waits for its answer, Go asks for nothing
+    // and the step waits; once the answer is in, Go asks and the step ends.
     Enter(T::GetGuideToAdGuide, 2);
+    ASSERT_TRUE(Vantrel::PressGuard::Take(GCToCS::eMsgToGSToCSFromGC_AskGuideBattle));
+    ASSERT_TRUE(UiDriver::Click("UIGuideTwoBtn(Clone)/GoBtn").ok);
+    Step();
+    EXPECT_EQ(Finished(T::GetGuideToAdGuide, 2), 0);
+    Vantrel::PressGuard::Answered(GCToCS::eMsgToGSToCSFromGC_AskGuideBattle);
     ASSERT_TRUE(UiDriver::Click("UIGuideTwoBtn(Clone)/GoBtn").ok);
     Step();
     EXPECT_EQ(Finished(T::GetGuideToAdGuide, 2), 1);
+    EXPECT_FALSE(Vantrel::PressGuard::IsOpen(GCToCS::eMsgToGSToCSFromGC_AskGuideBattle)) << "Go asked";
     EXPECT_EQ(Vantrel::Model::UIGuideModel::Instance().GuideType, 2) << "the next battle is the second tutorial";
     EXPECT_TRUE(UiDriver::Find("UIGuideTwoBtn(Clone)")) << "accepted: it stays until the row is left";
 

@@ -14,6 +14,7 @@
 #include "core/CEvent.h"
 #include "core/DebugManager.h"
 #include "core/EventCenter.h"
+#include "core/PressGuard.h"
 #include "engine/Assets.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
@@ -147,6 +148,9 @@ TEST_F(LobbyPanelsTest, TheCustomRoomPanelSlidesInAnswersTheGuideAndCreatesOrJoi
     // With no map chosen the room is on map 1002; "High" makes it 1003, "Middle" also ends the
     // guide's map step. Creating ends the create-room step.
     Ok(UiDriver::Click(P + "CreateButton"));
+    Ok(UiDriver::Click(P + "CreateButton"));  // a double click asks once
+    // A second room is asked for only once the server has answered the first.
+    Vantrel::PressGuard::Answered(GCToCS::eMsgToGSToCSFromGC_AskCreateRoom);
     Ok(UiDriver::Click(P + "Mapselect/High"));
     Ok(UiDriver::Type(P + "Password", "pw"));
     Ok(UiDriver::Click(P + "CreateButton"));
@@ -204,6 +208,7 @@ TEST_F(LobbyPanelsTest, TheCustomRoomPanelSlidesInAnswersTheGuideAndCreatesOrJoi
     EXPECT_EQ(EventCenter::ListenerCount(EGameEvent::eGameEvent_UIGuideSelectPrimaryBtnStart), 0u);
     panel->SetActive(true);
     StepFor(1.6);
+    Vantrel::PressGuard::Answered(GCToCS::eMsgToGSToCSFromGC_AskAddRoom);
     Ok(UiDriver::Click(P + "CreateButton"));
     EXPECT_EQ(Sent("GCToCS.AskAddRoom").size(), 2u);
     // A room number that is not a number sends nothing.

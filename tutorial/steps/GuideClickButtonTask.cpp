@@ -7,6 +7,7 @@
 #include "core/AppShell.h"
 #include "core/Debugger.h"
 #include "core/EventCenter.h"
+#include "core/PressGuard.h"
 #include "tutorial/steps/GuideSubscription.h"
 #include "core/LoadUiResource.h"
 #include "engine/Runtime.h"
@@ -170,6 +171,8 @@ void GuideToAdGuideTask::EnterTask() {
 
 void GuideToAdGuideTask::OnGo(int, bool) {
     if (isFinish) return;
+    // A tutorial battle asked for a moment ago still waits: the step goes on only with a request.
+    if (!PressGuard::IsOpen(GCToCS::eMsgToGSToCSFromGC_AskGuideBattle)) return;
     if (AppShell* app = AppShell::Current()) app->IsQuickBattle = true;
     Ctrl::BattleCtrl::Instance().AskCreateGuideBattle(1001, GCToCS::AskCSCreateGuideBattle::second);
     FinishTask();
