@@ -17,6 +17,7 @@
 #include "battle/Iselfplayer.h"
 #include "core/EventCenter.h"
 #include "core/PressGuard.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/UiDriver.h"
 #include "hud/UIShop.h"
 #include "lobby/matching/TeamMatchCtrl.h"

@@ -10,6 +10,7 @@
 
 #include "LobbyFixture.h"
 #include "core/EventCenter.h"
+#include "core/PressGuard.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/ui/Toggle.h"
@@ -76,6 +77,7 @@ TEST_F(LobbyBoundariesTest, ARuneIsBoughtWithExactlyItsTotalInEitherCurrencyAndN
         auto& user = GameUserModel::Instance();
         user.mGameUserGold = c.gold;
         user.mGameUserDmd = c.diamonds;
+        Vantrel::PressGuard::Reset();  // each case is a press of its own, nothing waits for an answer
         shown.clear();
         ASSERT_NO_FATAL_FAILURE(OpenRuneDialog(c.rune, 3, c.toggle));
         EXPECT_EQ(Text(kBuy + "TotalLabel"), c.total);
@@ -122,6 +124,7 @@ TEST_F(LobbyBoundariesTest, AHeroIsBoughtWithExactlyItsPriceInEitherCurrencyAndN
         auto& user = GameUserModel::Instance();
         user.mGameUserGold = c.gold;
         user.mGameUserDmd = c.diamonds;
+        Vantrel::PressGuard::Reset();  // each case is a press of its own, nothing waits for an answer
         shown.clear();
         Vantrel::Ctrl::MarketHeroListCtrl::Instance().SetSelectGoods(c.goods);
         Vantrel::Ctrl::MarketHeroListCtrl::Instance().SetRootGoods(c.goods);
@@ -162,6 +165,7 @@ TEST_F(LobbyBoundariesTest, ALockedRoomOfTheListAsksForAPasswordBeforeAnythingIs
     std::size_t asked = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("room \"") + c.room + "\" password \"" + c.password + "\"");
+        Vantrel::PressGuard::Reset();  // each case is a press of its own, nothing waits for an answer
         shown.clear();
         rooms.AskAddRoom(c.room, c.password);
         const std::vector<std::string> sent = Sent("GCToCS.AskAddRoom");
