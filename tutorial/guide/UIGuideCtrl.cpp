@@ -49,6 +49,9 @@ void UIGuideCtrl::AddUiGuideEventBtn(engine::GameObject* obj) {
     auto& list = Model::UIGuideModel::Instance().UiGuideButtonGameObjectList;
     for (const auto& known : list)
         if (known.get() == obj) return;
+    // Buttons of layouts destroyed since (every battle builds its HUD anew) are passed over
+    // by every look-up: they go, so that the registry holds the buttons that exist.
+    std::erase_if(list, [](const engine::Ref<engine::GameObject>& known) { return !known; });
     list.emplace_back(obj);
     EventCenter::Broadcast<engine::GameObject*>(EGameEvent::eGameEvent_UIGuideEvent, obj);
 }

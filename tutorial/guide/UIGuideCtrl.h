@@ -48,7 +48,8 @@ public:
     bool mIsGuideComp = false;
     std::vector<std::uint32_t> mGuideFinishList;  // finished module ids, as last reported
     // The buttons a guide step may raise above its mask, in the order windows registered
-    // them; an entry whose object was destroyed stays and is passed over.
+    // them; an entry whose object was destroyed is passed over, and goes at the next
+    // registration.
     std::vector<engine::Ref<engine::GameObject>> UiGuideButtonGameObjectList;
 
 private:
