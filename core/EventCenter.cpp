@@ -19,31 +19,68 @@ std::size_t EventCenter::ListenerCount(EGameEvent eventType) {
     return it == table.end() || !it->second.known ? 0 : it->second.live;
 }
 
+std::uint32_t EventCenter::Listeners::HashOf(const Entry& e) {
+    std::uint64_t h = reinterpret_cast<std::uintptr_t>(e.target) ^ (e.MethodType().hash_code() * 0x9E3779B97F4A7C15ull);
+    h ^= h >> 29;
+    h *= 0xBF58476D1CE4E5B9ull;
+    h ^= h >> 32;
+    return static_cast<std::uint32_t>(h);
+}
+
 void EventCenter::Listeners::Append(std::shared_ptr<const Entry> e) {
     // A full list closes its holes rather than grow, when they are a quarter of it or more.
     if (broadcasting == 0 && holes > 0 && slots.size() == slots.capacity() && holes * 4 >= slots.size()) Close();
-    const Key key = KeyOf(*e);
+    const std::uint32_t hash = HashOf(*e);
     slots.push_back({std::move(e), 0});
     ++live;
     if (indexed)
-        index[key].push_back(static_cast<std::uint32_t>(slots.size() - 1));
+        IndexAdd(hash, slots.size() - 1);
     else if (slots.size() >= kIndexFrom)
         Rebuild();
 }
 
+void EventCenter::Listeners::IndexAdd(std::uint32_t hash, std::size_t pos) {
+    if ((indexUsed + 1) * 2 > index.size()) {
+        Rebuild();  // the table doubles; `pos` is subscribed already, so it is in it now
+        return;
+    }
+    const std::size_t mask = index.size() - 1;
+    std::size_t i = hash & mask;
+    while (index[i].slot != 0) i = (i + 1) & mask;
+    index[i] = {static_cast<std::uint32_t>(pos + 1), hash};
+    ++indexUsed;
+}
+
+void EventCenter::Listeners::IndexErase(std::size_t cell) {
+    // Backward-shift deletion: later cells of the run move up into the gap when their home
+    // lies at or before it, so that every probe still ends at the first empty cell.
+    const std::size_t mask = index.size() - 1;
+    std::size_t gap = cell;
+    for (std::size_t i = (gap + 1) & mask; index[i].slot != 0; i = (i + 1) & mask) {
+        const std::size_t home = index[i].hash & mask;
+        if (((i - home) & mask) >= ((i - gap) & mask)) {
+            index[gap] = index[i];
+            gap = i;
+        }
+    }
+    index[gap] = {};
+    --indexUsed;
+}
+
 void EventCenter::Listeners::RemoveLast(const Entry& e) {
     if (indexed) {
-        auto it = index.find(KeyOf(e));
-        if (it == index.end()) return;
-        std::vector<std::uint32_t>& at = it->second;
-        for (std::size_t k = at.size(); k-- > 0;) {
-            const std::size_t pos = at[k];
-            if (!Entry::Same(*slots[pos].entry, e)) continue;
-            at.erase(at.begin() + static_cast<std::ptrdiff_t>(k));
-            if (at.empty()) index.erase(it);
-            Take(pos);
-            return;
+        const std::uint32_t hash = HashOf(e);
+        const std::size_t mask = index.size() - 1;
+        std::size_t found = index.size();
+        for (std::size_t i = hash & mask; index[i].slot != 0; i = (i + 1) & mask) {
+            const Cell& c = index[i];
+            if (c.hash != hash || (found != index.size() && c.slot <= index[found].slot)) continue;
+            if (Entry::Same(*slots[c.slot - 1].entry, e)) found = i;
         }
+        if (found == index.size()) return;
+        const std::size_t pos = index[found].slot - 1;
+        IndexErase(found);
+        Take(pos);
         return;
     }
     for (std::size_t pos = slots.size(); pos-- > 0;) {
@@ -69,10 +106,10 @@ void EventCenter::Listeners::RemoveLastRun(const std::vector<const Entry*>& run)
         for (std::size_t k = 0; k < run.size(); ++k) {
             const std::size_t pos = subscribed[start + k];
             if (indexed) {
-                auto it = index.find(KeyOf(*slots[pos].entry));
-                std::vector<std::uint32_t>& at = it->second;
-                at.erase(std::find(at.begin(), at.end(), static_cast<std::uint32_t>(pos)));
-                if (at.empty()) index.erase(it);
+                const std::size_t mask = index.size() - 1;
+                std::size_t i = HashOf(*slots[pos].entry) & mask;
+                while (index[i].slot != pos + 1) i = (i + 1) & mask;
+                IndexErase(i);
             }
             Take(pos);
         }
@@ -115,11 +152,17 @@ void EventCenter::Listeners::Close() {
 }
 
 void EventCenter::Listeners::Rebuild() {
-    index.clear();
     indexed = slots.size() >= kIndexFrom;
-    if (!indexed) return;
+    indexUsed = 0;
+    if (!indexed) {
+        index.clear();
+        return;
+    }
+    std::size_t size = 64;
+    while (size < live * 2 + 2) size *= 2;
+    index.assign(size, Cell{});
     for (std::size_t pos = 0; pos < slots.size(); ++pos)
-        if (slots[pos].removedAt == 0) index[KeyOf(*slots[pos].entry)].push_back(static_cast<std::uint32_t>(pos));
+        if (slots[pos].removedAt == 0) IndexAdd(HashOf(*slots[pos].entry), pos);
 }
 
 std::string EventCenter::AddMismatchText(EGameEvent id, const std::string& current, const std::string& added) {

@@ -132,15 +132,11 @@ private:
             std::shared_ptr<const Entry> entry;  // null once removed and no longer needed
             std::uint64_t removedAt = 0;         // the bus's step of the removal; 0 while subscribed
         };
-        struct Key {
-            const void* target;
-            std::size_t method;
-            bool operator==(const Key& o) const { return target == o.target && method == o.method; }
-        };
-        struct KeyHash {
-            std::size_t operator()(const Key& k) const {
-                return std::hash<const void*>{}(k.target) ^ (k.method * 0x9E3779B97F4A7C15ull);
-            }
+        // The index: an open-addressing table of the subscribed slots by a hash of their
+        // target and method (linear probing, at most half full).
+        struct Cell {
+            std::uint32_t slot = 0;  // the slot's place plus one; 0 for an empty cell
+            std::uint32_t hash = 0;
         };
 
         bool known = false;  // in the table: it has, or had and holds an empty entry
@@ -152,7 +148,8 @@ private:
         std::size_t held = 0;  // holes whose entry a running broadcast may still call
         int broadcasting = 0;  // broadcasts of this id running now
         bool indexed = false;
-        std::unordered_map<Key, std::vector<std::uint32_t>, KeyHash> index;  // live slots by key, in order
+        std::vector<Cell> index;
+        std::size_t indexUsed = 0;
 
         bool Holds(const std::type_info& t) const { return type != nullptr && *type == t; }
         void Append(std::shared_ptr<const Entry> e);
@@ -165,7 +162,9 @@ private:
         void Tidy();
 
     private:
-        static Key KeyOf(const Entry& e) { return {e.target, e.MethodType().hash_code()}; }
+        static std::uint32_t HashOf(const Entry& e);
+        void IndexAdd(std::uint32_t hash, std::size_t pos);
+        void IndexErase(std::size_t cell);
         void Take(std::size_t pos);
         // Closes the holes (no broadcast of the id may run) and indexes the list again.
         void Close();

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -231,6 +232,45 @@ TEST(EventCenterTest, ALongListKeepsItsOrderThroughRemovalsAnywhereAlsoDuringABr
     for (int i = 0; i <= kListeners; ++i) EventCenter::RemoveListener(id, listener(i));
     EXPECT_EQ(EventCenter::ListenerCount(id), 0u);
     EXPECT_THROW(EventCenter::RemoveListener(id, listener(1)), EventCenter::ListenerException);
+}
+
+// Many subscriptions and removals in a random order, duplicates and listeners that are not
+// there included: the bus calls, at every step, what a plain list of the subscriptions
+// (append, take out the last equal one) would.
+TEST(EventCenterTest, ARandomRunOfSubscriptionsMatchesAPlainList) {
+    const E id = E::eGameEvent_UpdateMiniMap;
+    std::vector<std::string> journal;
+    std::vector<Recorder> recs;
+    for (int i = 0; i < 150; ++i) recs.push_back({&journal, std::to_string(i)});
+    std::vector<int> model;  // what the bus should hold, in order
+    std::uint32_t seed = 12345;
+    auto next = [&seed](std::uint32_t n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) % n;
+    };
+    for (int step = 0; step < 3000; ++step) {
+        const int who = static_cast<int>(next(static_cast<std::uint32_t>(recs.size())));
+        const Callback<> cb(&recs[static_cast<std::size_t>(who)], &Recorder::OnNone);
+        if (next(100) < 55) {
+            EventCenter::AddListener(id, cb);
+            model.push_back(who);
+        } else if (!model.empty()) {
+            EventCenter::RemoveListener(id, cb);
+            if (auto it = std::find(model.rbegin(), model.rend(), who); it != model.rend()) model.erase(std::next(it).base());
+        }
+        if (step % 50 != 0 && step != 2999) continue;
+        journal.clear();
+        EventCenter::Broadcast(id);
+        std::vector<std::string> want;
+        for (int m : model) want.push_back(std::to_string(m));
+        ASSERT_EQ(journal, want) << "step " << step;
+        ASSERT_EQ(EventCenter::ListenerCount(id), model.size());
+    }
+    while (!model.empty()) {
+        EventCenter::RemoveListener(id, Callback<>(&recs[static_cast<std::size_t>(model.front())], &Recorder::OnNone));
+        model.erase(std::find(model.rbegin(), model.rend(), model.front()).base() - 1);
+    }
+    EXPECT_EQ(EventCenter::ListenerCount(id), 0u);
 }
 
 TEST(EventCenterTest, RemovalTakesTheLastEqualEntryAndForgetsTheIdWithItsLastListener) {
