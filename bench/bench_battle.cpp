@@ -499,10 +499,11 @@ void BM_UnitsAppear(benchmark::State& state) {
 
     double worst = 0, firstRound = -1;
     for (auto _ : state) {
-        const double shown = timed([&] {
+        auto appearing = [&] {
             for (const std::string& body : appear) dispatch(body, GSToGC::eMsgToGCFromGS_NotifyGameObjectAppear);
             step();
-        });
+        };
+        const double shown = timed([&] { MeasuredFrame(appearing); });
         state.SetIterationTime(shown / 1000);
         if (firstRound < 0) firstRound = shown;
         worst = std::max(worst, shown);
