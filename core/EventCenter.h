@@ -187,7 +187,7 @@ private:
             Listeners& l;
             explicit Running(Listeners& list) : l(list) { ++l.broadcasting; }
             ~Running() {
-                if (--l.broadcasting == 0) l.Tidy();
+                if (--l.broadcasting == 0 && (l.held > 0 || l.holes > l.live)) l.Tidy();
             }
         } running(l);
         for (std::size_t i = 0; i < count; ++i) {
