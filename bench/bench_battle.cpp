@@ -11,7 +11,12 @@
 // notices, which make new effects (and the routines that make them on the next frame).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <map>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +25,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <unistd.h>
 
 #include "GSToGC.pb.h"
 #include "battle/BattleComponents.h"
@@ -35,6 +42,8 @@
 #include "battle/tzLinkRibbon.h"
 #include "config/ConfigReader.h"
 #include "core/EventCenter.h"
+#include "core/GameObjectPool.h"
+#include "core/GameState/GameStateManager.h"
 #include "core/VantrelUI.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -73,6 +82,14 @@ namespace {
 
 using Vantrel::GameEntity::EntityCampType;
 namespace FSM = Vantrel::FSM;
+
+// Every measured frame runs through this one call, so that an instruction count can take the
+// measured frames alone: scripts/bench-instructions counts the instructions inside it and
+// divides by its calls.
+template <class F>
+__attribute__((noinline)) void MeasuredFrame(F& frame) {
+    frame();
+}
 
 // The battle notices dispatched in each measured frame: encoded once, decoded and applied
 // by the protocol controller every frame.
@@ -237,7 +254,7 @@ void BM_BattleFrame(benchmark::State& state) {
     g_allocations = 0;
     for (auto _ : state) {
         g_counting = true;
-        frame();
+        MeasuredFrame(frame);
         g_counting = false;
         ++frames;
     }
@@ -282,82 +299,99 @@ void WriteHudContent(const std::string& dir) {
            "<CameraType>0</CameraType><ShopID>0</ShopID></map></MapLoadCfg>";
 }
 
+// The battle HUD over `count` moving entities: the UI root with its camera, the main camera
+// the plates project through, the plate manager, the pool of critical-hit numbers and the
+// minimap shown and initialised. Without `hud` only the cameras and the entities.
+struct HudScene {
+    CrticalStrikeManager* numbers = nullptr;
+    std::unique_ptr<Vantrel::View::MiniMapWindow> map;
+    std::unique_ptr<Vantrel::GameEntity::PlayerManager> players;
+    std::unique_ptr<Vantrel::GameEntity::NpcManager> npcs;
+    engine::ManualClock* clock = nullptr;
+    double mapSetUpMs = 0;  // the minimap's set-up over the entities already there
+
+    void Open(bool hud) {
+        engine::Log::SetMinLevel(engine::LogLevel::Error);
+        auto c = std::make_unique<engine::ManualClock>();
+        clock = c.get();
+        engine::Time::SetClock(std::move(c));
+        const std::string content = WriteContent();
+        WriteHudContent(content);
+        engine::Resources::SetRoot(content);
+        engine::Settings::SetDirectory("/tmp/vantrel-bench-data");
+        Vantrel::RegisterGameComponents();
+        ConfigReader::ClearAllTablesForTesting();
+        Vantrel::Model::GameUserModel::Instance().GameMapID = 1001;
+        players = std::make_unique<Vantrel::GameEntity::PlayerManager>();
+        npcs = std::make_unique<Vantrel::GameEntity::NpcManager>();
+        engine::GameObject* uiRoot = engine::GameObject::Create("VantrelUI");
+        uiRoot->AddComponent<VantrelUI>();
+        engine::GameObject* uiCam = engine::GameObject::Create("Camera");
+        uiCam->transform()->SetParent(uiRoot->transform(), false);
+        uiCam->AddComponent<engine::ui::UICamera>();
+        engine::GameObject* mainCam = engine::GameObject::Create("Main Camera");
+        mainCam->setTag("MainCamera");
+        mainCam->AddComponent<engine::Camera>();
+        mainCam->transform()->setPosition({50, 90, -20});
+        mainCam->transform()->setEulerAngles({45, 0, 0});
+        if (hud) {
+            engine::GameObject::Create("XueTiaoRoot")->AddComponent<XueTiaoManager>();
+            engine::GameObject* pool = engine::GameObject::Create("Numbers");
+            pool->transform()->SetParent(uiCam->transform(), false);
+            numbers = pool->AddComponent<CrticalStrikeManager>();
+        }
+    }
+    // `count` soldiers running, as BM_BattleFrame's.
+    void Spawn(int count) { SpawnRunning(*npcs, count); }
+    // The minimap shown, then initialised over every entity there is.
+    void ShowMap() {
+        map = std::make_unique<Vantrel::View::MiniMapWindow>();
+        map->Init();
+        map->Show();
+        const auto start = std::chrono::steady_clock::now();
+        EventCenter::Broadcast(EGameEvent::eGameEvent_InitMiniMap);
+        mapSetUpMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+    void Close() {
+        if (map) {
+            map->Hide();
+            map->Realse();
+            map.reset();
+        }
+        Vantrel::GameEntity::EntityManager::AllEntitys.Clear();
+        engine::Runtime::Reset();
+        Vantrel::GameEntity::EntityManager::Instance = nullptr;
+        Vantrel::GameEntity::PlayerManager::Instance = nullptr;
+        Vantrel::GameEntity::NpcManager::Instance = nullptr;
+        players.reset();
+        npcs.reset();
+        Vantrel::Model::GameUserModel::Instance().GameMapID = 0;
+    }
+};
+
 // One battle frame as BM_BattleFrame runs it, with or without the battle HUD open: a life
 // plate over each of the moving entities (placed through the cameras every frame), the
 // minimap's refresh of every moving icon, and 10 critical-hit numbers started each frame
 // into the HUD's pool of five (which keeps five on screen and drops the rest, as a burst of
-// hits in a battle does).
+// hits in a battle does). The counter map_setup_ms is the minimap's set-up over the
+// entities already there (one icon each).
 // Arguments: moving entities, battle notices per frame, whether the HUD is open.
 void BM_BattleFrameHud(benchmark::State& state) {
     const bool hud = state.range(2) != 0;
-    engine::Log::SetMinLevel(engine::LogLevel::Error);
-    auto clock = std::make_unique<engine::ManualClock>();
-    engine::ManualClock* manual = clock.get();
-    engine::Time::SetClock(std::move(clock));
-    const std::string content = WriteContent();
-    WriteHudContent(content);
-    engine::Resources::SetRoot(content);
-    engine::Settings::SetDirectory("/tmp/vantrel-bench-data");
-    Vantrel::RegisterGameComponents();
-    ConfigReader::ClearAllTablesForTesting();
-    Vantrel::Model::GameUserModel::Instance().GameMapID = 1001;
-    auto players = std::make_unique<Vantrel::GameEntity::PlayerManager>();
-    auto npcs = std::make_unique<Vantrel::GameEntity::NpcManager>();
-
-    // The UI root with its camera, and the main camera the plates project through.
-    engine::GameObject* uiRoot = engine::GameObject::Create("VantrelUI");
-    uiRoot->AddComponent<VantrelUI>();
-    engine::GameObject* uiCam = engine::GameObject::Create("Camera");
-    uiCam->transform()->SetParent(uiRoot->transform(), false);
-    uiCam->AddComponent<engine::ui::UICamera>();
-    engine::GameObject* mainCam = engine::GameObject::Create("Main Camera");
-    mainCam->setTag("MainCamera");
-    mainCam->AddComponent<engine::Camera>();
-    mainCam->transform()->setPosition({50, 90, -20});
-    mainCam->transform()->setEulerAngles({45, 0, 0});
-    CrticalStrikeManager* numbers = nullptr;
-    std::unique_ptr<Vantrel::View::MiniMapWindow> map;
-    if (hud) {
-        engine::GameObject::Create("XueTiaoRoot")->AddComponent<XueTiaoManager>();
-        engine::GameObject* pool = engine::GameObject::Create("Numbers");
-        pool->transform()->SetParent(uiCam->transform(), false);
-        numbers = pool->AddComponent<CrticalStrikeManager>();
-    }
-
+    HudScene scene;
+    scene.Open(hud);
     const int count = static_cast<int>(state.range(0));
-    for (int i = 0; i < count; ++i) {
-        const std::uint64_t guid = 1000 + static_cast<std::uint64_t>(i);
-        const engine::Vector3 pos{static_cast<float>(i % 20) * 5, 60, static_cast<float>(i / 20) * 5};
-        const float a = static_cast<float>(i) * 0.37f;
-        const engine::Vector3 dir{std::cos(a), 0, std::sin(a)};
-        auto e = npcs->HandleCreateEntity(guid, i % 2 ? EntityCampType::CampTypeA : EntityCampType::CampTypeB);
-        e->EntityCamp = i % 2 ? EntityCampType::CampTypeA : EntityCampType::CampTypeB;
-        e->ObjTypeID = 20001;
-        npcs->CreateEntityModel(e, guid, dir, pos);
-        e->GameObjGUID = guid;
-        npcs->AddEntity(guid, e);
-        auto* sync = e->GOSSI();
-        sync->sServerBeginPos = sync->sServerSyncPos = pos;
-        sync->sServerDir = sync->sLocalSyncDir = dir;
-        sync->fServerSpeed = 3;
-        sync->fBeginTime = sync->fLastSyncSecond = Vantrel::GameEntity::RealNow();
-        e->EntityFSMChangedata(pos, dir, 3);
-        e->OnFSMStateChange(FSM::EntityRunFSM::Instance());
-    }
-    if (hud) {
-        map = std::make_unique<Vantrel::View::MiniMapWindow>();
-        map->Init();
-        map->Show();
-        EventCenter::Broadcast(EGameEvent::eGameEvent_InitMiniMap);
-    }
+    scene.Spawn(count);
+    if (hud) scene.ShowMap();
     std::vector<std::shared_ptr<Vantrel::GameEntity::Ientity>> targets;
     for (auto [id, e] : Vantrel::GameEntity::EntityManager::AllEntitys) targets.push_back(e);
 
     BattleNoticeFeed feed;
     feed.Prepare(static_cast<int>(state.range(1)), count, false);
+    CrticalStrikeManager* numbers = scene.numbers;
+    engine::ManualClock* manual = scene.clock;
     int hit = 0;
-    // Not inlined, so that a profiler sees the frame as one call.
-    auto frame = [&]() __attribute__((noinline)) {
+    auto frame = [&] {
         manual->Advance(1.0 / 30);
         feed.Dispatch();
         Vantrel::Skill::BuffManager::Instance().Update();
@@ -365,6 +399,7 @@ void BM_BattleFrameHud(benchmark::State& state) {
         SceneSoundManager::Instance().Update();
         if (hud) {
             EventCenter::Broadcast(EGameEvent::eGameEvent_UpdateMiniMap);
+            scene.map->Update(1.0f / 30);  // as the window manager updates a visible window
             for (int n = 0; n < 10; ++n, ++hit)
                 numbers->CreateCrticalStrike(-(100 + hit % 900), targets[static_cast<std::size_t>(hit) % targets.size()]);
         }
@@ -377,32 +412,114 @@ void BM_BattleFrameHud(benchmark::State& state) {
     g_allocations = 0;
     for (auto _ : state) {
         g_counting = true;
-        frame();
+        MeasuredFrame(frame);
         g_counting = false;
         ++frames;
     }
     state.counters["allocs_per_frame"] = frames ? static_cast<double>(g_allocations.load()) / static_cast<double>(frames) : 0;
     if (hud) {
         state.counters["numbers_showing"] = numbers->showing();
-        state.counters["icons"] = static_cast<double>(map->mMapElementDic.Count());
-        map->Hide();
-        map->Realse();
+        state.counters["icons"] = static_cast<double>(scene.map->mMapElementDic.Count());
+        state.counters["map_setup_ms"] = scene.mapSetUpMs;
     }
     targets.clear();
-    Vantrel::GameEntity::EntityManager::AllEntitys.Clear();
-    engine::Runtime::Reset();
-    Vantrel::GameEntity::EntityManager::Instance = nullptr;
-    Vantrel::GameEntity::PlayerManager::Instance = nullptr;
-    Vantrel::GameEntity::NpcManager::Instance = nullptr;
-    Vantrel::Model::GameUserModel::Instance().GameMapID = 0;
+    scene.Close();
 }
 BENCHMARK(BM_BattleFrameHud)
+    ->Args({50, 0, 0})
+    ->Args({50, 0, 1})
     ->Args({200, 0, 0})
     ->Args({200, 0, 1})
+    ->Args({800, 0, 0})
+    ->Args({800, 0, 1})
+    ->Args({3200, 0, 0})
+    ->Args({3200, 0, 1})
     ->Args({200, 500, 0})
     ->Args({200, 500, 1})
     ->ArgNames({"entities", "notices", "hud"})
     ->Unit(benchmark::kMicrosecond);
+
+// Many units appearing at once with the battle HUD open, as the server's appear notices
+// bring them: each iteration is one frame in which `count` soldiers appear (notices of 100
+// units each), each with its model, its life plate and its minimap icon, and the frames
+// after it until they all disappear again (models, plates and icons go back to the pool,
+// so every round after the first takes them from there). The iteration time is the frame
+// in which they appear; worst_frame_ms is the longest frame of the round (the appearance,
+// the two frames after it, or the disappearance); first_round_ms the appearance frame of
+// the first round, which instantiates everything.
+void BM_UnitsAppear(benchmark::State& state) {
+    HudScene scene;
+    scene.Open(true);
+    Vantrel::GameState::GameStateManager& machine = Vantrel::GameState::GameStateManager::Instance();
+    Vantrel::GameState::IGameState* before = machine.currentState;
+    machine.currentState = machine.getState(Vantrel::GameState::GameStateType::GS_Play);
+    scene.ShowMap();  // no units yet: the map turns and waits for them
+    CGLCtrl_GameLogic& ctrl = CGLCtrl_GameLogic::Instance();
+
+    const int count = static_cast<int>(state.range(0));
+    std::vector<std::string> appear;
+    GSToGC::DisappearInfo gone;
+    for (int first = 0; first < count; first += 100) {
+        GSToGC::GOAppear msg;
+        for (int i = first; i < std::min(count, first + 100); ++i) {
+            auto* info = msg.add_info();
+            info->set_objguid(100000 + static_cast<std::uint64_t>(i));
+            info->set_camp(i % 2 ? 1 : 2);
+            info->mutable_pos()->set_x((i % 60) * 300);
+            info->mutable_pos()->set_z((i / 60) * 300);
+            info->mutable_dir()->set_angle(i * 3700 % 62832);
+            info->set_hp(450);
+            info->set_obj_type(GSToGC::ObjType_NPC);
+            info->set_obj_type_id(20001);
+            gone.add_guid(100000 + static_cast<std::uint64_t>(i));
+        }
+        appear.push_back(Vantrel::Network::NetCodec::Encode(msg));
+    }
+    const std::string disappear = Vantrel::Network::NetCodec::Encode(gone);
+    auto dispatch = [&ctrl](const std::string& body, std::int32_t id) {
+        ctrl.HandleNetMsg({reinterpret_cast<const std::uint8_t*>(body.data()), body.size()}, id);
+    };
+    auto step = [&] {
+        scene.clock->Advance(1.0 / 30);
+        scene.map->Update(1.0f / 30);  // as the window manager updates a visible window
+        Vantrel::Skill::BuffManager::Instance().Update();
+        Vantrel::Effect::EffectManager::Instance().UpdateSelf();
+        SceneSoundManager::Instance().Update();
+        engine::Runtime::Get().Step();
+        Vantrel::Effect::EffectManager::Instance().HandleDelete();
+        Vantrel::GameObjectPool::Instance().OnUpdate();
+    };
+    using Ms = std::chrono::duration<double, std::milli>;
+    auto timed = [](auto&& fn) {
+        const auto start = std::chrono::steady_clock::now();
+        fn();
+        return Ms(std::chrono::steady_clock::now() - start).count();
+    };
+    for (int i = 0; i < 5; ++i) step();
+
+    double worst = 0, firstRound = -1;
+    for (auto _ : state) {
+        auto appearing = [&] {
+            for (const std::string& body : appear) dispatch(body, GSToGC::eMsgToGCFromGS_NotifyGameObjectAppear);
+            step();
+        };
+        const double shown = timed([&] { MeasuredFrame(appearing); });
+        state.SetIterationTime(shown / 1000);
+        if (firstRound < 0) firstRound = shown;
+        worst = std::max(worst, shown);
+        for (int i = 0; i < 2; ++i) worst = std::max(worst, timed(step));
+        worst = std::max(worst, timed([&] {
+                             dispatch(disappear, GSToGC::eMsgToGCFromGS_NotifyGameObjectDisappear);
+                             step();
+                         }));
+    }
+    state.counters["worst_frame_ms"] = worst;
+    state.counters["first_round_ms"] = firstRound;
+    state.counters["icons_left"] = static_cast<double>(scene.map->mMapElementDic.Count());
+    machine.currentState = before;
+    scene.Close();
+}
+BENCHMARK(BM_UnitsAppear)->Arg(3000)->ArgName("units")->Iterations(4)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -484,7 +601,7 @@ void BM_BattleViewFrame(benchmark::State& state) {
     g_allocations = 0;
     for (auto _ : state) {
         g_counting = true;
-        frame();
+        MeasuredFrame(frame);
         g_counting = false;
         ++frames;
     }
@@ -498,3 +615,56 @@ void BM_BattleViewFrame(benchmark::State& state) {
 BENCHMARK(BM_BattleViewFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+// The benchmarks' figures as usual, then the growth of each frame with the number of
+// entities: its time at 50, 200, 800 and 3,200 entities against its time at 200.
+namespace {
+
+class GrowthReporter : public benchmark::ConsoleReporter {
+public:
+    // Colours only on a terminal.
+    GrowthReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular) {}
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
+            const std::string name = run.benchmark_name();
+            const auto at = name.find("entities:");
+            if (at == std::string::npos) continue;
+            const auto end = name.find('/', at);
+            const int entities = std::atoi(name.c_str() + at + 9);
+            const std::string family = name.substr(0, at) + "entities:*" + (end == std::string::npos ? "" : name.substr(end));
+            times_[family][entities] = run.GetAdjustedRealTime();
+            unit_ = benchmark::GetTimeUnitString(run.time_unit);
+        }
+    }
+    void PrintGrowth() const {
+        bool header = false;
+        for (const auto& [family, byCount] : times_) {
+            const auto base = byCount.find(200);
+            if (byCount.size() < 2 || base == byCount.end() || base->second <= 0) continue;
+            if (!header) std::printf("\nGrowth with the number of entities (time against the time at 200):\n");
+            header = true;
+            std::printf("%s\n", family.c_str());
+            for (const auto& [n, t] : byCount)
+                std::printf("  %5d entities  %10.1f %s  x%6.2f  (%.2f %s per entity)\n", n, t, unit_.c_str(), t / base->second,
+                            t / n, unit_.c_str());
+        }
+    }
+
+private:
+    std::map<std::string, std::map<int, double>> times_;
+    std::string unit_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    GrowthReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintGrowth();
+    benchmark::Shutdown();
+    return 0;
+}

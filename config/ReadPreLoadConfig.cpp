@@ -80,7 +80,10 @@ void ReadPreLoadConfig::WarmEffect(const std::string& path) {
 }
 
 void ReadPreLoadConfig::PreLoad() {
-    allFiles.insert(allFiles.end(), sceneFile.begin(), sceneFile.end());
+    // The work list is this load's scene list. Warming it again for every earlier load (the
+    // list grew by one copy per scene load until the login scene) only took and gave back
+    // the same instances again, and kept as many faded trail effects as there had been loads.
+    allFiles.assign(sceneFile.begin(), sceneFile.end());
     for (const std::string& path : allFiles) WarmEffect(path);
 
     if (!mPool.GetGO || !mPool.ReleaseUITip) return;

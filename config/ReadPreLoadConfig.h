@@ -36,7 +36,7 @@ public:
 
     // Reads "Config/PreLoad". A missing file is not logged; the lists stay empty.
     void Init();
-    // Warms the scene effects (appended to the work list first) and the UI tips.
+    // Warms the scene effects (the work list becomes the scene list) and the UI tips.
     void PreLoad();
     // Warms the effects of one hero type; an unlisted type is logged.
     void AddPreLoadRoleEffect(std::int32_t heroId);

@@ -111,6 +111,16 @@ void AudioManager::PlayHeroLinesAudio(std::uint64_t sGUID, const Clip& adClip) {
     s->Play();
 }
 
+void AudioManager::ReleaseHeroLinesAudio() {
+    for (std::uint64_t id : HeroLinesAudioDict.Keys()) {
+        Source* slot = HeroLinesAudioDict.Find(id);
+        engine::AudioSource* s = slot ? slot->get() : nullptr;
+        if (s && s->isPlaying()) continue;
+        if (s) engine::Destroy(s);
+        HeroLinesAudioDict.Remove(id);
+    }
+}
+
 void AudioManager::PlayGameKillAudio(const Clip& adClip) { GameKillClipList.push_back(adClip); }
 
 void AudioManager::GetMoneyAudio() {

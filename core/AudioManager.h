@@ -49,6 +49,10 @@ public:
     engine::AudioSource* PlayLongVoiceAudio(const Clip& adClip);
     // A voice line on entity sGUID's own source, unless that source is still playing.
     void PlayHeroLinesAudio(std::uint64_t sGUID, const Clip& adClip);
+    // Lets go of the voice-line sources whose line is over. Ids belong to one battle: the
+    // loading of the next scene calls this, so that the sources stay as many as the units
+    // that spoke in the current battle (one still speaking keeps its source to the end).
+    void ReleaseHeroLinesAudio();
     // Queues a kill announcement.
     void PlayGameKillAudio(const Clip& adClip);
     // The gold-gain chime, unless it is still playing.

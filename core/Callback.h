@@ -44,10 +44,29 @@
 namespace Vantrel::detail {
 // The type's name without namespace or enclosing-class qualifiers.
 std::string ShortTypeName(const std::type_info& type);
+
+// What every entry of a delegate has, whatever its argument types: its identity. Stores that
+// keep entries of several delegate types side by side (the event bus) hold them as this.
+struct CallbackEntry {
+    explicit CallbackEntry(const void* t) : target(t) {}
+    virtual ~CallbackEntry() = default;
+    // Type of the method or callable; entries can only be equal when these match.
+    virtual const std::type_info& MethodType() const = 0;
+    // Called only when MethodType() and the targets match.
+    virtual bool SameMethod(const CallbackEntry& other) const = 0;
+    // The same target and method (or the very same entry).
+    static bool Same(const CallbackEntry& a, const CallbackEntry& b) {
+        if (&a == &b) return true;
+        if (a.target != b.target || a.MethodType() != b.MethodType()) return false;
+        return a.SameMethod(b);
+    }
+    const void* target;  // the bound object (most-derived address), the owner, or null
+};
 }  // namespace Vantrel::detail
 
 template <typename... Args>
 class Callback;
+class EventCenter;
 
 template <typename T, typename = void>
 struct CallbackArgName {
@@ -95,22 +114,16 @@ template <typename... Args>
 class Callback {
     static_assert(sizeof...(Args) <= 4, "a Callback takes at most four arguments");
 
-    struct Entry {
-        explicit Entry(const void* t) : target(t) {}
-        virtual ~Entry() = default;
+    struct Entry : Vantrel::detail::CallbackEntry {
+        explicit Entry(const void* t) : CallbackEntry(t) {}
         virtual void Invoke(const Args&... args) const = 0;
-        // Type of the method or callable; entries can only be equal when these match.
-        virtual const std::type_info& MethodType() const = 0;
-        // Called only when MethodType() and the targets match.
-        virtual bool SameMethod(const Entry& other) const = 0;
-        const void* target;  // the bound object (most-derived address), the owner, or null
     };
 
     template <typename M>
     struct MethodEntry : Entry {
         MethodEntry(const void* t, M m) : Entry(t), method(m) {}
         const std::type_info& MethodType() const override { return typeid(M); }
-        bool SameMethod(const Entry& other) const override {
+        bool SameMethod(const Vantrel::detail::CallbackEntry& other) const override {
             return static_cast<const MethodEntry&>(other).method == method;
         }
         M method;
@@ -128,7 +141,7 @@ class Callback {
         CallableEntry(const void* t, F f) : Entry(t), fn(std::move(f)) {}
         void Invoke(const Args&... args) const override { std::invoke(fn, args...); }
         const std::type_info& MethodType() const override { return typeid(F); }
-        bool SameMethod(const Entry& other) const override {
+        bool SameMethod(const Vantrel::detail::CallbackEntry& other) const override {
             if constexpr (std::is_pointer_v<F>) {
                 return static_cast<const CallableEntry&>(other).fn == fn;
             } else {
@@ -149,11 +162,7 @@ class Callback {
         else return static_cast<const void*>(o);
     }
 
-    static bool Same(const Entry& a, const Entry& b) {
-        if (&a == &b) return true;
-        if (a.target != b.target || a.MethodType() != b.MethodType()) return false;
-        return a.SameMethod(b);
-    }
+    static bool Same(const Entry& a, const Entry& b) { return Vantrel::detail::CallbackEntry::Same(a, b); }
 
     explicit Callback(std::shared_ptr<const List> list) : list_(std::move(list)) {}
     static Callback One(std::shared_ptr<const Entry> e) {
@@ -168,6 +177,7 @@ class Callback {
                                       std::is_invocable_v<std::decay_t<F>&, const Args&...>;
 
     friend class AnyCallback;
+    friend class ::EventCenter;
 
 public:
     Callback() = default;

@@ -54,6 +54,7 @@ public:
         bool operator!=(const Iter& o) const { return i_ != o.i_; }
         const K& key() const { return (*v_)[i_].key; }
         auto& value() const { return (*v_)[i_].value; }
+        std::size_t index() const { return i_; }
 
     private:
         void SkipForward() {
@@ -65,9 +66,19 @@ public:
     using iterator = Iter<false>;
     using const_iterator = Iter<true>;
 
-    iterator begin() { return iterator(&entries_, 0); }
+    // The walk starts at the first entry in use: one that takes entries from the front (the
+    // pool handing out its oldest instance) does not walk again over the slots it freed.
+    iterator begin() {
+        iterator it(&entries_, firstUsed_);
+        firstUsed_ = it.index();
+        return it;
+    }
     iterator end() { return iterator(&entries_, entries_.size()); }
-    const_iterator begin() const { return const_iterator(&entries_, 0); }
+    const_iterator begin() const {
+        const_iterator it(&entries_, firstUsed_);
+        firstUsed_ = it.index();
+        return it;
+    }
     const_iterator end() const { return const_iterator(&entries_, entries_.size()); }
 
     std::size_t Count() const { return count_; }
@@ -148,6 +159,7 @@ public:
         std::fill(buckets_.begin(), buckets_.end(), -1);
         count_ = 0;
         freeList_ = -1;
+        firstUsed_ = 0;
     }
     std::vector<K> Keys() const {
         std::vector<K> out;
@@ -213,6 +225,7 @@ private:
             slot = entries_.size();
             entries_.emplace_back();
         }
+        if (slot < firstUsed_) firstUsed_ = slot;
         Entry& e = entries_[slot];
         e.key = key;
         e.value = std::move(value);
@@ -231,6 +244,8 @@ private:
     unsigned shift_ = 64;
     std::size_t count_ = 0;
     int freeList_ = -1;
+    // No entry before this one is in use (it may itself be free).
+    mutable std::size_t firstUsed_ = 0;
 };
 
 }  // namespace Vantrel

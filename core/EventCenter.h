@@ -14,12 +14,16 @@
 // literals and string views count as strings); explicit types are converted to first. Either way the
 // listeners must be exactly Callback<those types>.
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "core/CEvent.h"
 #include "core/Callback.h"
@@ -40,10 +44,14 @@ public:
     // ListenerException when the id's listeners have another delegate type.
     template <typename... A>
     static void AddListener(EGameEvent eventType, const Callback<A...>& handler) {
-        AnyCallback& entry = mEventTable()[eventType];
-        if (!entry.IsEmpty() && !entry.Holds<Callback<A...>>())
-            throw ListenerException(AddMismatchText(eventType, entry.TypeName(), Callback<A...>::TypeName()));
-        entry = AnyCallback(entry.Get<Callback<A...>>() + handler);
+        Listeners& l = mEventTable()[eventType];
+        l.known = true;
+        if (l.live > 0 && !l.Holds(typeid(Callback<A...>)))
+            throw ListenerException(AddMismatchText(eventType, l.typeName(), Callback<A...>::TypeName()));
+        if (!handler.list_) return;
+        l.type = &typeid(Callback<A...>);
+        l.typeName = &Callback<A...>::TypeName;
+        for (const auto& e : *handler.list_) l.Append(e);
     }
 
     // Unsubscribes the last entry equal to the handler (one not subscribed changes nothing);
@@ -53,13 +61,21 @@ public:
     static void RemoveListener(EGameEvent eventType, const Callback<A...>& handler) {
         auto& table = mEventTable();
         auto it = table.find(eventType);
-        if (it == table.end()) throw ListenerException(RemoveUnknownText(eventType));
-        if (it->second.IsEmpty()) throw ListenerException(RemoveNullText(eventType));
-        if (!it->second.Holds<Callback<A...>>())
-            throw ListenerException(RemoveMismatchText(eventType, it->second.TypeName(), Callback<A...>::TypeName()));
-        Callback<A...> rest = it->second.Get<Callback<A...>>() - handler;
-        if (rest.IsEmpty()) table.erase(it);
-        else it->second = AnyCallback(rest);
+        if (it == table.end() || !it->second.known) throw ListenerException(RemoveUnknownText(eventType));
+        Listeners& l = it->second;
+        if (l.live == 0) throw ListenerException(RemoveNullText(eventType));
+        if (!l.Holds(typeid(Callback<A...>)))
+            throw ListenerException(RemoveMismatchText(eventType, l.typeName(), Callback<A...>::TypeName()));
+        if (!handler.list_) return;
+        const auto& entries = *handler.list_;
+        if (entries.size() == 1) {
+            l.RemoveLast(*entries.front());
+        } else {
+            std::vector<const Vantrel::detail::CallbackEntry*> run;
+            run.reserve(entries.size());
+            for (const auto& e : entries) run.push_back(e.get());
+            l.RemoveLastRun(run);
+        }
     }
 
     // Calls the id's listeners with the arguments; an id nobody listens to is ignored.
@@ -103,20 +119,92 @@ private:
         }
     }
 
+    // The listeners of one id, in call order. Subscribing appends; unsubscribing leaves a
+    // hole where the entry was, so that a broadcast running meanwhile still calls the
+    // entries that were there when it started (a removed one whose turn has not come, as a
+    // copy of the list taken at the start would) and never those added since. Holes are
+    // closed once no broadcast of the id runs and they outnumber the listeners, so both
+    // cost a constant amount on average, however many listeners there are; a long list is
+    // indexed by target and method, so that taking out any of its entries is as cheap.
+    struct Listeners {
+        using Entry = Vantrel::detail::CallbackEntry;
+        struct Slot {
+            std::shared_ptr<const Entry> entry;  // null once removed and no longer needed
+            std::uint64_t removedAt = 0;         // the bus's step of the removal; 0 while subscribed
+        };
+        // The index: an open-addressing table of the subscribed slots by a hash of their
+        // target and method (linear probing, at most half full).
+        struct Cell {
+            std::uint32_t slot = 0;  // the slot's place plus one; 0 for an empty cell
+            std::uint32_t hash = 0;
+        };
+
+        bool known = false;  // in the table: it has, or had and holds an empty entry
+        const std::type_info* type = nullptr;
+        std::string (*typeName)() = nullptr;
+        std::vector<Slot> slots;
+        std::size_t live = 0;
+        std::size_t holes = 0;
+        std::size_t held = 0;  // holes whose entry a running broadcast may still call
+        int broadcasting = 0;  // broadcasts of this id running now
+        bool indexed = false;
+        std::vector<Cell> index;
+        std::size_t indexUsed = 0;
+
+        bool Holds(const std::type_info& t) const { return type != nullptr && *type == t; }
+        void Append(std::shared_ptr<const Entry> e);
+        // Removes the last subscribed entry equal to `e`; none is no error.
+        void RemoveLast(const Entry& e);
+        // Removes the last run of subscribed entries equal to `run`, entry by entry.
+        void RemoveLastRun(const std::vector<const Entry*>& run);
+        // After the last running broadcast of the id: drops what removed entries held and
+        // closes the holes when they have become many.
+        void Tidy();
+
+    private:
+        static std::uint32_t HashOf(const Entry& e);
+        void IndexAdd(std::uint32_t hash, std::size_t pos);
+        void IndexErase(std::size_t cell);
+        void Take(std::size_t pos);
+        // Closes the holes (no broadcast of the id may run) and indexes the list again.
+        void Close();
+        void Rebuild();
+    };
+
     template <typename... A>
     static void Dispatch(EGameEvent eventType, const A&... args) {
         auto& table = mEventTable();
         auto it = table.find(eventType);
-        if (it == table.end()) return;
-        if (!it->second.Holds<Callback<A...>>()) throw BroadcastException(BroadcastMismatchText(eventType));
-        // A copy of the list as it is now: listeners may subscribe or unsubscribe meanwhile.
-        const Callback<A...> listeners = it->second.Get<Callback<A...>>();
-        listeners(args...);
+        if (it == table.end() || !it->second.known) return;
+        // The table never drops an id's record, so this reference outlives the listeners.
+        Listeners& l = it->second;
+        if (!l.Holds(typeid(Callback<A...>))) throw BroadcastException(BroadcastMismatchText(eventType));
+        using Entry = typename Callback<A...>::Entry;
+        const std::uint64_t start = ++mStep;
+        // Entries added from here on lie beyond `count`: this broadcast does not call them.
+        const std::size_t count = l.slots.size();
+        struct Running {
+            Listeners& l;
+            explicit Running(Listeners& list) : l(list) { ++l.broadcasting; }
+            ~Running() {
+                if (--l.broadcasting == 0 && (l.held > 0 || l.holes > l.live)) l.Tidy();
+            }
+        } running(l);
+        for (std::size_t i = 0; i < count; ++i) {
+            const Listeners::Slot& s = l.slots[i];
+            if (s.removedAt != 0 && s.removedAt < start) continue;  // gone before this broadcast began
+            // Held while the broadcast runs, even when the listener takes itself out.
+            const auto* e = static_cast<const Entry*>(s.entry.get());
+            e->Invoke(args...);
+        }
     }
 
-    // For every id that has, or had, a listener: the combined delegate of its listeners
-    // (possibly none). Created empty on first use; never destroyed.
-    static std::unordered_map<EGameEvent, AnyCallback>& mEventTable();
+    // For every id that has, or had, a listener: its listeners (possibly none). Created
+    // empty on first use; never destroyed, and no id's record is ever dropped.
+    static std::unordered_map<EGameEvent, Listeners>& mEventTable();
+    // Counts subscriptions, removals and broadcasts, so that a broadcast knows which
+    // removals came after its start.
+    static inline std::uint64_t mStep = 0;
 
     static std::string AddMismatchText(EGameEvent id, const std::string& current, const std::string& added);
     static std::string RemoveUnknownText(EGameEvent id);

@@ -220,6 +220,7 @@ void ResourcesManager::Update() {
 
 engine::Routine ResourcesManager::_loadLevel(Request request) {
     std::string sceneName;
+    std::shared_ptr<engine::AssetBundle> loadingBundle;
     if (!UsedAssetBundle) {
         sceneName = ResourceCommon::getResourceName(request.mFileName);
     } else {
@@ -229,11 +230,10 @@ engine::Routine ResourcesManager::_loadLevel(Request request) {
         if (auto bytes = ResourceCommon::getAssetBundleFileBytes(request.mFileName, size))
             bundle = engine::AssetBundle::LoadFromMemory(std::move(*bytes),
                                                          ResourceCommon::BundleFilePath(request.mFileName));
-        if (bundle)
-            mSceneBundles.push_back(std::move(bundle));
-        else
+        if (!bundle)
             DebugEx::LogError("create scene assetbundle " + request.mFileName + "in _LoadImmediate failed",
                               ResourceCommon::DEBUGTYPENAME);
+        loadingBundle = std::move(bundle);
         sceneName = ResourceCommon::getResourceName(request.mFileName);
         if (auto dot = sceneName.find_last_of('.'); dot != std::string::npos) sceneName.erase(dot);
     }
@@ -242,6 +242,8 @@ engine::Routine ResourcesManager::_loadLevel(Request request) {
     // A named awaiter: GCC 12 destroys temporaries of a co_await expression twice.
     engine::WaitUntil loaded([op] { return op->isDone(); });
     co_await loaded;
+    // The scene before is gone: so is what its bundle held.
+    if (UsedAssetBundle) mSceneBundle = std::move(loadingBundle);
     handleResponse();
     request.mResourceAsyncOperation->asyncOperation.reset();
     request.mResourceAsyncOperation->mComplete = true;

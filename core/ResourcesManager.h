@@ -137,8 +137,9 @@ private:
     std::deque<Request> mAllRequests;
     std::unique_ptr<AssetInfoManager> mAssetInfoManager;
     std::unordered_map<std::string, std::shared_ptr<ResourceUnit>> mLoadedResourceUnit;
-    // Scene bundles stay loaded (uncached) for the rest of the run.
-    std::vector<std::shared_ptr<engine::AssetBundle>> mSceneBundles;
+    // The bundle of the scene loaded last (uncached). A scene's bundle goes once the next
+    // scene has loaded in its place, so that a run keeps one, however many loads it makes.
+    std::shared_ptr<engine::AssetBundle> mSceneBundle;
 };
 
 // Writes its values into the engine's global render settings when it starts.

@@ -58,10 +58,14 @@ void Animation::RemoveClip(std::string_view name) {
     if (!s) return;
     StopState(*s);
     s->removed_ = true;
+    anyRemoved_ = true;
     if (!advancing_) Compact();
 }
 
 void Animation::Compact() {
+    if (!anyRemoved_) return;
+    anyRemoved_ = false;
+    lastFound_ = nullptr;
     states_.erase(std::remove_if(states_.begin(), states_.end(), [](const auto& s) { return s->removed_; }),
                   states_.end());
 }
@@ -71,9 +75,12 @@ int Animation::GetClipCount() const {
 }
 
 AnimationState* Animation::GetState(std::string_view name) const {
-    // A model has a handful of clips: a scan of short names beats hashing them.
+    // The state asked for last is mostly the one asked for again (a unit walking plays
+    // "walk" every frame); otherwise a model has a handful of clips, and a scan of short
+    // names beats hashing them.
+    if (lastFound_ && !lastFound_->removed_ && lastFound_->name_ == name) return lastFound_;
     for (const auto& s : states_)
-        if (!s->removed_ && s->name_ == name) return s.get();
+        if (!s->removed_ && s->name_ == name) return lastFound_ = s.get();
     return nullptr;
 }
 
@@ -289,7 +296,6 @@ void Animation::Advance(float dt) {
 }
 
 bool Animation::AdvanceState(AnimationState& s, float dt) {
-    std::shared_ptr<LifeToken> alive = lifeToken();
     const unsigned gen = s.generation_;
     const float length = s.length();
     const WrapMode wrap = EffectiveWrap(s);
@@ -303,6 +309,8 @@ bool Animation::AdvanceState(AnimationState& s, float dt) {
         s.time = to;
         return FireEvents(s, from, to, includeFrom);
     }
+    // The end handlers below may destroy this component.
+    std::shared_ptr<LifeToken> alive = lifeToken();
     // Once and ClampForever play the clip a single time.
     const bool ends = forward ? to >= length : to <= 0;
     const float edge = forward ? std::min(to, length) : std::max(to, 0.0f);
@@ -332,8 +340,9 @@ bool Animation::AdvanceState(AnimationState& s, float dt) {
 }
 
 bool Animation::FireEvents(AnimationState& s, float from, float to, bool includeFrom) {
+    // Most clips have no events: they cost a look, not a copy of the clip's handle.
+    if (!s.clip_ || s.clip_->events.empty()) return true;
     std::shared_ptr<AnimationClip> c = s.clip_;
-    if (!c || c->events.empty()) return true;
     std::shared_ptr<LifeToken> alive = lifeToken();
     const unsigned gen = s.generation_;
     const float length = c->length;

@@ -146,6 +146,8 @@ private:
     std::vector<std::unique_ptr<AnimationState>> states_;
     std::vector<Queued> queue_;
     int advancing_ = 0;
+    bool anyRemoved_ = false;  // a state was removed and is still in the list
+    mutable AnimationState* lastFound_ = nullptr;  // the state GetState found last
 };
 
 }  // namespace engine

@@ -13,8 +13,9 @@ GameObject::GameObject(std::string name, bool asset) : name_(std::move(name)), i
 GameObject::~GameObject() {
     // Live children are owned by the runtime; a template owns its children.
     if (isAsset_) {
-        auto kids = transform_.children_;
+        auto kids = transform_.children();
         transform_.children_.clear();
+        transform_.holes_ = 0;
         for (Transform* t : kids) {
             t->parent_ = nullptr;
             delete t->gameObject();

@@ -153,7 +153,7 @@ void Runtime::ActivateHierarchy(GameObject* go) {
     }
     if (!self) return;
     SnapshotStack<Ref<GameObject>>::Frame kids(objectSnapshots_);
-    for (Transform* t : go->transform_.children_) kids.push(t->gameObject());
+    for (Transform* t : go->transform_.children()) kids.push(t->gameObject());
     for (std::size_t i = 0; i < kids.size(); ++i) {
         GameObject* child = kids[i].get();
         if (child && child->activeSelf_ && child->activeInHierarchy()) ActivateHierarchy(child);
@@ -173,7 +173,7 @@ void Runtime::DeactivateHierarchy(GameObject* go) {
         GuardCall(b, "OnDisable", [&] { b->OnDisable(); });
     }
     SnapshotStack<Ref<GameObject>>::Frame kids(objectSnapshots_);
-    for (Transform* t : go->transform_.children_) kids.push(t->gameObject());
+    for (Transform* t : go->transform_.children()) kids.push(t->gameObject());
     for (std::size_t i = 0; i < kids.size(); ++i) {
         if (GameObject* child = kids[i].get(); child && child->activeSelf_) DeactivateHierarchy(child);
     }
@@ -218,7 +218,7 @@ GameObject* Runtime::CloneTree(const GameObject* src, Transform* parent) {
         }
         go->AttachComponent(std::move(copy));
     }
-    for (Transform* child : src->transform_.children_) {
+    for (Transform* child : src->transform_.children()) {
         GameObject* c = CloneTree(child->gameObject(), &go->transform_);
         c->activeSelf_ = child->gameObject()->activeSelf_;
     }
@@ -290,17 +290,18 @@ void Runtime::NotifyDestroySubtree(GameObject* go) {
         }
     }
     SnapshotStack<Ref<GameObject>>::Frame kids(objectSnapshots_);
-    for (Transform* t : go->transform_.children_) kids.push(t->gameObject());
+    for (Transform* t : go->transform_.children()) kids.push(t->gameObject());
     for (std::size_t i = 0; i < kids.size(); ++i)
         if (GameObject* child = kids[i].get()) NotifyDestroySubtree(child);
 }
 
 void Runtime::ReleaseSubtree(GameObject* go) {
-    for (Transform* t : go->transform_.children_) {
+    for (Transform* t : go->transform_.children()) {
         t->parent_ = nullptr;
         ReleaseSubtree(t->gameObject());
     }
     go->transform_.children_.clear();
+    go->transform_.holes_ = 0;
     for (auto& c : go->components_) {
         if (auto* b = c->As<Behaviour>()) UnlistBehaviour(b);
         c->MarkDead();
@@ -325,8 +326,7 @@ void Runtime::DestroyObjectNow(GameObject* go) {
     NotifyDestroySubtree(go);
     if (!keep) return;
     if (Transform* p = go->transform_.parent_) {
-        auto& sib = p->children_;
-        sib.erase(std::remove(sib.begin(), sib.end(), &go->transform_), sib.end());
+        p->RemoveChild(&go->transform_);
         go->transform_.parent_ = nullptr;
     }
     ReleaseSubtree(go);

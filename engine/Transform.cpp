@@ -18,13 +18,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         wr = rotation();
         ws = lossyScale();
     }
-    if (parent_) {
-        auto& sib = parent_->children_;
-        sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
-    }
+    if (parent_) parent_->RemoveChild(this);
     bool wasActive = gameObject()->activeInHierarchy();
     parent_ = parent;
-    if (parent_) parent_->children_.push_back(this);
+    if (parent_) parent_->AddChild(this);
     if (worldPositionStays) {
         setPosition(wp);
         setRotation(wr);
@@ -41,6 +38,42 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
 }
 
+void Transform::AddChild(Transform* child) {
+    // A full list closes its holes rather than grow, when they are a quarter of it or more:
+    // children coming and going keep one list, as large as the most children there were.
+    if (holes_ > 0 && children_.size() == children_.capacity() && holes_ * 4 >= children_.size()) Compact();
+    child->slot_ = static_cast<std::uint32_t>(children_.size());
+    children_.push_back(child);
+}
+
+void Transform::RemoveChild(Transform* child) {
+    const std::size_t at = child->slot_;
+    if (at >= children_.size() || children_[at] != child) return;
+    if (at + 1 == children_.size()) {
+        children_.pop_back();
+        // Holes left at the end go with it.
+        while (!children_.empty() && !children_.back()) {
+            children_.pop_back();
+            --holes_;
+        }
+        return;
+    }
+    children_[at] = nullptr;
+    ++holes_;
+    if (holes_ > children_.size() - holes_) Compact();
+}
+
+void Transform::Compact() const {
+    std::size_t n = 0;
+    for (Transform* c : children_) {
+        if (!c) continue;
+        c->slot_ = static_cast<std::uint32_t>(n);
+        children_[n++] = c;
+    }
+    children_.resize(n);
+    holes_ = 0;
+}
+
 Transform* Transform::root() {
     Transform* t = this;
     while (t->parent_) t = t->parent_;
@@ -48,22 +81,25 @@ Transform* Transform::root() {
 }
 
 Transform* Transform::GetChild(int index) const {
-    if (index < 0 || index >= static_cast<int>(children_.size())) return nullptr;
-    return children_[static_cast<std::size_t>(index)];
+    const auto& kids = children();
+    if (index < 0 || index >= static_cast<int>(kids.size())) return nullptr;
+    return kids[static_cast<std::size_t>(index)];
 }
 
 int Transform::GetSiblingIndex() const {
     if (!parent_) return 0;
-    auto& sib = parent_->children_;
-    return static_cast<int>(std::find(sib.begin(), sib.end(), this) - sib.begin());
+    parent_->children();  // closes the holes, so that the place is the index
+    return static_cast<int>(slot_);
 }
 
 void Transform::SetSiblingIndex(int index) {
     if (!parent_) return;
+    parent_->children();
     auto& sib = parent_->children_;
-    sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+    sib.erase(sib.begin() + slot_);
     index = std::clamp(index, 0, static_cast<int>(sib.size()));
     sib.insert(sib.begin() + index, this);
+    for (std::size_t i = 0; i < sib.size(); ++i) sib[i]->slot_ = static_cast<std::uint32_t>(i);
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
@@ -78,7 +114,7 @@ Transform* Transform::Find(std::string_view path) const {
         if (part.empty()) continue;
         const Transform* next = nullptr;
         for (Transform* c : cur->children_) {
-            if (c->gameObject()->name() == part) {
+            if (c && c->gameObject()->name() == part) {
                 next = c;
                 break;
             }
@@ -96,7 +132,7 @@ bool Transform::IsChildOf(const Transform* other) const {
 }
 
 void Transform::DetachChildren() {
-    auto kids = children_;
+    auto kids = children();
     for (Transform* c : kids) c->SetParent(nullptr, true);
 }
 

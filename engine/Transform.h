@@ -1,5 +1,6 @@
 #pragma once
 // Position, rotation and scale of a scene object relative to its parent, and the hierarchy.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -18,8 +19,12 @@ public:
     // Keeps the world position, rotation and scale when worldPositionStays.
     void SetParent(Transform* parent, bool worldPositionStays = true);
     Transform* root();
-    const std::vector<Transform*>& children() const { return children_; }
-    int childCount() const { return static_cast<int>(children_.size()); }
+    // The children in order. The list is valid until the children change.
+    const std::vector<Transform*>& children() const {
+        if (holes_ > 0) Compact();
+        return children_;
+    }
+    int childCount() const { return static_cast<int>(children_.size() - holes_); }
     Transform* GetChild(int index) const;
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
@@ -70,8 +75,18 @@ private:
     friend class Runtime;
     Transform() = default;
 
+    // A child leaving its parent leaves a hole in the parent's list (where it stood) instead
+    // of moving every later sibling, so that taking any child out, like adding one at the
+    // end, costs the same however many siblings there are; the list closes its holes when it
+    // is next read or when they outnumber the children.
+    void AddChild(Transform* child);
+    void RemoveChild(Transform* child);
+    void Compact() const;
+
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
+    mutable std::vector<Transform*> children_;  // in order, with holes (null) where children left
+    mutable std::uint32_t holes_ = 0;
+    mutable std::uint32_t slot_ = 0;  // where this transform stands in its parent's list
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();

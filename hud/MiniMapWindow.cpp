@@ -66,6 +66,7 @@ void MiniMapWindow::Realse() {
 void MiniMapWindow::InitWidget() {
     mMapElementDic.Clear();
     mMapWarningDic.Clear();
+    mapStateChanged_ = false;
     reportedIcons_ = static_cast<std::size_t>(-1);
     engine::GameObject* panel = Child("Hold/Panel");
     mMapPanel = panel ? panel->transform() : nullptr;
@@ -93,6 +94,7 @@ void MiniMapWindow::RealseWidget() {
         if (mark) GameObjectPool::Instance().ReleaseGO(mark->resPath, mark->gameObject(), PoolObjectType::POT_MiniMap);
     mMapWarningDic.Clear();
     hasBounds_ = false;
+    mapStateChanged_ = false;
 }
 
 void MiniMapWindow::OnAddListener() {
@@ -175,14 +177,23 @@ void MiniMapWindow::InitGameMap() {
         mInited = true;
     }
     for (auto [id, entity] : EntityManager::AllEntitys) OnAddMapEvent(entity);
+    SendMapState();
     ReportIcons();
 }
 
 void MiniMapWindow::OnAddMapEvent(std::shared_ptr<Ientity> entity) {
     if (!entity || !ActiveModel(*entity) || entity->IsDead()) return;
     if (static_cast<int>(entity->EntityCamp) < -1 || !mInited) return;
-    if (AddMapElement(entity)) EventCenter::Broadcast(EGameEvent::eGameEvent_ChangeMapState);
+    if (AddMapElement(entity)) mapStateChanged_ = true;
 }
+
+void MiniMapWindow::SendMapState() {
+    if (!mapStateChanged_) return;
+    mapStateChanged_ = false;
+    EventCenter::Broadcast(EGameEvent::eGameEvent_ChangeMapState);
+}
+
+void MiniMapWindow::Update(float) { SendMapState(); }
 
 bool MiniMapWindow::AddMapElement(const std::shared_ptr<Ientity>& entity) {
     if (mMapElementDic.ContainsKey(entity->GameObjGUID) || !mMapGround) return false;
@@ -209,7 +220,7 @@ void MiniMapWindow::RemoveElement(std::uint64_t id, bool notify) {
     if (UIMiniMapElement* e = icon->get())
         GameObjectPool::Instance().ReleaseGO(e->resPath, e->gameObject(), PoolObjectType::POT_MiniMap);
     mMapElementDic.Remove(id);
-    if (notify) EventCenter::Broadcast(EGameEvent::eGameEvent_ChangeMapState);
+    if (notify) mapStateChanged_ = true;
 }
 
 void MiniMapWindow::OnRemoveMapEvent(std::uint64_t id) {
@@ -244,8 +255,7 @@ void MiniMapWindow::OnUpdateMapEvent() {
         ++walked;
         engine::Ref<UIMiniMapElement>* icon = mMapElementDic.Find(id, hint);
         if (!icon) {
-            if (mInited && static_cast<int>(entity->EntityCamp) >= -1 && AddMapElement(entity))
-                EventCenter::Broadcast(EGameEvent::eGameEvent_ChangeMapState);
+            if (mInited && static_cast<int>(entity->EntityCamp) >= -1 && AddMapElement(entity)) mapStateChanged_ = true;
             first = all.begin();
             icon = mMapElementDic.Find(id, hint);
             // The listeners of the new icon ran: take the model again.
@@ -257,6 +267,7 @@ void MiniMapWindow::OnUpdateMapEvent() {
         if (engine::GameObject* go = mark->gameObject())
             go->transform()->setLocalPosition(MapPoint(model->transform()->position()));
     }
+    SendMapState();
     ReportIcons();
 }
 
@@ -345,7 +356,7 @@ void MiniMapWindow::OnRemoveWarning(std::uint64_t id) {
     if (UIMiniMapInterfaceWarning* w = mark->get())
         GameObjectPool::Instance().ReleaseGO(w->resPath, w->gameObject(), PoolObjectType::POT_MiniMap);
     mMapWarningDic.Remove(id);
-    EventCenter::Broadcast(EGameEvent::eGameEvent_ChangeMapState);
+    mapStateChanged_ = true;
 }
 
 }  // namespace Vantrel::View

@@ -40,6 +40,8 @@ public:
     void OnRemoveListener() override;
     void OnEnable() override { mInited = false; }
     void OnDisable() override {}
+    // Tells the icons, once, of the marks added or removed since the last time.
+    void Update(float deltaTime) override;
 
     void InitGameMap();
     void OnAddMapEvent(std::shared_ptr<GameEntity::Ientity> entity);
@@ -77,6 +79,8 @@ private:
     void RemoveElement(std::uint64_t id, bool notify);
     void ReleaseAll();
     void ReportIcons();
+    // eGameEvent_ChangeMapState, when marks were added or removed since it was last sent.
+    void SendMapState();
     void PlayWarning(const char* path, const char* what);
 
     // The map picture's rectangle in map-ground units (icons are held inside it).
@@ -84,6 +88,10 @@ private:
     static inline engine::Vector2 boundsMin_, boundsMax_;
     std::size_t reportedIcons_ = static_cast<std::size_t>(-1);
     std::vector<std::size_t> iconHints_;
+    // Marks were added or removed and the icons were not told yet. Every icon answers the
+    // event by moving to its unit, so it goes out once for a whole set-up, refresh or frame
+    // of changes, not once per mark: units appearing by the thousand stay a linear cost.
+    bool mapStateChanged_ = false;
 };
 
 }  // namespace Vantrel::View

@@ -4,6 +4,7 @@
 #include "config/MapLoadConfig.h"
 #include "config/ReadPreLoadConfig.h"
 #include "core/AudioDefine.h"
+#include "core/AudioManager.h"
 #include "core/Debugger.h"
 #include "core/EventCenter.h"
 #include "core/GameMethod.h"
@@ -29,6 +30,8 @@ void LoadingState::Enter() {
     }
     Effect::EffectManager::Instance().DestroyAllEffect();
     GameObjectPool::Instance().Clear();
+    // The units that spoke were the last scene's.
+    if (AudioManager::HasInstance()) AudioManager::Instance().ReleaseHeroLinesAudio();
     LoadScene* screen = LoadScene::Instance();
     if (mNextState == GameStateType::GS_Play) {
         if (screen) {

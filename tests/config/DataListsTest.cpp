@@ -127,8 +127,10 @@ TEST_F(TableFixture, PreloadWarmsScenesTipsAndHeroes) {
                                         "tip Guis/Tip", "tip Guis/Tip"));
     EXPECT_THAT(pool.idleTips, ElementsAre(3, 4));
 
+    // The next load warms the scene list once again: the work list does not grow load by load.
     preload.PreLoad();
-    EXPECT_EQ(std::count(pool.calls.begin(), pool.calls.end(), "effect effect/s"), 3);
+    EXPECT_EQ(std::count(pool.calls.begin(), pool.calls.end(), "effect effect/s"), 2);
+    EXPECT_THAT(preload.allFiles, ElementsAre("effect/s", "effect/c"));
     preload.Clear();
     EXPECT_TRUE(preload.allFiles.empty());
 

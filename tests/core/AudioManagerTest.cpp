@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -117,6 +118,22 @@ TEST_F(AudioManagerTest, AVoiceLineWhileTheHerosLineIsPlayingIsDropped) {
     StepFor(2.0, 0.25);
     audio().PlayHeroLinesAudio(42, Clip("again", 2.0f));
     EXPECT_EQ(line->clip()->name(), "again");
+}
+
+// The voice-line sources are let go between battles, except one still speaking; a unit of
+// the next battle with the same id gets a source of its own again.
+TEST_F(AudioManagerTest, VoiceLineSourcesAreLetGoOnceTheirLineIsOver) {
+    for (std::uint64_t id : {1, 2}) audio().PlayHeroLinesAudio(id, Clip("short", 1.0f));
+    audio().PlayHeroLinesAudio(3, Clip("long", 10.0f));
+    StepFor(2.0, 0.25);
+    audio().ReleaseHeroLinesAudio();
+    EXPECT_EQ(audio().HeroLinesAudioDict.Keys(), std::vector<std::uint64_t>{3});
+    Step();
+    EXPECT_EQ(app_->GetComponents<engine::AudioSource>().size(), 26u);
+    EXPECT_TRUE(audio().HeroLinesAudioDict.Find(3)->get()->isPlaying());
+    audio().PlayHeroLinesAudio(1, Clip("again", 1.0f));
+    EXPECT_TRUE(audio().HeroLinesAudioDict.Find(1)->get()->isPlaying());
+    EXPECT_EQ(app_->GetComponents<engine::AudioSource>().size(), 27u);
 }
 
 TEST_F(AudioManagerTest, TheEffectsSwitchClearsTheClipsItTurnsBackOn) {

@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -157,6 +159,118 @@ TEST(EventCenterTest, ABroadcastCallsTheListenersSubscribedWhenItStarted) {
     EventCenter::RemoveListener(id, outerFirst);
     EventCenter::RemoveListener(id, outerSecond);
     EventCenter::RemoveListener(inner, innerOnly);
+}
+
+// A long list of listeners (one per icon of a crowded minimap) behaves as a short one: the
+// order holds through removals anywhere in it, also while broadcasts run, and a removed
+// listener whose turn has not come is still called by the broadcast that was running.
+TEST(EventCenterTest, ALongListKeepsItsOrderThroughRemovalsAnywhereAlsoDuringABroadcast) {
+    constexpr int kListeners = 100;
+    const E id = E::eGameEvent_ChangeMapState;
+    std::vector<std::string> journal;
+    std::vector<Recorder> recs;
+    for (int i = 0; i <= kListeners; ++i) recs.push_back({&journal, i == kListeners ? "late" : std::to_string(i)});
+    auto listener = [&](int i) { return Callback<>(&recs[static_cast<std::size_t>(i)], &Recorder::OnNone); };
+    auto position = [&](const std::string& tag) { return std::find(journal.begin(), journal.end(), tag) - journal.begin(); };
+
+    for (int i = 0; i < kListeners; ++i) EventCenter::AddListener(id, listener(i));
+    // Listener 3 comes again at the end: removing it takes that last one.
+    EventCenter::AddListener(id, listener(3));
+    EventCenter::RemoveListener(id, listener(3));
+    // Taken out from the front, the middle and the end.
+    for (int i : {0, 1, 50, 99}) EventCenter::RemoveListener(id, listener(i));
+    EventCenter::Broadcast(id);
+    ASSERT_EQ(journal.size(), static_cast<std::size_t>(kListeners - 4));
+    EXPECT_EQ(journal.front(), "2");
+    EXPECT_EQ(journal[1], "3");
+    EXPECT_EQ(journal[47], "49");
+    EXPECT_EQ(journal[48], "51");
+    EXPECT_EQ(journal.back(), "98");
+    for (int i = 2; i < kListeners - 1; ++i)
+        if (i != 50) EventCenter::RemoveListener(id, listener(i));
+    ASSERT_EQ(EventCenter::ListenerCount(id), 0u);
+
+    // Three listeners stand in for 10, 70 and 80: the first takes out 60, whose turn has not
+    // come (it still runs in this broadcast); the second takes itself out; the third takes
+    // out 5, which ran already, and adds "late", which runs from the next broadcast on.
+    const Callback<> takesSixty(&journal, [&] {
+        journal.push_back("takes 60");
+        EventCenter::RemoveListener(id, listener(60));
+    });
+    Callback<> takesItself;
+    takesItself = Callback<>(&recs, [&] {
+        journal.push_back("takes itself");
+        EventCenter::RemoveListener(id, takesItself);
+    });
+    bool once = true;
+    const Callback<> addsLate(&once, [&] {
+        if (!once) return;
+        once = false;
+        EventCenter::RemoveListener(id, listener(5));
+        EventCenter::AddListener(id, listener(kListeners));
+    });
+    for (int i = 0; i < kListeners; ++i)
+        EventCenter::AddListener(id, i == 10 ? takesSixty : i == 70 ? takesItself : i == 80 ? addsLate : listener(i));
+    journal.clear();
+    EventCenter::Broadcast(id);
+    EXPECT_EQ(journal.size(), static_cast<std::size_t>(kListeners - 1));  // 97 listeners and two notes
+    EXPECT_EQ(position("takes 60"), 10);
+    EXPECT_EQ(position("60"), 60);
+    EXPECT_EQ(position("takes itself"), 70);
+    EXPECT_EQ(journal.back(), "99");
+
+    journal.clear();
+    EventCenter::Broadcast(id);
+    for (const char* gone : {"5", "60", "takes itself"}) EXPECT_EQ(position(gone), static_cast<long>(journal.size())) << gone;
+    EXPECT_EQ(position("6"), 5);
+    EXPECT_EQ(journal.back(), "late");
+    EXPECT_EQ(EventCenter::ListenerCount(id), static_cast<std::size_t>(kListeners - 2));
+
+    // Every listener out, from the first to the last: the id is forgotten.
+    EventCenter::RemoveListener(id, takesSixty);
+    EventCenter::RemoveListener(id, addsLate);
+    for (int i = 0; i <= kListeners; ++i) EventCenter::RemoveListener(id, listener(i));
+    EXPECT_EQ(EventCenter::ListenerCount(id), 0u);
+    EXPECT_THROW(EventCenter::RemoveListener(id, listener(1)), EventCenter::ListenerException);
+}
+
+// Many subscriptions and removals in a random order, duplicates and listeners that are not
+// there included: the bus calls, at every step, what a plain list of the subscriptions
+// (append, take out the last equal one) would.
+TEST(EventCenterTest, ARandomRunOfSubscriptionsMatchesAPlainList) {
+    const E id = E::eGameEvent_UpdateMiniMap;
+    std::vector<std::string> journal;
+    std::vector<Recorder> recs;
+    for (int i = 0; i < 150; ++i) recs.push_back({&journal, std::to_string(i)});
+    std::vector<int> model;  // what the bus should hold, in order
+    std::uint32_t seed = 12345;
+    auto next = [&seed](std::uint32_t n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) % n;
+    };
+    for (int step = 0; step < 3000; ++step) {
+        const int who = static_cast<int>(next(static_cast<std::uint32_t>(recs.size())));
+        const Callback<> cb(&recs[static_cast<std::size_t>(who)], &Recorder::OnNone);
+        if (next(100) < 55) {
+            EventCenter::AddListener(id, cb);
+            model.push_back(who);
+        } else if (!model.empty()) {
+            EventCenter::RemoveListener(id, cb);
+            if (auto it = std::find(model.rbegin(), model.rend(), who); it != model.rend()) model.erase(std::next(it).base());
+        }
+        if (step % 50 != 0 && step != 2999) continue;
+        journal.clear();
+        EventCenter::Broadcast(id);
+        std::vector<std::string> want;
+        for (int m : model) want.push_back(std::to_string(m));
+        ASSERT_EQ(journal, want) << "step " << step;
+        ASSERT_EQ(EventCenter::ListenerCount(id), model.size());
+    }
+    while (!model.empty()) {
+        EventCenter::RemoveListener(id, Callback<>(&recs[static_cast<std::size_t>(model.front())], &Recorder::OnNone));
+        model.erase(std::find(model.rbegin(), model.rend(), model.front()).base() - 1);
+    }
+    EXPECT_EQ(EventCenter::ListenerCount(id), 0u);
 }
 
 TEST(EventCenterTest, RemovalTakesTheLastEqualEntryAndForgetsTheIdWithItsLastListener) {

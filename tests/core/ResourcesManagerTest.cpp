@@ -214,6 +214,44 @@ TEST_F(ResourcesManagerTest, BundleModeScenesLoadFromTheirBundleWithTheirDepende
     EXPECT_EQ(rm.loadLevel("Resources/Guis/Window", nullptr, "Resources"), nullptr);
 }
 
+// A run loads the battle scene and the login scene again and again: each scene's bundle
+// goes once the next scene has loaded in its place, so the bundles held stay as many as one
+// scene needs, however many loads the run makes.
+TEST_F(ResourcesManagerTest, BundleModeKeepsTheBundleOfTheSceneLoadedLastOnly) {
+    WriteWindowBundles();
+    WriteBundle("Scenes/Arena.scene", "Scenes/Arena", engine::AssetKind::Scene,
+                "<Scene><Prefab path='Guis/Window'/></Scene>");
+    WriteBundle("Scenes/Lobby.scene", "Scenes/Lobby", engine::AssetKind::Scene, "<Scene><Object name='Hall'/></Scene>");
+    data_.Write("assetbundles/Resource.bytes", R"(<Index>
+  <Resources><File name="Resources/Guis/Button" type="prefab"/><File name="Resources/Guis/Window" type="prefab"/></Resources>
+  <Level><File name="Scenes/Arena" type="scene"/><File name="Scenes/Lobby" type="scene"/></Level>
+</Index>)");
+    data_.Write("assetbundles/AssetInfo.bytes", R"(<AssetInfo>
+  <Bundle name="Resources/Guis/Button.prefab" index="1" level="0" depency="" bundlesize="1"/>
+  <Bundle name="Resources/Guis/Window.prefab" index="2" level="0" depency="1" bundlesize="1"/>
+  <Bundle name="Scenes/Arena.scene" index="5" level="0" depency="1,2" bundlesize="1"/>
+  <Bundle name="Scenes/Lobby.scene" index="6" level="0" depency="" bundlesize="1"/>
+</AssetInfo>)");
+    ResourcesManager& rm = Loader(true);
+    const std::size_t before = engine::AssetBundle::LoadedCount();
+    auto load = [&](const std::string& scene) {
+        auto op = rm.loadLevel(scene, nullptr);
+        ASSERT_TRUE(op) << scene;
+        for (int i = 0; i < 10 && !op->Complete(); ++i) Step();
+        ASSERT_TRUE(op->Complete()) << scene;
+    };
+    for (int round = 0; round < 4; ++round) {
+        ASSERT_NO_FATAL_FAILURE(load("Scenes/Arena"));
+        EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "Arena");
+        EXPECT_NE(engine::GameObject::Find("Window/Ok/Label"), nullptr);
+        // The two cached dependencies and the scene's own bundle.
+        EXPECT_EQ(engine::AssetBundle::LoadedCount(), before + 3) << "round " << round;
+        ASSERT_NO_FATAL_FAILURE(load("Scenes/Lobby"));
+        EXPECT_NE(engine::GameObject::Find("Hall"), nullptr);
+        EXPECT_EQ(engine::AssetBundle::LoadedCount(), before + 3) << "round " << round;
+    }
+}
+
 TEST_F(ResourcesManagerTest, IndexFilesKeepFirstEntriesAndListsInTheirOrder) {
     ArchiveManager archives;
     ASSERT_TRUE(archives.Parse(R"(<R>

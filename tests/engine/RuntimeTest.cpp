@@ -231,6 +231,58 @@ TEST_F(RuntimeTest, DestroyingAParentDestroysItsChildrenAndHandlesReadNull) {
     EXPECT_EQ(Runtime::Get().objectCount(), 0u);
 }
 
+// Children leave their parent from anywhere in its list (re-parented, destroyed, detached)
+// while others join at the end; whatever way the list is read it keeps the order.
+TEST_F(RuntimeTest, ChildrenKeepTheirOrderWhicheverOfThemLeave) {
+    GameObject* parent = GameObject::Create("Point");
+    GameObject* elsewhere = GameObject::Create("Elsewhere");
+    std::vector<GameObject*> kids;
+    for (int i = 0; i < 12; ++i) {
+        kids.push_back(GameObject::Create("k" + std::to_string(i)));
+        kids.back()->transform()->SetParent(parent->transform(), false);
+    }
+    auto names = [&] {
+        std::string out;
+        for (Transform* c : parent->transform()->children()) out += c->gameObject()->name() + " ";
+        return out;
+    };
+    kids[0]->transform()->SetParent(elsewhere->transform());  // the first
+    kids[5]->transform()->SetParent(nullptr);                 // one in the middle
+    DestroyImmediate(kids[7]);
+    kids[11]->transform()->SetParent(elsewhere->transform());  // the last
+    // Counted, found and indexed as if the list had closed up at once.
+    Transform* t = parent->transform();
+    EXPECT_EQ(t->childCount(), 8);
+    EXPECT_EQ(t->GetChild(0)->gameObject()->name(), "k1");
+    EXPECT_EQ(t->GetChild(7)->gameObject()->name(), "k10");
+    EXPECT_EQ(t->GetChild(8), nullptr);
+    EXPECT_EQ(t->Find("k6"), kids[6]->transform());
+    EXPECT_EQ(t->Find("k7"), nullptr);
+    EXPECT_EQ(kids[8]->transform()->GetSiblingIndex(), 5);
+    EXPECT_EQ(names(), "k1 k2 k3 k4 k6 k8 k9 k10 ");
+
+    GameObject* late = GameObject::Create("late");
+    late->transform()->SetParent(t, false);
+    kids[2]->transform()->SetParent(elsewhere->transform());
+    kids[9]->transform()->SetAsFirstSibling();
+    kids[3]->transform()->SetSiblingIndex(4);
+    EXPECT_EQ(names(), "k9 k1 k4 k6 k3 k8 k10 late ");
+    EXPECT_EQ(late->transform()->GetSiblingIndex(), 7);
+    // Those that left sit where they went, in the order they came.
+    EXPECT_EQ(elsewhere->transform()->childCount(), 3);
+    EXPECT_EQ(elsewhere->transform()->GetChild(2), kids[2]->transform());
+
+    // Every child leaving, first to last, leaves an empty list; destroying the parent
+    // afterwards takes nothing of theirs with it.
+    for (Transform* c : std::vector<Transform*>(t->children())) c->SetParent(nullptr);
+    EXPECT_EQ(t->childCount(), 0);
+    EXPECT_TRUE(t->children().empty());
+    Ref<GameObject> survivor(kids[4]);
+    DestroyImmediate(parent);
+    EXPECT_TRUE(survivor);
+    EXPECT_EQ(kids[4]->transform()->parent(), nullptr);
+}
+
 TEST_F(RuntimeTest, InstantiateCopiesTheTreeAndNamesTheCopy) {
     GameObject* src = GameObject::Create("Box");
     GameObject* child = GameObject::Create("Lid");

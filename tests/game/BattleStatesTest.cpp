@@ -2,12 +2,14 @@
 // screen and the preset state asked for, a room notice while loading restarting the load.
 #include <gtest/gtest.h>
 
+#include "core/AudioManager.h"
 #include "core/CEvent.h"
 #include "core/EventCenter.h"
 #include "core/GameState/GameStateManager.h"
 #include "game/GameState/LoadingState.h"
 #include "ui/LoadScene.h"
 #include "core/ResourcesManager.h"
+#include "engine/Audio.h"
 #include "engine/SceneManager.h"
 #include "testkit/GameUiFixture.h"
 #include "testkit/LogCapture.h"
@@ -62,6 +64,19 @@ TEST_F(LoadingStateTest, TheLoginSceneLoadsBehindTheScreenThenThePresetStateFoll
     EXPECT_EQ(LoadScene::Instance(), nullptr);  // it closed itself
     // The next state keeps its value between visits.
     EXPECT_EQ(loading()->mNextState, GameStateType::GS_Lobby);
+}
+
+// Loading the next scene lets go of the voice-line sources of the units that spoke in the
+// last one: a session of many battles keeps as many as one battle needs.
+TEST_F(LoadingStateTest, LoadingTheNextSceneLetsGoOfTheLastScenesVoiceLines) {
+    auto& audio = Vantrel::AudioManager::Instance();
+    for (std::uint64_t id = 7001; id <= 7010; ++id)
+        audio.PlayHeroLinesAudio(id, std::make_shared<engine::AudioClip>("line", 0.5f));
+    StepFor(1.0);
+    loading()->mNextState = GameStateType::GS_Lobby;
+    machine().ChangeGameStateTo(GameStateType::GS_Loading);
+    EXPECT_EQ(audio.HeroLinesAudioDict.Count(), 0u);
+    EXPECT_EQ(RunUntilLoaded(), GameStateType::GS_Lobby);
 }
 
 TEST_F(LoadingStateTest, ARoomNoticeWhileLoadingRestartsTheLoadForTheRoom) {

@@ -6,7 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "battle/EntityManager.h"
 #include "battle/Iselfplayer.h"
+#include "battle/NpcManager.h"
 #include "battle/PlayerManager.h"
 #include "core/EventCenter.h"
 #include "engine/Application.h"
@@ -21,6 +23,7 @@
 #include "hud/HudText.h"
 #include "hud/MiniMapWindow.h"
 #include "hud/SkillWindow.h"
+#include "hud/UIMiniMapElement.h"
 #include "hud/UIMoneyEffect.h"
 #include "core/LoadUiResource.h"
 #include "engine/ui/Label.h"
@@ -286,6 +289,71 @@ TEST_F(HudWindowsTest, ASkillGlowsWithExactlyTheMpHpOrCpItCostsAndNotWithLess) {
         EXPECT_EQ(glows(1), c.burn);
         EXPECT_EQ(glows(2), c.drain);
     }
+}
+
+// However many units come at once, the minimap tells its icons once: after setting up its
+// marks, and after a frame of units appearing or leaving sight (the window's update). Every
+// icon then stands at its unit, those made earlier too.
+TEST_F(HudWindowsTest, TheMinimapTellsItsIconsOnceForAWholeSetUpAndOnceAFrameOfChanges) {
+    using Vantrel::GameEntity::Ientity;
+    auto npcs = std::make_unique<Vantrel::GameEntity::NpcManager>();
+    std::vector<std::shared_ptr<Ientity>> soldiers;
+    auto spawn = [&](int i) {
+        const auto guid = static_cast<std::uint64_t>(6000 + i);
+        const EntityCampType camp = i % 2 ? EntityCampType::CampTypeA : EntityCampType::CampTypeB;
+        auto e = npcs->HandleCreateEntity(guid, camp);
+        e->EntityCamp = camp;
+        e->ObjTypeID = 20001;
+        npcs->CreateEntityModel(e, guid, {1, 0, 0}, {static_cast<float>(i % 10) * 15, 60, static_cast<float>(i / 10) * 15});
+        e->GameObjGUID = guid;
+        npcs->AddEntity(guid, e);
+        soldiers.push_back(e);
+        return e;
+    };
+    for (int i = 0; i < 40; ++i) spawn(i);
+    EnterBattle(10002);
+    auto* map = Vantrel::View::WindowManager::Instance().GetWindow<Vantrel::View::MiniMapWindow>(EWindowType::EWT_MiniMapWindow);
+    ASSERT_TRUE(map && map->IsVisible());
+    int told = 0;
+    const Callback<> count(&told, [&] { ++told; });
+    EventCenter::AddListener(EGameEvent::eGameEvent_ChangeMapState, count);
+    auto standAtTheirUnits = [&] {
+        int placed = 0;
+        for (const auto& e : soldiers) {
+            auto* icon = map->mMapElementDic.Find(e->GameObjGUID);
+            if (!icon || !*icon) continue;
+            const engine::Vector3 want = Vantrel::View::MiniMapWindow::MapPoint(e->realObject->transform()->position());
+            const engine::Vector3 at = (*icon)->transform()->localPosition();
+            EXPECT_NEAR(at.x, want.x, 1e-3) << e->GameObjGUID;
+            EXPECT_NEAR(at.y, want.y, 1e-3) << e->GameObjGUID;
+            ++placed;
+        }
+        return placed;
+    };
+
+    EventCenter::Broadcast(EGameEvent::eGameEvent_InitMiniMap);
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(map->mMapElementDic.Count(), 40u);
+    // The units walk on; ten more come into sight in one frame.
+    for (const auto& e : soldiers) e->realObject->transform()->Translate({3, 0, 2}, true);
+    for (int i = 40; i < 50; ++i) EventCenter::Broadcast(EGameEvent::eGameEvent_AddMiniMap, spawn(i));
+    EXPECT_EQ(told, 1) << "told before the frame's changes are all in";
+    Vantrel::View::WindowManager::Instance().Update(1.0f / 30);
+    EXPECT_EQ(told, 2);
+    EXPECT_EQ(standAtTheirUnits(), 50);
+    // Five leave sight; a frame without changes tells nothing.
+    for (int i = 0; i < 5; ++i) EventCenter::Broadcast<std::uint64_t>(EGameEvent::eGameEvent_RemoveMiniMap, soldiers[static_cast<std::size_t>(i)]->GameObjGUID);
+    Vantrel::View::WindowManager::Instance().Update(1.0f / 30);
+    Vantrel::View::WindowManager::Instance().Update(1.0f / 30);
+    EXPECT_EQ(told, 3);
+    EXPECT_EQ(map->mMapElementDic.Count(), 45u);
+
+    EventCenter::RemoveListener(EGameEvent::eGameEvent_ChangeMapState, count);
+    soldiers.clear();
+    Vantrel::GameEntity::EntityManager::AllEntitys.Clear();
+    npcs.reset();
+    Vantrel::GameEntity::NpcManager::Instance = nullptr;
+    Vantrel::GameEntity::EntityManager::Instance = PlayerManager::Instance;
 }
 
 TEST(MoneyEffectTest, DigitsUnitsFirst) {

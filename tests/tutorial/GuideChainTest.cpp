@@ -211,6 +211,18 @@ TEST_F(GuideChainTest, RegistryHoldsEachButtonOnceAndFindsTheFirstLiveOneOfAName
     EXPECT_EQ(model.UiGuideButtonGameObjectList.size(), 1u) << "and leaves the registry";
     model.ClearModelData();
     EXPECT_EQ(model.GetUiGuideButtonGameObject("Battle"), nullptr);
+
+    // A layout built again and again (a battle's HUD, battle after battle) leaves no trail.
+    for (int battle = 0; battle < 20; ++battle) {
+        engine::GameObject* shop = engine::GameObject::Create("ShopBtn");
+        engine::GameObject* fury = engine::GameObject::Create("Fury");
+        ctrl.AddUiGuideEventBtn(shop);
+        ctrl.AddUiGuideEventBtn(fury);
+        EXPECT_EQ(model.GetUiGuideButtonGameObject("ShopBtn"), shop);
+        engine::DestroyImmediate(shop);
+        engine::DestroyImmediate(fury);
+    }
+    EXPECT_LE(model.UiGuideButtonGameObjectList.size(), 2u);
 }
 
 // Windows register their buttons each time they build their widgets: the buttons of the
