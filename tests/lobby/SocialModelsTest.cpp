@@ -2,6 +2,7 @@
 // titles and attachment descriptions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,10 +10,12 @@
 
 #include "core/EventCenter.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "lobby/social/FriendManager.h"
 #include "lobby/social/MailModel.h"
 #include "lobby/social/MailWindow.h"
+#include "testkit/AllocationCounter.h"
 #include "testkit/EngineFixture.h"
 
 using Vantrel::GameEntity::EMailCurtState;
@@ -82,6 +85,46 @@ TEST_F(SocialModelsTest, TheMailListKeepsNewMailsFirstAndAnswersWhetherATextMust
     EXPECT_EQ(Ids(), (std::vector<int>{7, 9, 7, 5, 3}));
     model.ResetMailList(9, true);
     EXPECT_EQ(Ids(), (std::vector<int>{7, 7, 5, 3}));
+}
+
+// A long list stays in order through removals and marks without being sorted again: each
+// change moves what it must in one pass and allocates nothing.
+TEST_F(SocialModelsTest, ChangesToALongMailListKeepItsOrderWithoutSortingItAgain) {
+    if (!testkit::AllocationCounter::Available()) GTEST_SKIP() << "no allocation counting in this build";
+    auto& model = MailModel::Instance();
+    constexpr int kMails = 100000;
+    for (int id = 1; id <= kMails; ++id)
+        model.AddMailData(1, id, "m", id % 3 == 0 ? EMailCurtState::eMailState_Look : EMailCurtState::eMailState_New);
+    model.SortMailList();
+    // Marks of new and old mails, removals from both parts, and a mail that is not listed.
+    const std::vector<std::pair<int, bool>> changes = {
+        {99999, false}, {3, false}, {50000, true}, {99998, true}, {1, false}, {6, true}};
+    engine::Log::SetMinLevel(engine::LogLevel::Error);
+    std::size_t allocations = 0;
+    {
+        testkit::AllocationCounter counter;
+        for (const auto& [id, del] : changes) model.ResetMailList(id, del);
+        allocations = counter.Count();
+    }
+    engine::Log::SetMinLevel(engine::LogLevel::Debug);
+    EXPECT_EQ(allocations, 0u);
+
+    // The order a full sort gives.
+    std::vector<std::pair<int, bool>> expected;  // id, new
+    for (int id = kMails; id >= 1; --id) {
+        if (id == 50000 || id == 99998 || id == 6) continue;
+        const bool isNew = id % 3 != 0 && id != 99999 && id != 1;
+        expected.emplace_back(id, isNew);
+    }
+    std::stable_partition(expected.begin(), expected.end(), [](const auto& e) { return e.second; });
+    ASSERT_EQ(model.mailList.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const auto& [id, mail] = model.mailList[i];
+        ASSERT_EQ(id, expected[i].first) << "at " << i;
+        ASSERT_EQ(mail->mailCurtState == EMailCurtState::eMailState_New, expected[i].second) << "at " << i;
+    }
+    EXPECT_EQ(model.Find(99999)->mailCurtState, EMailCurtState::eMailState_Del);
+    EXPECT_EQ(model.Find(3)->mailCurtState, EMailCurtState::eMailState_Del);
 }
 
 TEST_F(SocialModelsTest, ARowTitleCutsALongMiddlePartEverywhereItOccurs) {
