@@ -2,11 +2,18 @@
 // its rows once, on the next frame, and what it shows then is what the last notice says.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "GSToGC.pb.h"
 #include "lobby/LobbyFixture.h"
+#include "lobby/market/MarketRuneListModel.h"
+#include "lobby/runes/RuneCombineCtrl.h"
+#include "lobby/runes/RuneEquipModel.h"
 #include "lobby/social/MailCtrl.h"
 #include "lobby/social/MailModel.h"
 #include "net/NetCodec.h"
@@ -16,11 +23,15 @@ namespace lobbytest {
 namespace {
 
 using Vantrel::Model::MailModel;
+using Vantrel::Model::MarketRuneListModel;
+using Vantrel::Model::RuneEquipModel;
 
 class ListWindowsTest : public LobbyFixture {
 protected:
     void TearDown() override {
         MailModel::Instance().Clear();
+        RuneEquipModel::Instance().Clear();
+        MarketRuneListModel::Instance().Clear();
         LobbyFixture::TearDown();
     }
     // The notice as the network manager hands a received frame to the protocol controller.
@@ -84,6 +95,109 @@ TEST_F(ListWindowsTest, TheMailListIsBuiltOnceAFrameHoweverManyNoticesChangeIt) 
     // The next frame has nothing to build again.
     Tick();
     EXPECT_EQ(log.Count("------InitWidget-------------"), 1);
+}
+
+// A slot notice names a page and a position of it: past the pages an account can hold, or
+// off the ten positions of a page, it is refused with one line, and no slot, page count or
+// window changes (a key such as page 0 position 13 would name page 1's slot 3).
+TEST_F(ListWindowsTest, SlotNoticesOffTheRunePagesAreRefused) {
+    GSToGC::NotifyRunesList held;
+    for (auto [page, pos] : {std::pair{1, 3}, std::pair{RuneEquipModel::MaxRunePage - 1, 9}}) {
+        auto* slot = held.add_runes_slot_info();
+        slot->set_page(page);
+        slot->set_slotpos(pos);
+        slot->set_runeid(120001);
+    }
+    Receive(228, held);
+    auto& model = RuneEquipModel::Instance();
+    ASSERT_EQ(model.pagenum, RuneEquipModel::MaxRunePage - 1);
+    ASSERT_EQ(model.runePgae2SlotInfoMap.Count(), 2u);
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    const struct {
+        int page, pos;
+    } refused[] = {{RuneEquipModel::MaxRunePage, 0}, {99999999, 1}, {kMax, 9}, {-1, 3}, {kMin, 0},
+                   {0, 13},  {0, -7},     {1, 10},   {0, kMax}, {0, kMin}};
+    int events = 0;
+    Callback<std::uint32_t, int, int> onSlot(this, [&](std::uint32_t, int, int) { ++events; });
+    Callback<int, int> onUnload(this, [&](int, int) { ++events; });
+    EventCenter::AddListener(EGameEvent::eGameEvent_RuneQuipUpdate, onSlot);
+    EventCenter::AddListener(EGameEvent::eGameEvent_RuneQuipUnload, onUnload);
+    for (const auto& r : refused) {
+        SCOPED_TRACE(std::to_string(r.page) + "/" + std::to_string(r.pos));
+        log.Clear();
+        GSToGC::NotifyRunesList notice;
+        auto* slot = notice.add_runes_slot_info();
+        slot->set_page(r.page);
+        slot->set_slotpos(r.pos);
+        slot->set_runeid(120004);
+        Receive(228, notice);
+        GSToGC::UnloadRune unload;
+        unload.set_page(r.page);
+        unload.set_pos(r.pos);
+        Receive(234, unload);
+        EXPECT_EQ(log.Count("is on no rune page; ignored"), 2);
+        EXPECT_EQ(model.pagenum, RuneEquipModel::MaxRunePage - 1);
+        EXPECT_EQ(model.runePgae2SlotInfoMap.Count(), 2u);
+        EXPECT_EQ(*model.runePgae2SlotInfoMap.Find(13), 120001u);
+    }
+    EXPECT_EQ(events, 0);
+    EventCenter::RemoveListener(EGameEvent::eGameEvent_RuneQuipUpdate, onSlot);
+    EventCenter::RemoveListener(EGameEvent::eGameEvent_RuneQuipUnload, onUnload);
+}
+
+// The rune windows open together take a flood of slot and bag notices in one frame: each
+// slot shows the last notice for it and every window redraws once, on the next frame.
+TEST_F(ListWindowsTest, TheRuneWindowsTakeAFloodOfNoticesInOneFrame) {
+    Vantrel::Model::GameUserModel::Instance().UserLevel = 30;
+    Vantrel::Ctrl::RuneEquipCtrl::Instance().Enter();
+    Vantrel::Ctrl::RuneCombineCtrl::Instance().Enter();
+    EventCenter::Broadcast(EGameEvent::eGameEvent_RuneRefeshWindowEnter);
+    Tick();
+    constexpr int kEntries = 100000;
+    std::mt19937 draw(3);
+    GSToGC::NotifyRunesList flood;
+    std::uint32_t last[10] = {};  // the last rune each position is told of; 0: none
+    for (int i = 0; i < kEntries; ++i) {
+        auto* slot = flood.add_runes_slot_info();
+        const int pos = static_cast<int>(draw() % 12) - 1;
+        const std::uint32_t rune = 120001 + draw() % 16;  // runes of the table
+        slot->set_slotpos(pos);
+        slot->set_runeid(rune);
+        if (pos >= 0 && pos < 10) last[pos] = rune;
+        auto* bag = flood.add_runesbaginfo();
+        bag->set_runeid(120001 + draw() % 20);
+        bag->set_num(static_cast<int>(draw() % 5) - 1);
+    }
+    log.Clear();
+    const auto start = std::chrono::steady_clock::now();
+    Receive(228, flood);
+    Tick();
+    // Milliseconds a notice took a slot effect, a relayout and a status text each: seconds.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    const std::string page = "RuneEquip(Clone)/";
+    for (int pos = 0; pos < 10; ++pos) {
+        const std::string icon = page + "EquipBlank/" + std::to_string(pos) + "/" + std::to_string(pos + 1);
+        ASSERT_NE(last[pos], 0u);
+        EXPECT_EQ(Sprite(icon), ConfigReader::GetRuneFromID(last[pos])->Icon) << pos;
+        EXPECT_EQ(UiDriver::Find(icon)->transform()->childCount(), 1) << "one effect in slot " << pos;
+    }
+    // The sums are those the page shows when it opens on the same slots (all of page 0),
+    // whose lines come in the order of the slots' keys.
+    auto lines = [&] {
+        std::vector<std::string> out;
+        std::string text = Text(page + "InfoWindow/Staus");
+        for (std::size_t at; (at = text.find('\n')) != std::string::npos; text.erase(0, at + 1))
+            out.push_back(text.substr(0, at));
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    const std::vector<std::string> status = lines();
+    EXPECT_FALSE(status.empty());
+    Vantrel::Ctrl::RuneEquipCtrl::Instance().Exit();
+    Vantrel::Ctrl::RuneEquipCtrl::Instance().Enter();
+    Tick();
+    EXPECT_EQ(lines(), status);
 }
 
 }  // namespace
