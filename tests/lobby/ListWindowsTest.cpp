@@ -14,14 +14,18 @@
 #include "lobby/market/MarketRuneListModel.h"
 #include "lobby/runes/RuneCombineCtrl.h"
 #include "lobby/runes/RuneEquipModel.h"
+#include "lobby/social/ChatTaskCtrl.h"
+#include "lobby/social/FriendManager.h"
 #include "lobby/social/MailCtrl.h"
 #include "lobby/social/MailModel.h"
+#include "lobby/social/SocialCtrl.h"
 #include "net/NetCodec.h"
 #include "testkit/LogCapture.h"
 
 namespace lobbytest {
 namespace {
 
+using Vantrel::GameEntity::FriendManager;
 using Vantrel::Model::MailModel;
 using Vantrel::Model::MarketRuneListModel;
 using Vantrel::Model::RuneEquipModel;
@@ -32,6 +36,7 @@ protected:
         MailModel::Instance().Clear();
         RuneEquipModel::Instance().Clear();
         MarketRuneListModel::Instance().Clear();
+        FriendManager::Instance().DelAllList();
         LobbyFixture::TearDown();
     }
     // The notice as the network manager hands a received frame to the protocol controller.
@@ -198,6 +203,80 @@ TEST_F(ListWindowsTest, TheRuneWindowsTakeAFloodOfNoticesInOneFrame) {
     Vantrel::Ctrl::RuneEquipCtrl::Instance().Enter();
     Tick();
     EXPECT_EQ(lines(), status);
+}
+
+// Friend and black-list notices with many entries: the list shows them all from the next
+// frame, built once (one "list updated" tip, not one an entry), online friends first.
+TEST_F(ListWindowsTest, TheSocialWindowBuildsAListOfManyEntriesOnce) {
+    const std::string rows = "MakeFriends(Clone)/MenuOptions/ListView/Grid";
+    Vantrel::Ctrl::SocialCtrl::Instance().Enter();
+    Tick();
+    constexpr int kEntries = 2000;
+    const struct {
+        const char* tab;
+        int type;
+    } lists[] = {{"MyFriends", 1}, {"BlackList", 2}};
+    for (const auto& list : lists) {
+        SCOPED_TRACE(list.tab);
+        ASSERT_NO_FATAL_FAILURE(Click("MakeFriends(Clone)/MenuBtn/" + std::string(list.tab)));
+        GSToGC::NotifyUserSNSList notice;
+        for (int i = 0; i < kEntries; ++i) {
+            auto* e = notice.add_info();
+            e->set_type(list.type);
+            e->set_nickname("N" + std::to_string(i));
+            e->set_guididx(static_cast<std::uint64_t>(list.type) * 100000 + i);
+            e->set_status(i % 2);
+        }
+        shown.clear();
+        Receive(99, notice);
+        Tick();
+        EXPECT_EQ(shown, std::vector<int>{-130774});
+        ASSERT_EQ(Children(rows), kEntries);
+        if (list.type == 1) {
+            EXPECT_EQ(FirstRows(rows, 2), (std::vector<std::string>{"100001", "100003"}));  // online first
+        }
+        // The same list again changes each friend's row in place, without a rebuild.
+        shown.clear();
+        Receive(99, notice);
+        Tick();
+        EXPECT_TRUE(shown.empty());
+        EXPECT_EQ(Children(rows), kEntries);
+    }
+}
+
+// A partner's lines arrive by the thousand while the chat shows him: each has its bubble, in
+// order, laid out once a frame.
+TEST_F(ListWindowsTest, TheChatLaysOutAFloodOfLinesOnce) {
+    GSToGC::NotifyUserSNSList friends;
+    auto* pal = friends.add_info();
+    pal->set_type(1);
+    pal->set_nickname("Pal");
+    pal->set_guididx(5005);
+    pal->set_status(1);
+    Receive(99, friends);
+    Vantrel::Ctrl::ChatTaskCtrl::Instance().Enter(5005);
+    Tick();
+    constexpr int kLines = 2000;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kLines; ++i) {
+        GSToGC::NotifyMsgFromUser line;
+        line.set_guididx(5005);
+        line.set_nickname("Pal");
+        line.set_chatstr("line " + std::to_string(i));
+        Receive(102, line);
+    }
+    Tick();
+    // Seconds; a layout of every bubble for each line took minutes.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60));
+    engine::GameObject* table = UiDriver::Find("ChatBox(Clone)/ChatWindow/Scroll View/Table");
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->transform()->childCount(), kLines);
+    float above = std::numeric_limits<float>::max();
+    for (int i = 0; i < kLines; i += 97) {
+        const float y = table->transform()->GetChild(i)->localPosition().y;
+        EXPECT_LT(y, above) << "bubble " << i;
+        above = y;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -200,6 +201,31 @@ TEST_F(SocialModelsTest, TheStoreFindsARowByItsEntrysIdButNeverForIdZeroOrAGoneR
     EXPECT_EQ(store.OnClickKey.Count(), 2u);
     store.RoomInvite.Clear();
     store.AllSearch.Clear();
+}
+
+// Every row of a long list is found by its entry's id in one look-up: a friend list's
+// worth of online changes costs a step each, not a walk of the rows each.
+TEST_F(SocialModelsTest, TheStoreFindsEachRowOfALongListByLookUp) {
+    auto& store = FriendManager::Instance();
+    constexpr int kRows = 100000;
+    std::vector<engine::GameObject*> rows;
+    for (int i = 1; i <= kRows; ++i) {
+        auto entry = std::make_shared<Friend>();
+        entry->SetFriendInfo(static_cast<std::uint64_t>(i), "f", 1, true, 0);
+        rows.push_back(engine::GameObject::Create("row"));
+        store.AddOnClickKey(rows.back(), entry);
+    }
+    const auto start = std::chrono::steady_clock::now();
+    int found = 0;
+    for (int i = 1; i <= kRows; ++i) found += store.GetObj(static_cast<std::uint64_t>(i)) == rows[i - 1] ? 1 : 0;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_EQ(found, kRows);
+    // A row taken off, or cleared with the others, is not found any more.
+    store.RemoveOnClickKey(rows[4]);
+    EXPECT_EQ(store.GetObj(5), nullptr);
+    EXPECT_EQ(store.GetObj(6), rows[5]);
+    store.ClearOnClickKey();
+    EXPECT_EQ(store.GetObj(6), nullptr);
 }
 
 }  // namespace
