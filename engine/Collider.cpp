@@ -4,72 +4,27 @@
 #include <cmath>
 
 #include "engine/GameObject.h"
+#include "engine/OrderedRegistry.h"
 #include "engine/Physics.h"
 
 namespace engine {
 
 namespace {
-// The enabled colliders in the order they were enabled. One that leaves leaves a hole (null)
-// in its place instead of moving every later one, so that enabling and disabling cost the
-// same however many colliders there are (a model each, in a battle); the list closes its
-// holes when it is read or when they outnumber the colliders.
-struct ColliderList {
-    std::vector<Collider*> items;
-    std::size_t holes = 0;
-};
-ColliderList& Registry() {
-    static ColliderList all;
+OrderedRegistry<Collider>& Colliders() {
+    static OrderedRegistry<Collider> all;
     return all;
 }
 
 float MaxAbs(float a, float b) { return std::max(std::fabs(a), std::fabs(b)); }
 }  // namespace
 
-Collider::~Collider() { Unlist(); }
+Collider::~Collider() { Colliders().Remove(registrySlot_); }
 
-const std::vector<Collider*>& Collider::All() {
-    ColliderList& list = Registry();
-    if (list.holes == 0) return list.items;
-    std::size_t n = 0;
-    for (Collider* c : list.items) {
-        if (!c) continue;
-        c->listed_ = n + 1;
-        list.items[n++] = c;
-    }
-    list.items.resize(n);
-    list.holes = 0;
-    return list.items;
-}
+const std::vector<Collider*>& Collider::All() { return Colliders().All(); }
 
-void Collider::OnEnable() {
-    if (listed_) return;
-    ColliderList& list = Registry();
-    // A full list closes its holes rather than grow, when they are a quarter of it or more.
-    if (list.holes > 0 && list.items.size() == list.items.capacity() && list.holes * 4 >= list.items.size()) All();
-    list.items.push_back(this);
-    listed_ = list.items.size();
-}
+void Collider::OnEnable() { Colliders().Add(this, registrySlot_); }
 
-void Collider::OnDisable() { Unlist(); }
-
-void Collider::Unlist() {
-    if (!listed_) return;
-    ColliderList& list = Registry();
-    const std::size_t at = listed_ - 1;
-    listed_ = 0;
-    if (at >= list.items.size() || list.items[at] != this) return;
-    if (at + 1 == list.items.size()) {
-        list.items.pop_back();
-        while (!list.items.empty() && !list.items.back()) {
-            list.items.pop_back();
-            --list.holes;
-        }
-        return;
-    }
-    list.items[at] = nullptr;
-    ++list.holes;
-    if (list.holes > list.items.size() - list.holes) All();
-}
+void Collider::OnDisable() { Colliders().Remove(registrySlot_); }
 
 int Collider::layer() const { return gameObject() ? gameObject()->layer() : 0; }
 

@@ -42,7 +42,7 @@ public:
 class Collider : public Behaviour {
 public:
     Collider() = default;
-    Collider(const Collider& o) : Behaviour(o), isTrigger_(o.isTrigger_) {}  // a copy is not listed
+    Collider(const Collider& o) : Behaviour(o), isTrigger_(o.isTrigger_) {}
     ~Collider() override;
 
     // A trigger is passed through by the mover and reports contacts instead.
@@ -66,11 +66,8 @@ public:
     void OnDisable() override;
 
 private:
-    void Unlist();
-
     bool isTrigger_ = false;
-    // Where it stands in the list of enabled colliders, plus one; 0 when not listed.
-    std::size_t listed_ = 0;
+    int registrySlot_ = -1;  // place in the list of enabled colliders; a copy starts without one
 };
 
 class SphereCollider : public Collider {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
+#include <unordered_set>
 
 #include "engine/AssetBundle.h"
 #include "engine/AsyncOperation.h"
@@ -272,6 +274,40 @@ void Runtime::DestroyImmediate(Object* obj) {
     } else if (auto* c = dynamic_cast<Component*>(obj)) {
         if (dynamic_cast<Transform*>(c)) return;
         DestroyComponentNow(c);
+    }
+    if (!inFrame_ && notifyDepth_ == 0) FreeGraveyard();
+}
+
+void Runtime::DestroyImmediateAll(const std::vector<GameObject*>& objects) {
+    // An object below another of the list goes with that one, as it would one by one.
+    std::unordered_set<const GameObject*> listed(objects.begin(), objects.end());
+    auto belowListed = [&](const GameObject* go) {
+        for (const Transform* p = go->transform_.parent_; p; p = p->parent_)
+            if (listed.count(p->gameObject())) return true;
+        return false;
+    };
+    std::vector<Ref<GameObject>> dying;
+    dying.reserve(objects.size());
+    std::unordered_set<const GameObject*> seen;
+    for (GameObject* go : objects) {
+        if (!go || !go->IsAlive() || go->isAsset_ || belowListed(go) || !seen.insert(go).second) continue;
+        Ref<GameObject> keep(go);
+        if (go->activeInHierarchy()) {
+            go->destroying_ = true;
+            DeactivateHierarchy(go);
+        }
+        if (!keep) continue;
+        NotifyDestroySubtree(go);
+        if (keep) dying.push_back(keep);
+    }
+    // A child leaves its parent's list in one step (its place becomes a hole), so the rows
+    // go in one pass however many there are.
+    for (const Ref<GameObject>& ref : dying) {
+        GameObject* go = ref.get();
+        if (!go) continue;
+        if (Transform* p = go->transform_.parent_) p->RemoveChild(&go->transform_);
+        go->transform_.parent_ = nullptr;
+        ReleaseSubtree(go);
     }
     if (!inFrame_ && notifyDepth_ == 0) FreeGraveyard();
 }

@@ -223,6 +223,16 @@ void RuneCombineWindow::RemoveEffect(const char* name) {
 void RuneCombineWindow::OnBagUpdate(std::uint32_t runeid, int, std::int64_t) {
     if (runeOnTempSlotDic.ContainsKey(runeid)) return;
     m_CombinedID = runeid;
+    // The combine effect starts on the next frame, once for the last rune however many
+    // bag notices arrive.
+    MarkDirty(kResultPart);
+}
+
+void RuneCombineWindow::Redraw(unsigned parts) {
+    if (parts & kResultPart) StartResult();
+}
+
+void RuneCombineWindow::StartResult() {
     RemoveEffect(effectName1);
     RemoveEffect(effectName2);
     AddEffect(GameConstDefine::RuneCombineFlash, effectName1);

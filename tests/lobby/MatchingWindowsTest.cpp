@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "LobbyFixture.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Toggle.h"
 #include "config/MapLoadConfig.h"
 #include "lobby/LobbyWidgets.h"
@@ -75,10 +76,12 @@ TEST_F(MatchingWindowsTest, OnlyTheLeaderStartsAndInvitesAndAFullTeamInvitesNobo
     EXPECT_FALSE(Clickable(kTeam + "InvitationBtn"));
     // One leaves: the ticked friends may be invited.
     TeamMatchCtrl::Instance().DelTeammate("Lee");
+    Tick();
     EXPECT_TRUE(Clickable(kTeam + "InvitationBtn"));
     // A ticked friend going offline loses the item; the other tick keeps the button.
     (*FriendManager::Instance().AllFriends.Find(1003))->isOnline = false;
     EventCenter::Broadcast<std::uint64_t>(EGameEvent::eGameEvent_FriendChangeInfo, 1003);
+    Tick();
     EXPECT_EQ(UiDriver::Find(kTeam + "InvitationList/Grid/Mira"), nullptr);
     EXPECT_TRUE(Clickable(kTeam + "InvitationBtn"));
     ASSERT_NO_FATAL_FAILURE(Toggle(kTeam + "InvitationList/Grid/Dorn"));
@@ -86,11 +89,47 @@ TEST_F(MatchingWindowsTest, OnlyTheLeaderStartsAndInvitesAndAFullTeamInvitesNobo
     // A friend coming online shows up unticked.
     (*FriendManager::Instance().AllFriends.Find(1003))->isOnline = true;
     EventCenter::Broadcast<std::uint64_t>(EGameEvent::eGameEvent_FriendChangeInfo, 1003);
+    Tick();
     ASSERT_NE(UiDriver::Find(kTeam + "InvitationList/Grid/Mira"), nullptr);
     EXPECT_FALSE(UiDriver::Find(kTeam + "InvitationList/Grid/Mira")->GetComponent<engine::ui::Toggle>()->value());
     // The leader leaving without a new leader keeps the old leader's name.
     TeamMatchCtrl::Instance().DelTeammate("Ranger");
+    Tick();
     EXPECT_TRUE(Clickable(kTeam + "MatchBtn"));
+}
+
+// A friend list's worth of friends coming online or going offline in one frame: the
+// invitation list follows every one of them and is laid out once, on the next frame.
+TEST_F(MatchingWindowsTest, ManyFriendsChangingInAFrameLayTheInvitationListOutOnce) {
+    constexpr int kFriends = 600;
+    for (int i = 0; i < kFriends; ++i) AddFriend(20000 + i, "F" + std::to_string(i), true);
+    Team(1002, {"Ranger"});
+    Tick();
+    engine::GameObject* list = UiDriver::Find(kTeam + "InvitationList/Grid");
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->transform()->childCount(), kFriends);
+    auto* grid = list->GetComponent<engine::ui::Grid>();
+    ASSERT_NE(grid, nullptr);
+    int layouts = 0;
+    grid->onReposition.Add([&](engine::ui::Grid*) { ++layouts; });
+    // Every other friend goes offline, then a new friend and the first one come online.
+    for (int i = 0; i < kFriends; i += 2) {
+        (*FriendManager::Instance().AllFriends.Find(20000 + i))->isOnline = false;
+        EventCenter::Broadcast<std::uint64_t>(EGameEvent::eGameEvent_FriendChangeInfo, 20000 + i);
+    }
+    AddFriend(30000, "New", true);
+    EventCenter::Broadcast<std::shared_ptr<Friend>>(EGameEvent::eGameEvent_CreateFriendPrefab,
+                                                     *FriendManager::Instance().AllFriends.Find(30000));
+    (*FriendManager::Instance().AllFriends.Find(20000))->isOnline = true;
+    EventCenter::Broadcast<std::uint64_t>(EGameEvent::eGameEvent_FriendChangeInfo, 20000);
+    Tick();
+    EXPECT_EQ(layouts, 1);
+    ASSERT_EQ(list->transform()->childCount(), kFriends / 2 + 2);
+    EXPECT_EQ(list->transform()->GetChild(0)->gameObject()->name(), "F1");
+    EXPECT_EQ(list->transform()->GetChild(kFriends / 2)->gameObject()->name(), "New");
+    EXPECT_EQ(list->transform()->GetChild(kFriends / 2 + 1)->gameObject()->name(), "F0");
+    Tick();
+    EXPECT_EQ(layouts, 1);
 }
 
 TEST_F(MatchingWindowsTest, AFriendsTipLastsTenSecondsOfFramesAndGoesWhenASearchOrATeamBegins) {
