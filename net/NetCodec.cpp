@@ -252,55 +252,93 @@ bool SkipValue(const std::uint8_t*& p, const std::uint8_t* end, std::uint64_t nu
     }
 }
 
+// Fills `why` (when asked for) with the text `make` builds; always false.
+template <class F>
+bool Fault(std::string* why, F make) {
+    if (why) *why = make();
+    return false;
+}
+
+std::string FieldText(std::uint64_t number) { return "field " + std::to_string(number); }
+
+// Why the value of field `number`, starting at `value`, does not read.
+std::string ValueFault(std::uint64_t number, std::uint8_t wireType, const std::uint8_t* value, const std::uint8_t* end) {
+    if (wireType == kEndGroup || wireType > kFixed32)
+        return FieldText(number) + " arrives as wire type " + std::to_string(wireType) + ", which no field takes";
+    if (wireType == kLengthDelimited) {
+        std::uint64_t length;
+        if (ReadVarint(value, end, length)) return "a length runs past the end of the body (" + FieldText(number) + ")";
+    }
+    if (wireType == kStartGroup) return "the group of " + FieldText(number) + " does not end where it should";
+    return "the body ends inside " + FieldText(number);
+}
+
 // True when the bytes follow the reading rules of `rules`; sets `enumFix` when some enum
-// field carries a number that its enum does not declare.
-bool Check(const MessageRules& rules, const std::uint8_t* p, const std::uint8_t* end, int depth, bool& enumFix) {
+// field carries a number that its enum does not declare. On a failure `why`, when given,
+// tells what broke the rules.
+bool Check(const MessageRules& rules, const std::uint8_t* p, const std::uint8_t* end, int depth, bool& enumFix,
+           std::string* why = nullptr) {
     while (p != end) {
         std::uint64_t number;
         std::uint8_t wt;
-        if (!ReadKey(p, end, number, wt)) return false;
+        if (!ReadKey(p, end, number, wt)) return Fault(why, [] { return std::string("a field key does not read"); });
+        const std::uint8_t* value = p;
         const FieldRule* rule = rules.Find(number);
         if (!rule) {
-            if (!SkipValue(p, end, number, wt, depth)) return false;
+            if (!SkipValue(p, end, number, wt, depth)) return Fault(why, [&] { return ValueFault(number, wt, value, end); });
             continue;
         }
         if (wt == rule->wireType) {
             switch (wt) {
                 case kVarint: {
                     std::uint64_t v;
-                    if (!ReadVarint(p, end, v)) return false;
+                    if (!ReadVarint(p, end, v)) return Fault(why, [&] { return ValueFault(number, wt, value, end); });
                     if (rule->enumValues && !IsDeclared(*rule->enumValues, v)) enumFix = true;
                     break;
                 }
                 case kLengthDelimited: {
                     std::size_t n;
-                    if (!ReadLength(p, end, n)) return false;
+                    if (!ReadLength(p, end, n)) return Fault(why, [&] { return ValueFault(number, wt, value, end); });
                     if (rule->child) {
-                        if (depth >= kMaxDepth || !Check(*rule->child, p, p + n, depth + 1, enumFix)) return false;
+                        if (depth >= kMaxDepth)
+                            return Fault(why, [] { return "records nest deeper than " + std::to_string(kMaxDepth); });
+                        if (!Check(*rule->child, p, p + n, depth + 1, enumFix, why)) {
+                            if (why) *why = "in " + FieldText(number) + ": " + *why;
+                            return false;
+                        }
                     }
                     p += n;
                     break;
                 }
                 default:
-                    if (!SkipValue(p, end, number, wt, depth)) return false;
+                    if (!SkipValue(p, end, number, wt, depth))
+                        return Fault(why, [&] { return ValueFault(number, wt, value, end); });
             }
         } else if (wt == kLengthDelimited && rule->packable) {
             std::size_t n;
-            if (!ReadLength(p, end, n)) return false;
+            if (!ReadLength(p, end, n)) return Fault(why, [&] { return ValueFault(number, wt, value, end); });
             const std::uint8_t* q = p;
             const std::uint8_t* runEnd = p + n;
             if (rule->wireType == kVarint) {
                 while (q != runEnd) {
                     std::uint64_t v;
-                    if (!ReadVarint(q, runEnd, v)) return false;
+                    if (!ReadVarint(q, runEnd, v))
+                        return Fault(why, [&] { return "the packed run of " + FieldText(number) + " ends inside a value"; });
                     if (rule->enumValues && !IsDeclared(*rule->enumValues, v)) enumFix = true;
                 }
             } else if (n % (rule->wireType == kFixed32 ? 4 : 8) != 0) {
-                return false;
+                return Fault(why, [&] {
+                    return "the packed run of " + FieldText(number) + " is " + std::to_string(n) +
+                           " bytes, not a whole number of values";
+                });
             }
             p = runEnd;
         } else {
-            return false;  // the wire type does not fit the declared field
+            // The wire type does not fit the declared field.
+            return Fault(why, [&] {
+                return FieldText(number) + " arrives as wire type " + std::to_string(wt) + ", its type takes " +
+                       std::to_string(rule->wireType);
+            });
         }
     }
     return true;
@@ -407,6 +445,21 @@ NetCodec::Entry NetCodec::EntryFor(const pb::Message& prototype) {
 
 bool NetCodec::Decode(std::span<const std::uint8_t> body, pb::Message& out) {
     return DecodeWith(Registry::Get().For(out), body, out);
+}
+
+bool NetCodec::Decode(std::span<const std::uint8_t> body, pb::Message& out, std::string* why) {
+    if (Decode(body, out)) return true;
+    if (why) *why = Explain(out, body);
+    return false;
+}
+
+std::string NetCodec::Explain(const pb::Message& prototype, std::span<const std::uint8_t> body) {
+    if (body.size() > kMaxBody) return "the body is longer than a message can be";
+    const MessageRules& rules = *Registry::Get().For(prototype)->rules;
+    bool enumFix = false;
+    std::string why;
+    if (!Check(rules, body.data(), body.data() + body.size(), 0, enumFix, &why)) return why;
+    return "the body does not parse";
 }
 
 bool NetCodec::DecodeWith(const void* tables, std::span<const std::uint8_t> body, pb::Message& out) {

@@ -52,6 +52,18 @@ public:
         return !entry.hasUnknownFields(out) || SettleUnplaced(entry.tables, body, out);
     }
 
+    // The same, and on a failure `why` (when given) tells what broke the reading rules:
+    // "the body ends inside field 3", "field 4 arrives as wire type 2, its type takes 0",
+    // "a length runs past the end of the body (field 1)". Nothing extra is done for a body
+    // that decodes.
+    static bool Decode(std::span<const std::uint8_t> body, google::protobuf::Message& out, std::string* why);
+    template <class T>
+    static bool Decode(std::span<const std::uint8_t> body, T& out, std::string* why) {
+        if (Decode(body, out)) return true;
+        if (why) *why = Explain(T::default_instance(), body);
+        return false;
+    }
+
     // Builds the tables of every message class ahead of the first encode or decode.
     static void Prepare();
 
@@ -62,6 +74,8 @@ private:
         const void* tables;  // the class's reading rules and generated steps
         bool (*hasUnknownFields)(const google::protobuf::Message& msg);  // null without generated steps
     };
+    // Why `body` does not decode as the class of `prototype`.
+    static std::string Explain(const google::protobuf::Message& prototype, std::span<const std::uint8_t> body);
     static Entry EntryFor(const google::protobuf::Message& prototype);
     static bool DecodeWith(const void* tables, std::span<const std::uint8_t> body, google::protobuf::Message& out);
     // The parse kept fields aside: the rules tell what they were.
