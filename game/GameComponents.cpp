@@ -27,6 +27,7 @@
 #include "game/GameState/RoomState.h"
 #include "game/GameState/UserState.h"
 #include "game/QelVantrel.h"
+#include "game/handlers/ReceivedHandlers.h"
 #include "hud/HudComponents.h"
 #include "hud/XueTiaoUI.h"
 #include "lobby/LobbyComponents.h"
@@ -90,6 +91,7 @@ DebugManager::EffectReport ReportEffects() {
 void ConnectLayers() {
     GameStateManager::InstallStates(&CreateGameStates);
     GameDefine::GameMethod::logOutRoutine = &LogOutRoutine;
+    BindReceivedHandlers();
     VantrelUI::windowRootOfState = &WindowRootOfState;
     DebugManager::reportEffects = &ReportEffects;
     AudioManager::currentMapId = [] { return static_cast<int>(Model::GameUserModel::Instance().GameMapID); };

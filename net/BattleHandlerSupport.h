@@ -4,6 +4,7 @@
 // game state.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -15,7 +16,9 @@
 #include "core/Debugger.h"
 #include "core/GameState/GameStateManager.h"
 #include "engine/GameObject.h"
+#include "engine/Math.h"
 #include "engine/Time.h"
+#include "net/CGLCtrl_GameLogic.h"
 
 namespace engine {
 class AudioClip;
@@ -101,6 +104,30 @@ inline float Now() { return engine::Time::realtimeSinceStartup(); }
 inline float ModelHeight(const Ientity& entity, float mapHeight) {
     const engine::GameObject* model = entity.realObject.get();
     return model ? model->transform()->position().y : mapHeight;
+}
+
+// Where an entity-state notice puts its entity: the entity, the notice's position at the
+// current height of the entity's model, and the notice's direction.
+struct StatePlaced {
+    std::shared_ptr<Ientity> entity;
+    engine::Vector3 pos;
+    engine::Vector3 dir;
+};
+// Whether a state notice without a position or a direction changes nothing (BothOrNothing),
+// or goes on from the origin and raises for the absent direction (AsSent).
+enum class StateRecords { BothOrNothing, AsSent };
+
+// The place of the entity `guid` that a state notice names; none when no such entity is in
+// sight (or, for BothOrNothing, when a record is absent): the notice then changes nothing.
+inline std::optional<StatePlaced> StatePlace(CGLCtrl_GameLogic& ctrl, std::uint64_t guid, const GSToGC::Pos* pos,
+                                             const GSToGC::Dir* dir, StateRecords records) {
+    std::shared_ptr<Ientity> entity = FindEntity(guid);
+    if (!entity) return std::nullopt;
+    if (records == StateRecords::BothOrNothing && (!pos || !dir)) return std::nullopt;
+    engine::Vector3 at = ctrl.ConvertPosToVector3(pos);
+    at.y = ModelHeight(*entity, ctrl.g_MapHeight);
+    const engine::Vector3 facing = CGLCtrl_GameLogic::ConvertDirToVector3(dir);
+    return StatePlaced{std::move(entity), at, facing};
 }
 
 inline GameState::GameStateType CurrentState() {

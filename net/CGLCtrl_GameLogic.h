@@ -3,13 +3,14 @@
 // message into model updates, controller calls and bus events.
 //
 // Requests go out at once through the network manager; nothing waits for an answer. The
-// one receive entry, HandleNetMsg, routes a received body by its id to one handler. A
-// handler decodes its message with ProtoDes and returns 0, or PROTO_DESERIALIZE_ERROR
-// when the body does not decode (then it has changed nothing). An exception out of a
-// handler reaches the network manager's dispatch, which logs it and goes on.
+// one receive entry, HandleNetMsg, finds a received id's row in the table of received
+// messages (net/ReceivedMessages.h) and runs it: the body is decoded once, as the row's
+// class, and the handler gets the decoded message (a body that does not decode never
+// reaches it). The handlers are private: the handlers' layer binds them into the table. An
+// exception out of a handler reaches the network manager's dispatch, which logs it and goes on.
 //
 // The implementation is split by subject: CGLCtrl_GameLogicSenders.cpp (requests),
-// CGLCtrl_GameLogicDispatch.cpp (routing), CGLCtrl_GameLogicReply.cpp (the generic reply),
+// CGLCtrl_GameLogicDispatch.cpp (the receive entry), CGLCtrl_GameLogicReply.cpp (the generic reply),
 // CGLCtrl_GameLogicBattleEntity.cpp (battle phase, seats, appearing objects and their
 // states), CGLCtrl_GameLogicBattleSkill.cpp (skills, effects, buffs),
 // CGLCtrl_GameLogicBattleStats.cpp (numbers, deaths, rebirths, items, results),
@@ -30,25 +31,28 @@
 #include "core/OrlinSingleton.h"
 #include "engine/Coroutine.h"
 #include "engine/Math.h"
-#include "net/NetCodec.h"
+#include "net/ReceivedMessages.h"
 
 namespace GSToGC {
 class Pos;
 class Dir;
 }  // namespace GSToGC
 
-// Thrown by the handlers that decode their body directly when it does not decode.
-class ProtoDecodeError : public std::runtime_error {
-public:
-    explicit ProtoDecodeError(const std::string& type) : std::runtime_error("the body does not decode as " + type) {}
-};
+// The classes of the received messages.
+#define VANTREL_DECLARE_RECEIVED_CLASS(subject, family, id, cls, handler, read) \
+    namespace family {                                                          \
+    class cls;                                                                  \
+    }
+VANTREL_RECEIVED_MESSAGES(VANTREL_DECLARE_RECEIVED_CLASS)
+#undef VANTREL_DECLARE_RECEIVED_CLASS
+
+struct ReceivedHandlers;
 
 class CGLCtrl_GameLogic : public Vantrel::OrlinSingleton<CGLCtrl_GameLogic> {
     ENGINE_COMPONENT(CGLCtrl_GameLogic)
 public:
     using Stream = std::span<const std::uint8_t>;
 
-    static constexpr int PROTO_DESERIALIZE_ERROR = -1;
     // The height given to every position received from the server.
     float g_MapHeight = 60;
 
@@ -58,14 +62,9 @@ public:
     // The client's UTC clock in milliseconds, the time stamp of requests.
     static std::int64_t GetNowTime();
 
-    // Routes one received body by its frame id; an id without a handler is dropped unread.
+    // Routes one received body by its frame id; an id the client does not handle is dropped
+    // unread.
     void HandleNetMsg(Stream stream, std::int32_t n32ProtocalID);
-
-    // Decodes the body as a T. On success `pMsg` points at the decoded message (valid until
-    // the next decode of a T) and the result is true; otherwise `pMsg` is null, the failure
-    // is logged and the result is false.
-    template <class T>
-    bool ProtoDes(const T*& pMsg, Stream stream);
 
     // --- first messages of a connection ---
     void EmsgToLs_AskLogin();
@@ -162,182 +161,21 @@ public:
     // in the ground plane. A message without one cannot be applied: the call raises.
     static engine::Vector3 ConvertDirToVector3(const GSToGC::Dir* dir);
 
-    // --- handlers: connection ---
-    int OnNetMsg_NotifySdkLoginResult(Stream stream);
-    int OnNetMsg_NotifyServerAddr(Stream stream);
-    int OnNet_OneClinetLoginCheckRet(Stream stream);
-    int OnNet_NotifyGateServerInfo(Stream stream);
-    int OnNetMsg_NotifyPing(Stream stream);
-    int OnNetMsg_NotifyNetClash(Stream stream);
-
-    // --- handlers: the generic reply ---
-    int OnNetMsg_NotifyReturn(Stream stream);
-
-    // --- handlers: account, heroes, goods, rooms, matching ---
-    int OnNetMsg_NotifyUserBaseInfo(Stream stream);
-    int OnNet_NotifyCurGold(Stream stream);
-    int OnNet_NotifyCurDiamond(Stream stream);
-    int OnNetMsg_NotifyUserBaseUpLv(Stream stream);
-    int NotifyUserLvInfo(Stream stream);
-    int OnNetMsg_NotifyNewNickname(Stream stream);
-    int OnNetMsg_NotifyNewHeadID(Stream stream);
-    int OnNetMst_NotifyUserGameInfo(Stream stream);
-    int OnNetMsg_NotifyHeroList(Stream stream);
-    int OnNetMsg_NotifyCSHeroList(Stream stream);
-    int OnNetMsg_NotifyGetNewCommodity(Stream stream);
-    int OnNetMsg_NotifyGoodsCfgInfo(Stream stream);
-    int OnNetMsg_NotifyGetRewardHero(Stream stream);
-    int OnNetMsg_NotifyGetRewardSkin(Stream stream);
-    int OnNetMsg_NotifyGetRewardRune(Stream stream);
-    int OnNetMsg_NotifyRunesList(Stream stream);
-    int OnNetMsg_UnloadRune(Stream stream);
-    int OnNetMsg_NotifyOtherItemInfo(Stream stream);
-    int OnNetMsg_NotifyRoomList(Stream stream);
-    int OnNetMsg_NotifyRoomBaseInfo(Stream stream);
-    int OnNetMsg_NotifyRoomChat(Stream stream);
-    int OnNetMsg__NotifyBattleManagerChange();
-    int OnNetMsg_NotifyLeaveBattleSuccess();
-    int OnNetMsg_NotifyOBReturnBattleRoom();
-    int OnNetMsg_NotifyToChooseHero(Stream stream);
-    int OnNetMsg_NotifyBattleHeroInfo(Stream stream);
-    int OnNetMsg_WarningToSelectHero();
-    int OnNetMsg_NotifyReconnectInfo(Stream stream);
-    int OnNetMsg_NotifyMatchNumber(Stream stream);
-    int OnNetMsg_NotifyMatchTeamBaseInfo(Stream stream);
-    int OnNetMsg_NotifyMatchTeamPlayerInfo(Stream stream);
-    int OnNetMsg_NotifyMatchTeamSwitch(Stream stream);
-    int OnNetMsg_NotifyMatchInviteJoin(Stream stream);
-    int OnNotifyOneMatchNeedOne(Stream stream);
-
-    // --- handlers: friends, chat, mail, tasks, notices, guides ---
-    int OnNetMsg_NotifyUserFriendsList(Stream stream);
-    int OnNetMsg_NotifyUserRemoveList(Stream stream);
-    int OnNetMsg_NotifyMsgFromUser(Stream stream);
-    int OnNetMsg_NotifyBeAddFriendMsg(Stream stream);
-    int OnNetMsg_NotifyQueryNickNameRet(Stream stream);
-    int OnNetMsg_UserBeInvitedToBattle(Stream stream);
-    int OnNetMsg_NotifyCanInviteFriends(Stream stream);
-    int OnNetMsg_NotifyUserMail(Stream stream);
-    int OnNetMsg_NotifyMailInfo(Stream stream);
-    int OnNetMsg_NotifyDelAndSortMail(Stream stream);
-    int OnNetMsg_NotifyMailRet(Stream stream);
-    int OnNetMsg_UpdateAllTask(Stream stream);
-    int OnNetMsg_UpdateAllDailyTask(Stream stream);
-    int OnNetMsg_AddOneTask(Stream stream);
-    int OnNetMsg_UpdateOneTask(Stream stream);
-    int OnNetMsg_DelOneTask(Stream stream);
-    int OnNetMsg_RewardsOneTask(Stream stream);
-    int OnNetMsg_NotifyNotice(Stream stream);
-    int OnNetMsg_NotifyCLdays(Stream stream);
-    int OnNetMsg_NotifyNewsGuideReConnect(Stream stream);
-    int OnNetMsg_NotifyUserGuideSetUps(Stream stream);
-    int OnNetMsg_NotifyGuideResp(Stream stream);
-    int OnNetMsg_NotifySendSoldierTip(Stream stream);
-    int OnNetMsg_NotifySecondaryGuide(Stream stream);
-    int OnNetMsg_NotifyGuideKillsInfo(Stream stream);
-
-    // --- handlers: battle ---
-    int OnNetMsg_NotifyBattleBaseInfo(Stream stream);
-    int OnNetMsg_NotifyBattleSeatPosInfo(Stream stream);
-    int OnNetMsg_NotifyBattleStateChange(Stream stream);
-    int OnNetMsg_NotifyCurBattleChange(Stream stream);
-    int OnNetMsg_NotifyGameObjectAppear(Stream stream);
-    int OnNetMsg_NotifyGameObjectDisAppear(Stream stream);
-    int OnNetMsg_NotifyGameObjectFreeState(Stream stream);
-    int OnNetMsg_NotifyGameObjectRunState(Stream stream);
-    int OnNetMsg_NotifyPrepareSkill(Stream stream);
-    int OnNetMsg_NotifyReleaseSkill(Stream stream);
-    int OnNetMsg_NotifyGameObjectDeadState(Stream stream);
-    int OnNetMsg_NotifyGoodsInfo(Stream stream);
-    int OnNetMsg_NotifyHPChange(Stream stream);
-    int OnNetMsg_NotifyMPChange(Stream stream);
-    int OnNetMsg_NotifyHpInfo(Stream stream);
-    int OnNetMsg_NotifyMpInfo(Stream stream);
-    int OnNetMsg_NotifyHeroInfo(Stream stream);
-    int OnNetMsg_NotifySkillInfo(Stream stream);
-    int OnNetMsg_NotifyBattleFinish(Stream stream);
-    int OnNetMsg_NotifyExpInfo(Stream stream);
-    engine::Routine LvInfoCoroutine(Stream stream);
-    int OnNetMsg_NotifyAbsorbBegin(Stream stream);
-    int OnNetMsg_NotifyAbsorbMonsterResult(Stream stream);
-    int OnNetMsg_NotifyHeroKills(Stream stream);
-    int OnNetMsg_NotifyCurDeadTimes(Stream stream);
-    int OnNetMsg_NotifyCurCP(Stream stream);
-    int OnNetMsg_NotifyFuryValue(Stream stream);
-    int OnNetMsg_NotifyFuryState(Stream stream);
-    int OnNetMsg_NotifyHeroRebornTimes(Stream stream);
-    int OnNetMsg_NotifyBuyRebornSuccess(Stream stream);
-    int OnNetMsg_BroadcastBattleHeroInfo(Stream stream);
-    int OnNetMsg_NotifyCPChange(Stream stream);
-    int OnNetMsg_BroadCurBattleResult(Stream stream);
-    int OnNetMst_BroadBuildingDestroyByWho(Stream stream);
-    int OnNotifyBornSoldierCoroutine(Stream stream);
-    int OnNetMsg_NotifyGameObjectSkillCD(Stream stream);
-    engine::Routine OnNetMsg_NotifySkillModelEmitCoroutine(Stream stream);
-    int OnNetMsg_NotifySkillModelEmitDestroy(Stream stream);
-    engine::Routine OnNetMsg_NotifySkillModelHitTargetCoroutine(Stream stream);
-    engine::Routine OnNetMsg_NotifySkillModelRangeCoroutine(Stream stream);
-    int OnNetMsg_NotifySkillModelRangeEnd(Stream stream);
-    engine::Routine SkillModelLeadingCoroutine(Stream stream);
-    engine::Routine OnNetMsg_NotifySkillModelSummonEffectCoroutine(Stream stream);
-    engine::Routine OnNetMsg_NotifySkillModelBufCoroutine(Stream stream);
-    int OnNetMsg_NotifySummonLifeTime(Stream stream);
-    int OnNetMsg_NotifySkillModelStartForceMove(Stream stream);
-    int OnNetMsg_NotifySkillModelStartForceMoveStop(Stream stream);
-    int OnNetMsg_NotifySkillModelStartForceMoveTeleport(Stream stream);
-    int OnNetMsg_NotifySkillPassitive(Stream stream);
-    int OnNetMsg_NotifySkillPassitiveLoad(Stream stream);
-    int OnNetMsg_NotifySkillPassitiveUnLoad(Stream stream);
-    int OnNetMsg_NotifySkillModelEmitTurn(Stream stream);
-    int OnNetMsg_NotifyFightPropertyInfo(Stream stream);
-    int OnNetMsg_NotifyOBAppear(Stream stream);
-    int OnNetMsg__NotifyKillNPC(Stream stream);
-    int OnNetMsg_NotifyAltarBSIco(Stream stream);
-    int OnNetMsg_NotifySkillUpLv(Stream stream);
-    int OnNetMsg_NotifyBlastHurt(Stream stream);
-    int OnNetMsg_NotifyHeroReborn(Stream stream);
-    int OnNetMsg_NotifyGameObjectReliveState(Stream stream);
-    int OnNetMsg_NotifyBornObj(Stream stream);
-    int OnNetMsg_NotifyBattleSpanTime(Stream stream);
-    int OnNetMsg_NotifyHeroAssist(Stream stream);
-    int OnNetMsg_NotifyHeroAttributes(Stream stream);
-    int OnNetMsg_NotifyCurLastHitNum(Stream stream);
-    int OnNetMsg_NotifyHerosInfo(Stream stream);
-    int OnNetMsg_BroadCurBattlePersonalResult(Stream stream);
-    int OnNetMsg_NotifyBattleDelayTime(Stream stream);
-    int OnNetMsg_NotifyLeadingSkill(Stream stream);
-    int OnNetMsg_NotifyLastingSkill(Stream stream);
-
 private:
-    // Decoding for the handlers that do not go through ProtoDes: a body that does not
-    // decode raises an error out of the handler.
-    template <class T>
-    static const T& DecodeOrThrow(Stream stream);
+    friend struct ReceivedHandlers;
+
+    // The handlers, one per row of the list, declared by how the row reads its body:
+    // Decode and Raise take the decoded message, Routine its copy (the routine's frame keeps
+    // it), Unread nothing. Each returns 0 (a routine nothing); the result is not used.
+#define VANTREL_HANDLER_Decode(family, cls, handler) int handler(const family::cls& msg);
+#define VANTREL_HANDLER_Raise(family, cls, handler) int handler(const family::cls& msg);
+#define VANTREL_HANDLER_Routine(family, cls, handler) engine::Routine handler(family::cls msg);
+#define VANTREL_HANDLER_Unread(family, cls, handler) int handler();
+#define VANTREL_DECLARE_HANDLER(subject, family, id, cls, handler, read) VANTREL_HANDLER_##read(family, cls, handler)
+    VANTREL_RECEIVED_MESSAGES(VANTREL_DECLARE_HANDLER)
+#undef VANTREL_DECLARE_HANDLER
+#undef VANTREL_HANDLER_Decode
+#undef VANTREL_HANDLER_Raise
+#undef VANTREL_HANDLER_Routine
+#undef VANTREL_HANDLER_Unread
 };
-
-
-template <class T>
-bool CGLCtrl_GameLogic::ProtoDes(const T*& pMsg, Stream stream) {
-    // One message object per class, reused by every decode: handlers run one at a time.
-    static T msg;
-    pMsg = nullptr;
-    bool ok = false;
-    try {
-        ok = Vantrel::Network::NetCodec::Decode(stream, msg);
-    } catch (...) {
-        ok = false;
-    }
-    if (!ok) {
-        Debugger::LogError("Proto parsing exception");
-        return false;
-    }
-    pMsg = &msg;
-    return true;
-}
-
-template <class T>
-const T& CGLCtrl_GameLogic::DecodeOrThrow(Stream stream) {
-    static T msg;
-    if (!Vantrel::Network::NetCodec::Decode(stream, msg)) throw ProtoDecodeError(T::descriptor()->full_name());
-    return msg;
-}

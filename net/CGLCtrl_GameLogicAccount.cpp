@@ -46,9 +46,8 @@ bool InState(GameStateType type) {
 
 // ---------------------------------------------------------------- account
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyUserBaseInfo(Stream stream) {
-    const GSToGC::UserBaseInfo* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_NotifyUserBaseInfo(const GSToGC::UserBaseInfo& msg) {
+    const GSToGC::UserBaseInfo* pMsg = &msg;
     if (engine::text::Utf16Length(pMsg->nickname()) >= 2) {
         GameUserModel::Instance().SetGameBaseInfo(*pMsg);
         EventCenter::SendEvent(Vantrel::CEvent(EGameEvent::eGameEvent_IntoLobby));
@@ -59,52 +58,48 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyUserBaseInfo(Stream stream) {
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNet_NotifyCurGold(Stream stream) {
-    GameUserCtrl::Instance().GameUserCurGold(DecodeOrThrow<GSToGC::NotifyCurGold>(stream).gold());
+int CGLCtrl_GameLogic::OnNet_NotifyCurGold(const GSToGC::NotifyCurGold& msg) {
+    GameUserCtrl::Instance().GameUserCurGold(msg.gold());
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNet_NotifyCurDiamond(Stream stream) {
-    const std::uint64_t diamond = DecodeOrThrow<GSToGC::NotifyCurDiamond>(stream).diamond();
+int CGLCtrl_GameLogic::OnNet_NotifyCurDiamond(const GSToGC::NotifyCurDiamond& msg) {
+    const std::uint64_t diamond = msg.diamond();
     GameUserCtrl::Instance().GameUserCurDiamond(diamond);
     engine::Log::Debug("OnNet_NotifyCurDiamond  " + std::to_string(diamond));
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyUserBaseUpLv(Stream stream) {
+int CGLCtrl_GameLogic::OnNetMsg_NotifyUserBaseUpLv(const GSToGC::UserBaseUpLv& msg) {
     Vantrel::CEvent evt(EGameEvent::eGameEent_UpLv);
-    evt.AddParam("lv", static_cast<int>(DecodeOrThrow<GSToGC::UserBaseUpLv>(stream).lv()));
+    evt.AddParam("lv", static_cast<int>(msg.lv()));
     EventCenter::SendEvent(evt);
     return 0;
 }
 
-int CGLCtrl_GameLogic::NotifyUserLvInfo(Stream stream) {
-    const GSToGC::NotifyUserLvInfo* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::NotifyUserLvInfo(const GSToGC::NotifyUserLvInfo& msg) {
+    const GSToGC::NotifyUserLvInfo* pMsg = &msg;
     GameUserModel::Instance().SetGameUserLv(static_cast<std::int16_t>(pMsg->curlv()));
     GameUserModel::Instance().SetGameUserExp(static_cast<int>(pMsg->curexp()));
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyNewNickname(Stream stream) {
-    const GSToGC::NotifyNewNickname* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_NotifyNewNickname(const GSToGC::NotifyNewNickname& msg) {
+    const GSToGC::NotifyNewNickname* pMsg = &msg;
     PresonInfoCtrl::Instance().SetNickName(pMsg->guid(), pMsg->newnickname());
     PresonInfoCtrl::Instance().ChangeNickName();
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyNewHeadID(Stream stream) {
-    const GSToGC::NotifyNewHeaderid* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_NotifyNewHeadID(const GSToGC::NotifyNewHeaderid& msg) {
+    const GSToGC::NotifyNewHeaderid* pMsg = &msg;
     PresonInfoCtrl::Instance().SetHeadID(pMsg->guid(), pMsg->newheaderid());
     PresonInfoCtrl::Instance().ChangeHeadID();
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNetMst_NotifyUserGameInfo(Stream stream) {
-    const GSToGC::UserGameInfo* p = nullptr;
-    if (!ProtoDes(p, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMst_NotifyUserGameInfo(const GSToGC::UserGameInfo& msg) {
+    const GSToGC::UserGameInfo* p = &msg;
     PresonInfoCtrl::Instance().SetCurrentDate(
         p->headid(), p->nickname(), p->level(), p->upgradeexp(), p->curexp(), p->totalgameinns(), p->totalwintimes(),
         p->herokills(), p->destorybuildings(), p->deadtimes(), p->total_achnum(), p->achnum(), p->assistnum(),
@@ -115,18 +110,16 @@ int CGLCtrl_GameLogic::OnNetMst_NotifyUserGameInfo(Stream stream) {
 
 // ---------------------------------------------------------------- heroes, goods, runes, items
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyHeroList(Stream stream) {
-    const GSToGC::HeroList* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_NotifyHeroList(const GSToGC::HeroList& msg) {
+    const GSToGC::HeroList* pMsg = &msg;
     auto& user = GameUserModel::Instance();
     for (std::uint32_t id : pMsg->heroid()) user.CanChooseHeroList.push_back(static_cast<int>(id));
     user.STCTimeDiff = pMsg->timediff();
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyCSHeroList(Stream stream) {
-    const GSToGC::NotifyCSHeroList* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_NotifyCSHeroList(const GSToGC::NotifyCSHeroList& msg) {
+    const GSToGC::NotifyCSHeroList* pMsg = &msg;
     for (const auto& cfg : pMsg->herocfg()) {
         Vantrel::Model::CommodityInfos info;
         info.Expired_time = cfg.expired_time();
@@ -139,16 +132,14 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyCSHeroList(Stream stream) {
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyGetNewCommodity(Stream stream) {
-    const GSToGC::NotifyGetNewCommodity* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_NotifyGetNewCommodity(const GSToGC::NotifyGetNewCommodity& msg) {
+    const GSToGC::NotifyGetNewCommodity* pMsg = &msg;
     GameUserCtrl::Instance().GameUserGetNewCommodity(static_cast<int>(pMsg->commodityid()));
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyGoodsCfgInfo(Stream stream) {
-    const GSToGC::GoodsBuyCfgInfo* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_NotifyGoodsCfgInfo(const GSToGC::GoodsBuyCfgInfo& msg) {
+    const GSToGC::GoodsBuyCfgInfo* pMsg = &msg;
     for (const auto& entry : pMsg->info()) {
         const int id = entry.goodid();
         if (GameDefine::GameConstDefine::IfHeroBuyCfg(id)) {
@@ -161,27 +152,23 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyGoodsCfgInfo(Stream stream) {
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyGetRewardHero(Stream stream) {
-    (void)DecodeOrThrow<GSToGC::GetloginReward_Hero>(stream);
+int CGLCtrl_GameLogic::OnNetMsg_NotifyGetRewardHero(const GSToGC::GetloginReward_Hero& /*msg*/) {
     EventCenter::Broadcast(EGameEvent::eGameEent_RemoveDailyBonus);
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyGetRewardSkin(Stream stream) {
-    (void)DecodeOrThrow<GSToGC::GetloginReward_Skin>(stream);
+int CGLCtrl_GameLogic::OnNetMsg_NotifyGetRewardSkin(const GSToGC::GetloginReward_Skin& /*msg*/) {
     EventCenter::Broadcast(EGameEvent::eGameEent_RemoveDailyBonus);
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyGetRewardRune(Stream stream) {
-    (void)DecodeOrThrow<GSToGC::GetloginReward_Rune>(stream);
+int CGLCtrl_GameLogic::OnNetMsg_NotifyGetRewardRune(const GSToGC::GetloginReward_Rune& /*msg*/) {
     EventCenter::Broadcast(EGameEvent::eGameEent_RemoveDailyBonus);
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyRunesList(Stream stream) {
-    const GSToGC::NotifyRunesList* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_NotifyRunesList(const GSToGC::NotifyRunesList& msg) {
+    const GSToGC::NotifyRunesList* pMsg = &msg;
     for (const auto& slot : pMsg->runes_slot_info())
         Vantrel::Model::RuneEquipModel::Instance().UpdateRuneSlotInfo(slot.runeid(), slot.page(), slot.slotpos());
     for (const auto& bag : pMsg->runesbaginfo())
@@ -189,39 +176,34 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyRunesList(Stream stream) {
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNetMsg_UnloadRune(Stream stream) {
-    const GSToGC::UnloadRune* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_UnloadRune(const GSToGC::UnloadRune& msg) {
+    const GSToGC::UnloadRune* pMsg = &msg;
     Vantrel::Ctrl::RuneEquipCtrl::Instance().UnloadRune(pMsg->page(), pMsg->pos());
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyOtherItemInfo(Stream stream) {
-    const GSToGC::NotifyOtherItemInfo* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_NotifyOtherItemInfo(const GSToGC::NotifyOtherItemInfo& msg) {
+    const GSToGC::NotifyOtherItemInfo* pMsg = &msg;
     Vantrel::Model::GoodsModel::Instance().AddOrChangeRuneBaptze(pMsg->item());
     return 0;
 }
 
 // ---------------------------------------------------------------- rooms, matching, hero selection
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyRoomList(Stream stream) {
-    const GSToGC::AskRoomListRet* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_NotifyRoomList(const GSToGC::AskRoomListRet& msg) {
+    const GSToGC::AskRoomListRet* pMsg = &msg;
     Vantrel::Ctrl::BattleCtrl::Instance().UpdateRoomList(pMsg->roomlist());
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyRoomBaseInfo(Stream stream) {
-    const GSToGC::RoomBaseInfo* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_NotifyRoomBaseInfo(const GSToGC::RoomBaseInfo& msg) {
+    const GSToGC::RoomBaseInfo* pMsg = &msg;
     Vantrel::Ctrl::RoomCtrl::Instance().UpdateRoomBaseInfo(pMsg->roomid(), pMsg->mapid());
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyRoomChat(Stream stream) {
-    const GSToGC::ChatInRoom* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_NotifyRoomChat(const GSToGC::ChatInRoom& msg) {
+    const GSToGC::ChatInRoom* pMsg = &msg;
     Vantrel::Ctrl::RoomCtrl::Instance().RecvTalkMessage(static_cast<std::uint32_t>(pMsg->pos()), pMsg->chat());
     return 0;
 }
@@ -244,17 +226,13 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyOBReturnBattleRoom() {
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyToChooseHero(Stream stream) {
-    const GSToGC::TryToChooseHero* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_NotifyToChooseHero(const GSToGC::TryToChooseHero& msg) {
+    const GSToGC::TryToChooseHero* pMsg = &msg;
     HeroCtrl::Instance().AddPreSelectHero(static_cast<std::uint32_t>(pMsg->pos()), pMsg->heroid());
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyBattleHeroInfo(Stream stream) {
-    // Decoded directly: a body that does not decode is an error out of the handler (our
-    // decoder never yields an empty result, the one case that would be logged here).
-    const GSToGC::HeroInfo& msg = DecodeOrThrow<GSToGC::HeroInfo>(stream);
+int CGLCtrl_GameLogic::OnNetMsg_NotifyBattleHeroInfo(const GSToGC::HeroInfo& msg) {
     if (!msg.has_heroposinfo()) throw std::runtime_error("HeroInfo without heroposinfo");
     const auto& pos = msg.heroposinfo();
     HeroCtrl::Instance().AddRealSelectHero(static_cast<std::uint32_t>(pos.pos()), pos.heroid());
@@ -266,12 +244,11 @@ int CGLCtrl_GameLogic::OnNetMsg_WarningToSelectHero() {
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyReconnectInfo(Stream stream) {
+int CGLCtrl_GameLogic::OnNetMsg_NotifyReconnectInfo(const GSToGC::NotifyReconnectInfo& msg) {
     using Vantrel::GameEntity::EntityCampType;
     using Vantrel::GameEntity::ObPlayerOrPlayer;
     using Vantrel::GameEntity::PlayerManager;
-    const GSToGC::NotifyReconnectInfo* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+    const GSToGC::NotifyReconnectInfo* pMsg = &msg;
     EventCenter::Broadcast(EGameEvent::eGameEvent_ReConnectSuccess);
     PlayerManager* players = PlayerManager::Instance;
     if (!players) throw std::runtime_error("no player manager");
@@ -309,25 +286,22 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyReconnectInfo(Stream stream) {
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyMatchNumber(Stream stream) {
-    const GSToGC::BattleMatcherCount* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_NotifyMatchNumber(const GSToGC::BattleMatcherCount& msg) {
+    const GSToGC::BattleMatcherCount* pMsg = &msg;
     EventCenter::Broadcast<int, int>(EGameEvent::eGameEvent_MatchNumber, pMsg->count(), pMsg->maxcount());
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyMatchTeamBaseInfo(Stream stream) {
-    const GSToGC::NotifyMatchTeamBaseInfo* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_NotifyMatchTeamBaseInfo(const GSToGC::NotifyMatchTeamBaseInfo& msg) {
+    const GSToGC::NotifyMatchTeamBaseInfo* pMsg = &msg;
     TeamMatchCtrl::Instance().InitTeamBaseInfo(pMsg->mapid(), pMsg->matchtype());
     if (pMsg->teamid() != 0) TeamMatchCtrl::Instance().Enter();
     else TeamMatchCtrl::Instance().Exit();
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyMatchTeamPlayerInfo(Stream stream) {
-    const GSToGC::NotifyMatchTeamPlayerInfo* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_NotifyMatchTeamPlayerInfo(const GSToGC::NotifyMatchTeamPlayerInfo& msg) {
+    const GSToGC::NotifyMatchTeamPlayerInfo* pMsg = &msg;
     if (pMsg->isinsert())
         TeamMatchCtrl::Instance().AddTeammate(pMsg->postion(), pMsg->nickname(), std::to_string(pMsg->headid()),
                                               pMsg->userlevel());
@@ -336,9 +310,8 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyMatchTeamPlayerInfo(Stream stream) {
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyMatchTeamSwitch(Stream stream) {
-    const GSToGC::NotifyMatchTeamSwitch* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_NotifyMatchTeamSwitch(const GSToGC::NotifyMatchTeamSwitch& msg) {
+    const GSToGC::NotifyMatchTeamSwitch* pMsg = &msg;
     if (pMsg->startflag()) {
         if (AppShell::Current()) AppShell::Current()->IsQuickBattle = true;
         TeamMatchCtrl::Instance().StartMatchSearching();
@@ -348,18 +321,16 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyMatchTeamSwitch(Stream stream) {
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyMatchInviteJoin(Stream stream) {
+int CGLCtrl_GameLogic::OnNetMsg_NotifyMatchInviteJoin(const GSToGC::NotifyMatchInviteJoin& msg) {
     // An invitation outside the lobby is ignored, not kept for later.
     if (!InState(GameStateType::GS_Lobby)) return 0;
-    const GSToGC::NotifyMatchInviteJoin* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+    const GSToGC::NotifyMatchInviteJoin* pMsg = &msg;
     TeamMatchCtrl::Instance().ShowInvitation(pMsg->nickname());
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNotifyOneMatchNeedOne(Stream stream) {
-    const GSToGC::NotifyOneMatchNeedOne* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNotifyOneMatchNeedOne(const GSToGC::NotifyOneMatchNeedOne& msg) {
+    const GSToGC::NotifyOneMatchNeedOne* pMsg = &msg;
     TeamMatchCtrl::Instance().ShowServerInvitation(pMsg->mapid(), pMsg->fightid());
     return 0;
 }

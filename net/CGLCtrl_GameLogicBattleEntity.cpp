@@ -142,9 +142,8 @@ engine::Vector3 CGLCtrl_GameLogic::ConvertDirToVector3(const GSToGC::Dir* dir) {
 
 // ---------------------------------------------------------------- battle and seats
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyBattleBaseInfo(Stream stream) {
-    const GSToGC::BattleBaseInfo* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_NotifyBattleBaseInfo(const GSToGC::BattleBaseInfo& msg) {
+    const GSToGC::BattleBaseInfo* pMsg = &msg;
     GameUserModel::Instance().IsReconnect = pMsg->ifreconnect();
     if (pMsg->ifreconnect())
         EventCenter::Broadcast(EGameEvent::eGameEvent_ReconnectToBatttle);
@@ -153,9 +152,8 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyBattleBaseInfo(Stream stream) {
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyBattleSeatPosInfo(Stream stream) {
-    const GSToGC::BattleSeatPosInfo* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_NotifyBattleSeatPosInfo(const GSToGC::BattleSeatPosInfo& msg) {
+    const GSToGC::BattleSeatPosInfo* pMsg = &msg;
     PlayerManager& players = Players();
     const auto& user = GameUserModel::Instance();
     SeatBook book(players);
@@ -192,9 +190,8 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyBattleSeatPosInfo(Stream stream) {
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyBattleStateChange(Stream stream) {
-    const GSToGC::BattleStateChange* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_NotifyBattleStateChange(const GSToGC::BattleStateChange& msg) {
+    const GSToGC::BattleStateChange* pMsg = &msg;
     const GameStateType T = CurrentState();
     auto& user = GameUserModel::Instance();
     auto& heroes = Vantrel::Ctrl::HeroCtrl::Instance();
@@ -270,20 +267,18 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyBattleStateChange(Stream stream) {
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyCurBattleChange(Stream stream) {
-    const GSToGC::CurBattleChange* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_NotifyCurBattleChange(const GSToGC::CurBattleChange& msg) {
+    const GSToGC::CurBattleChange* pMsg = &msg;
     if (pMsg->battleid() != 0) GameUserModel::Instance().GameBattleID = pMsg->battleid();
     return 0;
 }
 
 // ---------------------------------------------------------------- appear and disappear
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyGameObjectAppear(Stream stream) {
+int CGLCtrl_GameLogic::OnNetMsg_NotifyGameObjectAppear(const GSToGC::GOAppear& msg) {
     // Objects appear in the battle only; anything earlier is not even read.
     if (CurrentState() != GameStateType::GS_Play) return 0;
-    const GSToGC::GOAppear* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+    const GSToGC::GOAppear* pMsg = &msg;
     const auto& user = GameUserModel::Instance();
     for (const auto& info : pMsg->info()) {
         const std::uint64_t objguid = info.objguid();
@@ -352,9 +347,8 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyGameObjectAppear(Stream stream) {
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyGameObjectDisAppear(Stream stream) {
-    const GSToGC::DisappearInfo* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_NotifyGameObjectDisAppear(const GSToGC::DisappearInfo& msg) {
+    const GSToGC::DisappearInfo* pMsg = &msg;
     for (std::uint64_t id : pMsg->guid()) {
         std::shared_ptr<Ientity> entity = FindEntity(id);
         if (!entity) continue;
@@ -369,67 +363,52 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyGameObjectDisAppear(Stream stream) {
 
 // ---------------------------------------------------------------- state messages
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyGameObjectFreeState(Stream stream) {
-    const GSToGC::FreeState* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
-    std::shared_ptr<Ientity> entity = FindEntity(pMsg->objguid());
-    if (!entity || !pMsg->has_pos() || !pMsg->has_dir()) return 0;
-    engine::Vector3 pos = ConvertPosToVector3(&pMsg->pos());
-    pos.y = ModelHeight(*entity, g_MapHeight);
-    const engine::Vector3 dir = ConvertDirToVector3(&pMsg->dir());
-    if (auto* sync = entity->GOSSI()) Rebase(*sync, pos, dir);
-    entity->EntityFSMChangedata(pos, dir);
-    entity->OnFSMStateChange(FSM::EntityFreeFSM::Instance());
+int CGLCtrl_GameLogic::OnNetMsg_NotifyGameObjectFreeState(const GSToGC::FreeState& msg) {
+    const auto place = StatePlace(*this, msg.objguid(), Optional(msg.has_pos(), msg.pos()),
+                                  Optional(msg.has_dir(), msg.dir()), StateRecords::BothOrNothing);
+    if (!place) return 0;
+    Ientity& entity = *place->entity;
+    if (auto* sync = entity.GOSSI()) Rebase(*sync, place->pos, place->dir);
+    entity.EntityFSMChangedata(place->pos, place->dir);
+    entity.OnFSMStateChange(FSM::EntityFreeFSM::Instance());
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyGameObjectRunState(Stream stream) {
-    const GSToGC::RunningState* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
-    std::shared_ptr<Ientity> entity = FindEntity(pMsg->objguid());
-    if (!entity || !pMsg->has_pos() || !pMsg->has_dir()) return 0;
-    engine::Vector3 pos = ConvertPosToVector3(&pMsg->pos());
-    pos.y = ModelHeight(*entity, g_MapHeight);
-    const engine::Vector3 dir = ConvertDirToVector3(&pMsg->dir());
-    MoveFrom(*entity, pos, dir, static_cast<float>(pMsg->movespeed()) / 100.0f);
-    entity->OnFSMStateChange(FSM::EntityRunFSM::Instance());
+int CGLCtrl_GameLogic::OnNetMsg_NotifyGameObjectRunState(const GSToGC::RunningState& msg) {
+    const auto place = StatePlace(*this, msg.objguid(), Optional(msg.has_pos(), msg.pos()),
+                                  Optional(msg.has_dir(), msg.dir()), StateRecords::BothOrNothing);
+    if (!place) return 0;
+    MoveFrom(*place->entity, place->pos, place->dir, static_cast<float>(msg.movespeed()) / 100.0f);
+    place->entity->OnFSMStateChange(FSM::EntityRunFSM::Instance());
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyGameObjectDeadState(Stream stream) {
-    const GSToGC::DeadState* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
-    std::shared_ptr<Ientity> entity = FindEntity(pMsg->objguid());
-    if (!entity) return 0;
-    engine::Vector3 pos = ConvertPosToVector3(Optional(pMsg->has_pos(), pMsg->pos()));
-    pos.y = ModelHeight(*entity, g_MapHeight);
-    const engine::Vector3 dir = ConvertDirToVector3(Optional(pMsg->has_dir(), pMsg->dir()));
-    entity->deadSpot = pMsg->spot();
-    entity->EntityFSMChangeDataOnDead(pos, dir);
+int CGLCtrl_GameLogic::OnNetMsg_NotifyGameObjectDeadState(const GSToGC::DeadState& msg) {
+    const auto place = StatePlace(*this, msg.objguid(), Optional(msg.has_pos(), msg.pos()),
+                                  Optional(msg.has_dir(), msg.dir()), StateRecords::AsSent);
+    if (!place) return 0;
+    Ientity& entity = *place->entity;
+    entity.deadSpot = msg.spot();
+    entity.EntityFSMChangeDataOnDead(place->pos, place->dir);
     // A fallen base keeps its state: the end of the battle stages its explosion.
-    if (entity->NPCCateChild != Vantrel::GameEntity::ENPCCateChild::eNPCChild_BUILD_Base)
-        entity->OnFSMStateChange(FSM::EntityDeadFSM::Instance());
+    if (entity.NPCCateChild != Vantrel::GameEntity::ENPCCateChild::eNPCChild_BUILD_Base)
+        entity.OnFSMStateChange(FSM::EntityDeadFSM::Instance());
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyGameObjectReliveState(Stream stream) {
-    const GSToGC::NotifyGameObjectReliveState* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
-    std::shared_ptr<Ientity> entity = FindEntity(pMsg->guid());
-    if (!entity) return 0;
-    engine::Vector3 pos = ConvertPosToVector3(Optional(pMsg->has_pos(), pMsg->pos()));
-    pos.y = ModelHeight(*entity, g_MapHeight);
-    const engine::Vector3 dir = ConvertDirToVector3(Optional(pMsg->has_dir(), pMsg->dir()));
-    MoveFrom(*entity, pos, dir, entity->EntityFSMMoveSpeed);
-    entity->OnFSMStateChange(FSM::EntityReliveFSM::Instance());
+int CGLCtrl_GameLogic::OnNetMsg_NotifyGameObjectReliveState(const GSToGC::NotifyGameObjectReliveState& msg) {
+    const auto place = StatePlace(*this, msg.guid(), Optional(msg.has_pos(), msg.pos()),
+                                  Optional(msg.has_dir(), msg.dir()), StateRecords::AsSent);
+    if (!place) return 0;
+    MoveFrom(*place->entity, place->pos, place->dir, place->entity->EntityFSMMoveSpeed);
+    place->entity->OnFSMStateChange(FSM::EntityReliveFSM::Instance());
     return 0;
 }
 
 // ---------------------------------------------------------------- forced moves
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifySkillModelStartForceMove(Stream stream) {
-    const GSToGC::NotifySkillModelStartForceMove* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_NotifySkillModelStartForceMove(const GSToGC::NotifySkillModelStartForceMove& msg) {
+    const GSToGC::NotifySkillModelStartForceMove* pMsg = &msg;
     std::shared_ptr<Ientity> entity = FindEntity(pMsg->guid());
     if (!entity) return 0;
     const engine::Vector3 pos = ConvertPosToVector3(Optional(pMsg->has_pod(), pMsg->pod()));
@@ -452,9 +431,8 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifySkillModelStartForceMove(Stream stream) {
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifySkillModelStartForceMoveStop(Stream stream) {
-    const GSToGC::NotifySkillModelStartForceMoveStop* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_NotifySkillModelStartForceMoveStop(const GSToGC::NotifySkillModelStartForceMoveStop& msg) {
+    const GSToGC::NotifySkillModelStartForceMoveStop* pMsg = &msg;
     std::shared_ptr<Ientity> entity = FindEntity(pMsg->guid());
     if (!entity) return 0;
     const engine::Vector3 pos = ConvertPosToVector3(Optional(pMsg->has_pos(), pMsg->pos()));
@@ -478,9 +456,8 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifySkillModelStartForceMoveStop(Stream stream
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifySkillModelStartForceMoveTeleport(Stream stream) {
-    const GSToGC::NotifySkillModelStartForceMoveTeleport* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_NotifySkillModelStartForceMoveTeleport(const GSToGC::NotifySkillModelStartForceMoveTeleport& msg) {
+    const GSToGC::NotifySkillModelStartForceMoveTeleport* pMsg = &msg;
     const engine::Vector3 begin = ConvertPosToVector3(Optional(pMsg->has_beginpos(), pMsg->beginpos()));
     const engine::Vector3 forward = ConvertDirToVector3(Optional(pMsg->has_begindir(), pMsg->begindir()));
     const engine::Vector3 target = ConvertPosToVector3(Optional(pMsg->has_tarpos(), pMsg->tarpos()));
@@ -509,9 +486,8 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifySkillModelStartForceMoveTeleport(Stream st
 
 // ---------------------------------------------------------------- spectators
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyOBAppear(Stream stream) {
-    const GSToGC::NotifyOBAppear* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_NotifyOBAppear(const GSToGC::NotifyOBAppear& msg) {
+    const GSToGC::NotifyOBAppear* pMsg = &msg;
     if (LoadScene* screen = LoadScene::Instance()) screen->CloseLoading();
     if (PlayerManager* players = PlayerManager::Instance) {
         if (players->LocalAccount && players->LocalAccount->ObType == GameDefine::ObPlayerOrPlayer::PlayerObType)

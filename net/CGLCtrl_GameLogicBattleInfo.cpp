@@ -16,9 +16,8 @@ using namespace Vantrel::Network::BattleHandlers;
 using GameDefine::BattleDataType;
 using Vantrel::GameEntity::EntityCampType;
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyHerosInfo(Stream stream) {
-    const GSToGC::NotifyHerosInfo* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_NotifyHerosInfo(const GSToGC::NotifyHerosInfo& msg) {
+    const GSToGC::NotifyHerosInfo* pMsg = &msg;
     BattleingData& board = BattleingData::Instance();
     for (const auto& row : pMsg->info()) {
         const auto guid = static_cast<std::uint64_t>(row.guid());
@@ -31,24 +30,21 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyHerosInfo(Stream stream) {
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyHeroAssist(Stream stream) {
-    const GSToGC::HeroAssist* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_NotifyHeroAssist(const GSToGC::HeroAssist& msg) {
+    const GSToGC::HeroAssist* pMsg = &msg;
     BattleingData::Instance().AddPlayer(pMsg->guid(), pMsg->assist(), BattleDataType::Assist, 0, 0);
     EventCenter::Broadcast(EGameEvent::eGameEvent_LocalPlayerAssist);
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyCurLastHitNum(Stream stream) {
-    const GSToGC::LastHitNum* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_NotifyCurLastHitNum(const GSToGC::LastHitNum& msg) {
+    const GSToGC::LastHitNum* pMsg = &msg;
     BattleingData::Instance().AddPlayer(pMsg->guid(), pMsg->lhnum(), BattleDataType::LastHit, 0, 0);
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyHeroAttributes(Stream stream) {
-    const GSToGC::HeroAttributes* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_NotifyHeroAttributes(const GSToGC::HeroAttributes& msg) {
+    const GSToGC::HeroAttributes* pMsg = &msg;
     BattleingData& board = BattleingData::Instance();
     board.PlayerSpeed = pMsg->playerspeed();
     board.AttackInterval = pMsg->attackinterval();
@@ -62,25 +58,22 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyHeroAttributes(Stream stream) {
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyBattleSpanTime(Stream stream) {
-    const GSToGC::BattleSpanTime* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_NotifyBattleSpanTime(const GSToGC::BattleSpanTime& msg) {
+    const GSToGC::BattleSpanTime* pMsg = &msg;
     GameTimeData::Instance().UpdatePlayTime(pMsg->spantime());
     EventCenter::Broadcast<std::int64_t>(EGameEvent::eGameEvent_GameStartTime, pMsg->spantime());
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyBattleDelayTime(Stream stream) {
-    const GSToGC::BattleDelayTime* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_NotifyBattleDelayTime(const GSToGC::BattleDelayTime& msg) {
+    const GSToGC::BattleDelayTime* pMsg = &msg;
     // Whole seconds, truncated toward zero.
     Vantrel::Ctrl::GamePlayCtrl::Instance().BattleDelayTimeBegin(pMsg->delaytime() / 1000);
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifySkillUpLv(Stream stream) {
-    const GSToGC::NotifySkillUpLv* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_NotifySkillUpLv(const GSToGC::NotifySkillUpLv& msg) {
+    const GSToGC::NotifySkillUpLv* pMsg = &msg;
     std::shared_ptr<Iplayer> player = AsPlayer(FindEntity(pMsg->guid()));
     if (!player) return 0;
     Vantrel::GameData::PlayerSkillData::Instance().SetPlayerSkillInfo(player, static_cast<int>(pMsg->skillpos()),
@@ -89,7 +82,7 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifySkillUpLv(Stream stream) {
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyHeroReborn(Stream /*stream*/) {
+int CGLCtrl_GameLogic::OnNetMsg_NotifyHeroReborn() {
     EventCenter::Broadcast(EGameEvent::eGameEvent_HeroReborn);
     return 0;
 }

@@ -76,36 +76,29 @@ int SkillStage(CGLCtrl_GameLogic& ctrl, const M& msg, FSM::EntityFSM* state) {
 
 // ---------------------------------------------------------------- skill stages
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyPrepareSkill(Stream stream) {
-    const GSToGC::PrepareSkillState* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_NotifyPrepareSkill(const GSToGC::PrepareSkillState& msg) {
+    const GSToGC::PrepareSkillState* pMsg = &msg;
     return SkillStage(*this, *pMsg, FSM::EntitySingFSM::Instance());
 }
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyReleaseSkill(Stream stream) {
-    const GSToGC::ReleasingSkillState* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_NotifyReleaseSkill(const GSToGC::ReleasingSkillState& msg) {
+    const GSToGC::ReleasingSkillState* pMsg = &msg;
     return SkillStage(*this, *pMsg, FSM::EntityReleaseSkillFSM::Instance());
 }
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyLeadingSkill(Stream stream) {
-    const GSToGC::UsingSkillState* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_NotifyLeadingSkill(const GSToGC::UsingSkillState& msg) {
+    const GSToGC::UsingSkillState* pMsg = &msg;
     return SkillStage(*this, *pMsg, FSM::EntityLeadingFSM::Instance());
 }
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyLastingSkill(Stream stream) {
-    const GSToGC::LastingSkillState* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_NotifyLastingSkill(const GSToGC::LastingSkillState& msg) {
+    const GSToGC::LastingSkillState* pMsg = &msg;
     return SkillStage(*this, *pMsg, FSM::EntityLastingFSM::Instance());
 }
 
 // ---------------------------------------------------------------- skill models, next frame
 
-engine::Routine CGLCtrl_GameLogic::OnNetMsg_NotifySkillModelEmitCoroutine(Stream stream) {
-    const GSToGC::EmitSkill* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) co_return;
-    const GSToGC::EmitSkill msg = *pMsg;
+engine::Routine CGLCtrl_GameLogic::OnNetMsg_NotifySkillModelEmitCoroutine(GSToGC::EmitSkill msg) {
     const engine::Vector3 pos = ConvertPosToVector3(Optional(msg.has_tarpos(), msg.tarpos()));
     const engine::Vector3 dir = ConvertDirToVector3(Optional(msg.has_dir(), msg.dir()));
     engine::WaitForNextFrame nextFrame;
@@ -114,10 +107,7 @@ engine::Routine CGLCtrl_GameLogic::OnNetMsg_NotifySkillModelEmitCoroutine(Stream
                                               static_cast<std::uint32_t>(msg.uniqueid()), pos, dir, msg.ifabsorbskill());
 }
 
-engine::Routine CGLCtrl_GameLogic::OnNetMsg_NotifySkillModelHitTargetCoroutine(Stream stream) {
-    const GSToGC::HitTar* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) co_return;
-    const GSToGC::HitTar msg = *pMsg;
+engine::Routine CGLCtrl_GameLogic::OnNetMsg_NotifySkillModelHitTargetCoroutine(GSToGC::HitTar msg) {
     EventCenter::Broadcast<std::uint64_t, std::uint32_t, std::uint64_t>(EGameEvent::eGameEvent_BroadcastBeAtk,
                                                                         msg.guid(), msg.effectid(), msg.targuid());
     engine::WaitForNextFrame nextFrame;
@@ -125,10 +115,7 @@ engine::Routine CGLCtrl_GameLogic::OnNetMsg_NotifySkillModelHitTargetCoroutine(S
     EffectManager::Instance().CreateBeAttackEffect(msg.guid(), msg.targuid(), msg.effectid());
 }
 
-engine::Routine CGLCtrl_GameLogic::OnNetMsg_NotifySkillModelRangeCoroutine(Stream stream) {
-    const GSToGC::RangeEffect* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) co_return;
-    const GSToGC::RangeEffect msg = *pMsg;
+engine::Routine CGLCtrl_GameLogic::OnNetMsg_NotifySkillModelRangeCoroutine(GSToGC::RangeEffect msg) {
     const engine::Vector3 pos = ConvertPosToVector3(Optional(msg.has_pos(), msg.pos()));
     const engine::Vector3 dir = ConvertDirToVector3(Optional(msg.has_dir(), msg.dir()));
     engine::WaitForNextFrame nextFrame;
@@ -136,10 +123,7 @@ engine::Routine CGLCtrl_GameLogic::OnNetMsg_NotifySkillModelRangeCoroutine(Strea
     EffectManager::Instance().CreateAreaEffect(msg.guid(), msg.effectid(), msg.uniqueid(), dir, pos);
 }
 
-engine::Routine CGLCtrl_GameLogic::SkillModelLeadingCoroutine(Stream stream) {
-    const GSToGC::NotifySkillModelLeading* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) co_return;
-    const GSToGC::NotifySkillModelLeading msg = *pMsg;
+engine::Routine CGLCtrl_GameLogic::SkillModelLeadingCoroutine(GSToGC::NotifySkillModelLeading msg) {
     engine::WaitForNextFrame nextFrame;
     co_await nextFrame;
     std::shared_ptr<Ientity> entity = FindEntity(msg.guid());
@@ -157,10 +141,7 @@ engine::Routine CGLCtrl_GameLogic::SkillModelLeadingCoroutine(Stream stream) {
     if (IsLocalHero(msg.guid())) ProgressBarInterface::startProgressBar(row->time);
 }
 
-engine::Routine CGLCtrl_GameLogic::OnNetMsg_NotifySkillModelSummonEffectCoroutine(Stream stream) {
-    const GSToGC::SummonEffect* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) co_return;
-    const GSToGC::SummonEffect msg = *pMsg;
+engine::Routine CGLCtrl_GameLogic::OnNetMsg_NotifySkillModelSummonEffectCoroutine(GSToGC::SummonEffect msg) {
     engine::WaitForNextFrame nextFrame;
     co_await nextFrame;
     std::shared_ptr<Ientity> entity = FindEntity(msg.guid());
@@ -174,10 +155,7 @@ engine::Routine CGLCtrl_GameLogic::OnNetMsg_NotifySkillModelSummonEffectCoroutin
     PlayWithEffect(sound, effect);
 }
 
-engine::Routine CGLCtrl_GameLogic::OnNetMsg_NotifySkillModelBufCoroutine(Stream stream) {
-    const GSToGC::BuffEffect* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) co_return;
-    const GSToGC::BuffEffect msg = *pMsg;
+engine::Routine CGLCtrl_GameLogic::OnNetMsg_NotifySkillModelBufCoroutine(GSToGC::BuffEffect msg) {
     engine::WaitForNextFrame nextFrame;
     co_await nextFrame;
     std::shared_ptr<Ientity> target = FindEntity(msg.targuid());
@@ -194,9 +172,8 @@ engine::Routine CGLCtrl_GameLogic::OnNetMsg_NotifySkillModelBufCoroutine(Stream 
 
 // ---------------------------------------------------------------- skill models, at once
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifySkillModelEmitDestroy(Stream stream) {
-    const GSToGC::DestroyEmitEffect* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_NotifySkillModelEmitDestroy(const GSToGC::DestroyEmitEffect& msg) {
+    const GSToGC::DestroyEmitEffect* pMsg = &msg;
     auto& effects = EffectManager::Instance();
     std::shared_ptr<Vantrel::Effect::IEffect> effect = effects.GetEffect(pMsg->uniqueid());
     if (!effect) return 0;
@@ -212,24 +189,21 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifySkillModelEmitDestroy(Stream stream) {
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifySkillModelEmitTurn(Stream stream) {
-    const GSToGC::NotifySkillModelEmitTurn* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_NotifySkillModelEmitTurn(const GSToGC::NotifySkillModelEmitTurn& msg) {
+    const GSToGC::NotifySkillModelEmitTurn* pMsg = &msg;
     auto fly = std::dynamic_pointer_cast<Vantrel::Effect::FlyEffect>(EffectManager::Instance().GetEffect(pMsg->progectid()));
     if (fly) fly->isTurn = true;
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifySkillModelRangeEnd(Stream stream) {
-    const GSToGC::RangeEffectEnd* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_NotifySkillModelRangeEnd(const GSToGC::RangeEffectEnd& msg) {
+    const GSToGC::RangeEffectEnd* pMsg = &msg;
     EffectManager::Instance().DestroyEffect(static_cast<std::int64_t>(pMsg->uniqueid()));
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifySummonLifeTime(Stream stream) {
-    const GSToGC::NotifySummonLifeTime* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_NotifySummonLifeTime(const GSToGC::NotifySummonLifeTime& msg) {
+    const GSToGC::NotifySummonLifeTime* pMsg = &msg;
     const engine::Vector3 pos = ConvertPosToVector3(Optional(pMsg->has_pos(), pMsg->pos()));
     const engine::Vector3 dir = ConvertDirToVector3(Optional(pMsg->has_dir(), pMsg->dir()));
     std::shared_ptr<Ientity> entity = FindEntity(pMsg->guid());
@@ -245,18 +219,16 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifySummonLifeTime(Stream stream) {
 
 // ---------------------------------------------------------------- cooldowns and passives
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyGameObjectSkillCD(Stream stream) {
-    const GSToGC::GOSkillCD* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_NotifyGameObjectSkillCD(const GSToGC::GOSkillCD& msg) {
+    const GSToGC::GOSkillCD* pMsg = &msg;
     std::shared_ptr<Iplayer> hero = RequirePlayer(FindNoticed(pMsg->guid(), "GOSkillCD"));
     if (hero) PlayerSkillData::Instance().SetPlayerCdTime(hero, pMsg->skillid(), static_cast<float>(pMsg->time()) / 1000.0f);
     EventCenter::Broadcast(EGameEvent::eGameEvent_SkillCDInfo, hero);
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifySkillInfo(Stream stream) {
-    const GSToGC::NotifySkillInfo* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_NotifySkillInfo(const GSToGC::NotifySkillInfo& msg) {
+    const GSToGC::NotifySkillInfo* pMsg = &msg;
     std::shared_ptr<Ientity> entity = FindEntity(pMsg->guid());
     if (!ConfigReader::GetSkillManagerCfg(static_cast<std::int32_t>(pMsg->skillid())))
         Debugger::Log("NotifySkillInfo: no skill row " + std::to_string(pMsg->skillid()));
@@ -266,9 +238,8 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifySkillInfo(Stream stream) {
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifySkillPassitive(Stream stream) {
-    const GSToGC::NotifyPassitiveSkillRelease* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_NotifySkillPassitive(const GSToGC::NotifyPassitiveSkillRelease& msg) {
+    const GSToGC::NotifyPassitiveSkillRelease* pMsg = &msg;
     const SkillPassiveConfigInfo* row = ConfigReader::GetSkillPassiveConfig(static_cast<std::uint32_t>(pMsg->skillid()));
     std::shared_ptr<Ientity> entity = FindEntity(pMsg->guid());
     if (entity && IsLocalHero(entity->GameObjGUID))
@@ -282,9 +253,8 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifySkillPassitive(Stream stream) {
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifySkillPassitiveLoad(Stream stream) {
-    const GSToGC::NotifyPassitiveSkillLoad* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_NotifySkillPassitiveLoad(const GSToGC::NotifyPassitiveSkillLoad& msg) {
+    const GSToGC::NotifyPassitiveSkillLoad* pMsg = &msg;
     const auto skillid = static_cast<std::uint32_t>(pMsg->skillid());
     std::shared_ptr<Ientity> entity = FindEntity(pMsg->guid());
     if (entity && ConfigReader::GetSkillPassiveConfig(skillid))
@@ -292,18 +262,16 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifySkillPassitiveLoad(Stream stream) {
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifySkillPassitiveUnLoad(Stream stream) {
-    const GSToGC::NotifyPassitiveSkillUnLoad* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_NotifySkillPassitiveUnLoad(const GSToGC::NotifyPassitiveSkillUnLoad& msg) {
+    const GSToGC::NotifyPassitiveSkillUnLoad* pMsg = &msg;
     EffectManager::Instance().DestroyEffect(static_cast<std::int64_t>(pMsg->uniqueid()));
     return 0;
 }
 
 // ---------------------------------------------------------------- absorbing a soul
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyAbsorbBegin(Stream stream) {
-    const GSToGC::AbsorbBegin* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_NotifyAbsorbBegin(const GSToGC::AbsorbBegin& msg) {
+    const GSToGC::AbsorbBegin* pMsg = &msg;
     std::shared_ptr<Iplayer> hero = AsPlayer(FindEntity(pMsg->guid()));
     std::shared_ptr<Ientity> monster = FindEntity(pMsg->monsterguid());
     if (!hero || !monster) return 0;
@@ -324,9 +292,8 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyAbsorbBegin(Stream stream) {
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyAbsorbMonsterResult(Stream stream) {
-    const GSToGC::AbsorbRes* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_NotifyAbsorbMonsterResult(const GSToGC::AbsorbRes& msg) {
+    const GSToGC::AbsorbRes* pMsg = &msg;
     std::shared_ptr<Iplayer> hero = RequirePlayer(FindEntity(pMsg->guid()));
     if (!hero) return 0;
     if (engine::AudioSource* sound = hero->absorbSound.get()) {
@@ -370,16 +337,14 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyAbsorbMonsterResult(Stream stream) {
 
 // ---------------------------------------------------------------- fury, blasts, births
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyFuryValue(Stream stream) {
-    const GSToGC::FuryVal* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_NotifyFuryValue(const GSToGC::FuryVal& msg) {
+    const GSToGC::FuryVal* pMsg = &msg;
     if (std::shared_ptr<Iselfplayer> self = LocalPlayer()) self->SetFuryValue(pMsg->fury());
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyFuryState(Stream stream) {
-    const GSToGC::FuryState* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_NotifyFuryState(const GSToGC::FuryState& msg) {
+    const GSToGC::FuryState* pMsg = &msg;
     std::shared_ptr<Iplayer> hero = RequirePlayer(FindNoticed(pMsg->guid(), "FuryState"));
     if (!hero) return 0;
     hero->SetFuryState(static_cast<GameDefine::EFuryState>(pMsg->state()));
@@ -388,17 +353,15 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyFuryState(Stream stream) {
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyBlastHurt(Stream stream) {
-    const GSToGC::NotifyBlastHurt* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_NotifyBlastHurt(const GSToGC::NotifyBlastHurt& msg) {
+    const GSToGC::NotifyBlastHurt* pMsg = &msg;
     std::shared_ptr<Ientity> entity = FindNoticed(pMsg->guid(), "NotifyBlastHurt");
     if (entity && CrticalStrikeManager::Instance) CrticalStrikeManager::Instance->CreateCrticalStrike(pMsg->blasthp(), entity);
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyBornObj(Stream stream) {
-    const GSToGC::NotifyBornObj* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_NotifyBornObj(const GSToGC::NotifyBornObj& msg) {
+    const GSToGC::NotifyBornObj* pMsg = &msg;
     const NpcConfigInfo* row = ConfigReader::GetNpcInfo(pMsg->type());
     if (!row) return 0;
     std::vector<float> rates = GameDefine::GameMethod::ResolveToFloatList(row->n32Script1Rate, ',');

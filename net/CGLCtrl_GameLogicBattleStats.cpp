@@ -64,9 +64,8 @@ bool IsPlayer(const std::shared_ptr<Ientity>& e) { return static_cast<bool>(AsPl
 
 // ---------------------------------------------------------------- health and mana
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyHPChange(Stream stream) {
-    const GSToGC::HPChange* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_NotifyHPChange(const GSToGC::HPChange& msg) {
+    const GSToGC::HPChange* pMsg = &msg;
     std::shared_ptr<Ientity> entity = FindNoticed(pMsg->guid(), "HPChange");
     if (!entity) return 0;
     // Before the new health is stored: the monster's hurt voice reads the old one.
@@ -77,9 +76,8 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyHPChange(Stream stream) {
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyMPChange(Stream stream) {
-    const GSToGC::MpChange* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_NotifyMPChange(const GSToGC::MpChange& msg) {
+    const GSToGC::MpChange* pMsg = &msg;
     std::shared_ptr<Ientity> entity = FindNoticed(pMsg->guid(), "MpChange");
     if (!entity) return 0;
     entity->SetMp(static_cast<float>(pMsg->mp()));
@@ -91,9 +89,8 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyMPChange(Stream stream) {
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyHpInfo(Stream stream) {
-    const GSToGC::NotifyHPInfo* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_NotifyHpInfo(const GSToGC::NotifyHPInfo& msg) {
+    const GSToGC::NotifyHPInfo* pMsg = &msg;
     for (const auto& info : pMsg->hpinfo()) {
         std::shared_ptr<Ientity> entity = FindEntity(info.guid());
         if (!entity) continue;
@@ -104,9 +101,8 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyHpInfo(Stream stream) {
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyMpInfo(Stream stream) {
-    const GSToGC::NotifyMPInfo* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_NotifyMpInfo(const GSToGC::NotifyMPInfo& msg) {
+    const GSToGC::NotifyMPInfo* pMsg = &msg;
     for (const auto& info : pMsg->mpinfo()) {
         std::shared_ptr<Ientity> entity = FindEntity(info.guid());
         if (!entity) continue;
@@ -121,9 +117,8 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyMpInfo(Stream stream) {
 
 // ---------------------------------------------------------------- attributes, level, experience
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyFightPropertyInfo(Stream stream) {
-    const GSToGC::NotifyAFPData* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_NotifyFightPropertyInfo(const GSToGC::NotifyAFPData& msg) {
+    const GSToGC::NotifyAFPData* pMsg = &msg;
     std::shared_ptr<Ientity> entity = FindEntity(pMsg->guid());
     if (!entity) return 0;
     using T = GSToGC::NotifyAFPData;
@@ -159,9 +154,8 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyFightPropertyInfo(Stream stream) {
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyHeroInfo(Stream stream) {
-    const GSToGC::NotifyHeroInfo* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_NotifyHeroInfo(const GSToGC::NotifyHeroInfo& msg) {
+    const GSToGC::NotifyHeroInfo* pMsg = &msg;
     std::shared_ptr<Iplayer> hero = RequirePlayer(FindEntity(pMsg->guid()));
     if (!hero) return 0;
     hero->SetLevel(pMsg->level());
@@ -175,18 +169,16 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyHeroInfo(Stream stream) {
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyExpInfo(Stream stream) {
+int CGLCtrl_GameLogic::OnNetMsg_NotifyExpInfo(const GSToGC::Exp& msg) {
     std::shared_ptr<Iselfplayer> self = LocalPlayer();
     if (!self) return 0;
-    const GSToGC::Exp* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+    const GSToGC::Exp* pMsg = &msg;
     self->SetExp(static_cast<float>(pMsg->exp()));
     return 0;
 }
 
-engine::Routine CGLCtrl_GameLogic::LvInfoCoroutine(Stream stream) {
-    const GSToGC::LevelInfo* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) co_return;
+engine::Routine CGLCtrl_GameLogic::LvInfoCoroutine(GSToGC::LevelInfo msg) {
+    const GSToGC::LevelInfo* pMsg = &msg;
     const std::uint64_t guid = pMsg->guid();
     const int level = pMsg->level();
     engine::WaitForNextFrame first;
@@ -218,9 +210,8 @@ engine::Routine CGLCtrl_GameLogic::LvInfoCoroutine(Stream stream) {
 
 // ---------------------------------------------------------------- kills, deaths, CP
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyHeroKills(Stream stream) {
-    const GSToGC::HeroKills* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_NotifyHeroKills(const GSToGC::HeroKills& msg) {
+    const GSToGC::HeroKills* pMsg = &msg;
     BattleingData::Instance().AddPlayer(pMsg->guid(), pMsg->kills(), BattleDataType::Kills, 0, 0);
     if (UIGameBattleInfo* panel = UIGameBattleInfo::Instance.get()) panel->SetKillInfo(pMsg->guid(), pMsg->kills());
     if (UIViewerBattleInfo* panel = UIViewerBattleInfo::Instance.get()) panel->SetKillInfo(pMsg->guid(), pMsg->kills());
@@ -228,9 +219,8 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyHeroKills(Stream stream) {
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyCurDeadTimes(Stream stream) {
-    const GSToGC::CurDeadTimes* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_NotifyCurDeadTimes(const GSToGC::CurDeadTimes& msg) {
+    const GSToGC::CurDeadTimes* pMsg = &msg;
     if (CurrentState() != GameStateType::GS_Play) return 0;
     BattleingData::Instance().AddPlayer(pMsg->objguid(), pMsg->deadtimes(), BattleDataType::Deaths, 0, 0);
     if (UIGameBattleInfo* panel = UIGameBattleInfo::Instance.get()) panel->SetDeadInfo(pMsg->objguid(), pMsg->deadtimes());
@@ -243,9 +233,8 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyCurDeadTimes(Stream stream) {
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyCurCP(Stream stream) {
-    const GSToGC::CurCP* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_NotifyCurCP(const GSToGC::CurCP& msg) {
+    const GSToGC::CurCP* pMsg = &msg;
     const std::int32_t p = pMsg->person_cp() / 1000;
     const std::int32_t t = pMsg->team_cp() / 1000;
     std::shared_ptr<Iselfplayer> self = LocalPlayer();
@@ -264,9 +253,8 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyCurCP(Stream stream) {
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyCPChange(Stream stream) {
-    const GSToGC::PersonCPChange* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_NotifyCPChange(const GSToGC::PersonCPChange& msg) {
+    const GSToGC::PersonCPChange* pMsg = &msg;
     if (CPChanggeManager::Instance && LocalPlayer()) {
         CPChanggeManager::Instance->CreateCPAdd(pMsg->cp() / 1000);
         EventCenter::Broadcast(EGameEvent::eGameEvent_PlayerGetCp);
@@ -277,9 +265,8 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyCPChange(Stream stream) {
 
 // ---------------------------------------------------------------- death timer and rebirth
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyHeroRebornTimes(Stream stream) {
-    const GSToGC::RebornTimes* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_NotifyHeroRebornTimes(const GSToGC::RebornTimes& msg) {
+    const GSToGC::RebornTimes* pMsg = &msg;
     std::shared_ptr<Iplayer> player = AsPlayer(FindNoticed(pMsg->masterguid(), "RebornTimes"));
     if (std::shared_ptr<Iselfplayer> self = LocalPlayer()) {
         auto& death = Vantrel::Ctrl::DeathCtrl::Instance();
@@ -294,9 +281,8 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyHeroRebornTimes(Stream stream) {
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyBuyRebornSuccess(Stream stream) {
-    const GSToGC::RebornSuccess* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_NotifyBuyRebornSuccess(const GSToGC::RebornSuccess& msg) {
+    const GSToGC::RebornSuccess* pMsg = &msg;
     Vantrel::Ctrl::DeathCtrl::Instance().Exit();
     std::shared_ptr<Iplayer> player = AsPlayer(FindEntity(pMsg->guid()));
     Vantrel::GameData::PlayerPersonData::Instance().SetDeathTime(player, 0);
@@ -306,9 +292,8 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyBuyRebornSuccess(Stream stream) {
 
 // ---------------------------------------------------------------- heroes and items
 
-int CGLCtrl_GameLogic::OnNetMsg_BroadcastBattleHeroInfo(Stream stream) {
-    const GSToGC::BroadcastBattleHeroInfo* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_BroadcastBattleHeroInfo(const GSToGC::BroadcastBattleHeroInfo& msg) {
+    const GSToGC::BroadcastBattleHeroInfo* pMsg = &msg;
     BattleingData& board = BattleingData::Instance();
     PlayerManager& players = Players();
     const bool plays = LocalAccountPlays();
@@ -361,9 +346,8 @@ int CGLCtrl_GameLogic::OnNetMsg_BroadcastBattleHeroInfo(Stream stream) {
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyGoodsInfo(Stream stream) {
-    const GSToGC::NotifyGoodsInfo* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_NotifyGoodsInfo(const GSToGC::NotifyGoodsInfo& msg) {
+    const GSToGC::NotifyGoodsInfo* pMsg = &msg;
     std::shared_ptr<Ientity> entity = FindNoticed(pMsg->guid(), "NotifyGoodsInfo");
     std::shared_ptr<Iselfplayer> self = LocalPlayer();
     const bool plays = LocalAccountPlays();
@@ -394,11 +378,10 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyGoodsInfo(Stream stream) {
 
 // ---------------------------------------------------------------- results
 
-int CGLCtrl_GameLogic::OnNetMsg_BroadCurBattleResult(Stream stream) {
+int CGLCtrl_GameLogic::OnNetMsg_BroadCurBattleResult(const GSToGC::BroadcastBatteleRes& msg) {
     std::shared_ptr<Iselfplayer> self = LocalPlayer();
     if (!self) return 0;
-    const GSToGC::BroadcastBatteleRes* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+    const GSToGC::BroadcastBatteleRes* pMsg = &msg;
     auto& score = Vantrel::Ctrl::ScoreCtrl::Instance();
     score.mListMentDate.clear();
     for (const auto& res : pMsg->resinfo())
@@ -409,19 +392,17 @@ int CGLCtrl_GameLogic::OnNetMsg_BroadCurBattleResult(Stream stream) {
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNetMsg_BroadCurBattlePersonalResult(Stream stream) {
+int CGLCtrl_GameLogic::OnNetMsg_BroadCurBattlePersonalResult(const GSToGC::BroadcastBattelePersonalRes& msg) {
     if (!LocalPlayer()) return 0;
-    const GSToGC::BroadcastBattelePersonalRes* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+    const GSToGC::BroadcastBattelePersonalRes* pMsg = &msg;
     Vantrel::Ctrl::ScoreCtrl::Instance().SetScoreInfo(pMsg->got_gold(), pMsg->old_exp(), pMsg->got_exp(),
                                                       static_cast<std::int16_t>(pMsg->old_lv()),
                                                       static_cast<std::int16_t>(pMsg->cur_lv()), pMsg->cur_exp());
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNetMst_BroadBuildingDestroyByWho(Stream stream) {
-    const GSToGC::BroadcastBuildingDestory* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMst_BroadBuildingDestroyByWho(const GSToGC::BroadcastBuildingDestory& msg) {
+    const GSToGC::BroadcastBuildingDestory* pMsg = &msg;
     if (CurrentState() != GameStateType::GS_Play) return 0;
     std::shared_ptr<Ientity> building = FindEntity(pMsg->buildingguid());
     std::shared_ptr<Ientity> killer = FindEntity(pMsg->killer_guid());
@@ -467,18 +448,16 @@ int CGLCtrl_GameLogic::OnNetMst_BroadBuildingDestroyByWho(Stream stream) {
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyBattleFinish(Stream stream) {
-    const GSToGC::BattleFinish* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_NotifyBattleFinish(const GSToGC::BattleFinish& msg) {
+    const GSToGC::BattleFinish* pMsg = &msg;
     EventCenter::Broadcast<std::uint64_t>(EGameEvent::eGameEvent_GameOver, pMsg->bulidguid());
     return 0;
 }
 
 // ---------------------------------------------------------------- altars and NPC kills
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyAltarBSIco(Stream stream) {
-    const GSToGC::NotifyAltarBSIco* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_NotifyAltarBSIco(const GSToGC::NotifyAltarBSIco& msg) {
+    const GSToGC::NotifyAltarBSIco* pMsg = &msg;
     const auto altar = static_cast<int>(pMsg->altarid());
     const auto type = static_cast<int>(pMsg->objtype());
     if (pMsg->optype() != 0) {
@@ -491,17 +470,15 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyAltarBSIco(Stream stream) {
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNetMsg__NotifyKillNPC(Stream stream) {
-    const GSToGC::NotifyKillNPC* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg__NotifyKillNPC(const GSToGC::NotifyKillNPC& msg) {
+    const GSToGC::NotifyKillNPC* pMsg = &msg;
     if (UIViewerBattleInfo* panel = UIViewerBattleInfo::Instance.get())
         panel->SetFarmInfo(pMsg->guid(), static_cast<int>(pMsg->killnum()));
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNotifyBornSoldierCoroutine(Stream stream) {
-    const GSToGC::BornSoler* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return 0;
+int CGLCtrl_GameLogic::OnNotifyBornSoldierCoroutine(const GSToGC::BornSoler& msg) {
+    const GSToGC::BornSoler* pMsg = &msg;
     const char* path = pMsg->camp() % 2 != 0 ? "effect/building/Altar" : "effect/building/Altar_red";
     auto effect = Vantrel::Effect::EffectManager::Instance().CreateNormalEffect(path, nullptr);
     if (effect && effect->obj)

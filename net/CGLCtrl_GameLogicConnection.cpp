@@ -65,32 +65,29 @@ void CGLCtrl_GameLogic::EmsgTocs_AskReConnetToBattle() {
     EmsgToss_AskEnterBattle(Vantrel::Model::GameUserModel::Instance().GameBattleID);
 }
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyServerAddr(Stream stream) {
-    LoginCtrl::Instance().UpdateServerAddr(stream);
+int CGLCtrl_GameLogic::OnNetMsg_NotifyServerAddr(const LSToGC::ServerBSAddr& msg) {
+    LoginCtrl::Instance().UpdateServerAddr(msg);
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifySdkLoginResult(Stream stream) {
+int CGLCtrl_GameLogic::OnNetMsg_NotifySdkLoginResult(const LSToGC::LoginResult& /*msg*/) {
     // Whatever the result says, the login has failed; the connection closes by itself.
-    (void)DecodeOrThrow<LSToGC::LoginResult>(stream);
     LoginCtrl::Instance().LoginFail();
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNet_OneClinetLoginCheckRet(Stream stream) {
-    const auto& msg = DecodeOrThrow<BSToGC::ClinetLoginCheckRet>(stream);
+int CGLCtrl_GameLogic::OnNet_OneClinetLoginCheckRet(const BSToGC::ClinetLoginCheckRet& msg) {
     if (msg.login_success() != 1) LoginCtrl::Instance().LoginFail();
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNet_NotifyGateServerInfo(Stream stream) {
-    LoginCtrl::Instance().RecvGateServerInfo(stream);
+int CGLCtrl_GameLogic::OnNet_NotifyGateServerInfo(const BSToGC::AskGateAddressRet& msg) {
+    LoginCtrl::Instance().RecvGateServerInfo(msg);
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyPing(Stream stream) {
-    const GSToGC::PingRet* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_NotifyPing(const GSToGC::PingRet& msg) {
+    const GSToGC::PingRet* pMsg = &msg;
     const std::int64_t now = GetNowTime();
     if (pMsg->flag() == 0) return 0;
     Vantrel::CEvent evt(EGameEvent::eGameEvent_SSPingInfo);
@@ -99,7 +96,7 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyPing(Stream stream) {
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyNetClash(Stream /*stream*/) {
+int CGLCtrl_GameLogic::OnNetMsg_NotifyNetClash() {
     EventCenter::Broadcast(EGameEvent::eGameEvent_ShowMessage, Vantrel::View::EMessageType::EMT_KickOut);
     NetworkManager::Instance().canReconnect = false;
     NetworkManager::Instance().Close();

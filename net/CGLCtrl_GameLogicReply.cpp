@@ -30,9 +30,8 @@ void LogFailedRequest(int askid) {
 
 }  // namespace
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyReturn(Stream stream) {
-    const GSToGC::AskRet* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_NotifyReturn(const GSToGC::AskRet& msg) {
+    const GSToGC::AskRet* pMsg = &msg;
     // Accepted or refused, the request is answered: its button may send again.
     Vantrel::PressGuard::Answered(pMsg->askid());
     const int code = pMsg->errorcode();

@@ -82,9 +82,8 @@ bool OnTutorialMap() { return SceneGuideTaskManager::Instance().IsNewsGuide() !=
 
 // ---------------------------------------------------------------- friends, chat, searches, invitations
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyUserFriendsList(Stream stream) {
-    const GSToGC::NotifyUserSNSList* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_NotifyUserFriendsList(const GSToGC::NotifyUserSNSList& msg) {
+    const GSToGC::NotifyUserSNSList* pMsg = &msg;
     auto& friends = FriendManager::Instance();
     for (const auto& info : pMsg->info()) {
         const std::uint64_t id = info.guididx();
@@ -111,9 +110,8 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyUserFriendsList(Stream stream) {
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyUserRemoveList(Stream stream) {
-    const GSToGC::NotifyUserSNSListChange* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_NotifyUserRemoveList(const GSToGC::NotifyUserSNSListChange& msg) {
+    const GSToGC::NotifyUserSNSListChange* pMsg = &msg;
     const std::uint64_t id = pMsg->guididx();
     const auto& store = FriendManager::Instance();
     const bool known = pMsg->type() == kFriend ? store.AllFriends.ContainsKey(id)
@@ -129,9 +127,8 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyUserRemoveList(Stream stream) {
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyMsgFromUser(Stream stream) {
-    const GSToGC::NotifyMsgFromUser* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_NotifyMsgFromUser(const GSToGC::NotifyMsgFromUser& msg) {
+    const GSToGC::NotifyMsgFromUser* pMsg = &msg;
     const std::uint64_t id = pMsg->guididx();
     auto& talks = FriendManager::Instance().AllTalkDic;
     if (auto* chat = talks.Find(id)) {
@@ -147,16 +144,14 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyMsgFromUser(Stream stream) {
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyBeAddFriendMsg(Stream stream) {
-    const GSToGC::NotifyBeAddFriendMs* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_NotifyBeAddFriendMsg(const GSToGC::NotifyBeAddFriendMs& msg) {
+    const GSToGC::NotifyBeAddFriendMs* pMsg = &msg;
     Vantrel::Ctrl::LobbyCtrl::Instance().InviteInfo(pMsg->sdnder_guididx(), pMsg->sendnickname());
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyQueryNickNameRet(Stream stream) {
-    const GSToGC::NotifyQueryNickNameRet* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_NotifyQueryNickNameRet(const GSToGC::NotifyQueryNickNameRet& msg) {
+    const GSToGC::NotifyQueryNickNameRet* pMsg = &msg;
     EventCenter::Broadcast(EGameEvent::eGameEvent_FindClear);
     if (pMsg->info_size() == 0) {
         Vantrel::MsgInfoManager::Instance().ShowMsg(40029);
@@ -171,9 +166,8 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyQueryNickNameRet(Stream stream) {
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNetMsg_UserBeInvitedToBattle(Stream stream) {
-    const GSToGC::UserBeInvitedToBattle* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_UserBeInvitedToBattle(const GSToGC::UserBeInvitedToBattle& msg) {
+    const GSToGC::UserBeInvitedToBattle* pMsg = &msg;
     // The wire room number is a signed 32-bit integer, widened with its sign: the 64-bit join
     // request then carries the same number for a server that reads it as signed.
     Vantrel::Ctrl::InviteOtherPlayer::Instance().SetInviteion(
@@ -184,9 +178,8 @@ int CGLCtrl_GameLogic::OnNetMsg_UserBeInvitedToBattle(Stream stream) {
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyCanInviteFriends(Stream stream) {
-    const GSToGC::CanInviteFriends* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_NotifyCanInviteFriends(const GSToGC::CanInviteFriends& msg) {
+    const GSToGC::CanInviteFriends* pMsg = &msg;
     if (pMsg->friends_size() == 0) {
         Vantrel::MsgInfoManager::Instance().ShowMsg(10033);
         return 0;
@@ -198,31 +191,27 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyCanInviteFriends(Stream stream) {
 
 // ---------------------------------------------------------------- mail
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyUserMail(Stream stream) {
-    const GSToGC::NotifyMailList* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_NotifyUserMail(const GSToGC::NotifyMailList& msg) {
+    const GSToGC::NotifyMailList* pMsg = &msg;
     Vantrel::Ctrl::MailCtrl::Instance().AddMail(*pMsg);
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyMailInfo(Stream stream) {
-    const GSToGC::MailInfo* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_NotifyMailInfo(const GSToGC::MailInfo& msg) {
+    const GSToGC::MailInfo* pMsg = &msg;
     Vantrel::Ctrl::MailCtrl::Instance().UpdateMailInfo(*pMsg);
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyDelAndSortMail(Stream stream) {
-    const GSToGC::DelAndSortMail* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_NotifyDelAndSortMail(const GSToGC::DelAndSortMail& msg) {
+    const GSToGC::DelAndSortMail* pMsg = &msg;
     engine::Log::Debug("-----GSToGC.DelAndSortMail pMsg--------");
     Vantrel::Ctrl::MailCtrl::Instance().DelOrSortMailList(*pMsg);
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyMailRet(Stream stream) {
-    const GSToGC::NotifyMailRet* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_NotifyMailRet(const GSToGC::NotifyMailRet& msg) {
+    const GSToGC::NotifyMailRet* pMsg = &msg;
     Vantrel::MsgInfoManager::Instance().ShowMsg(pMsg->errcode());
     engine::Log::Debug("-----error mailid--------" + std::to_string(pMsg->mailid()));
     Vantrel::Ctrl::MailCtrl::Instance().DelOrSortMailList(pMsg->mailid(), true, true);
@@ -231,9 +220,8 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyMailRet(Stream stream) {
 
 // ---------------------------------------------------------------- tasks
 
-int CGLCtrl_GameLogic::OnNetMsg_UpdateAllTask(Stream stream) {
-    const GSToGC::NotifyUpdateAllTask* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_UpdateAllTask(const GSToGC::NotifyUpdateAllTask& msg) {
+    const GSToGC::NotifyUpdateAllTask* pMsg = &msg;
     auto& ctrl = DailyBonusCtrl::Instance();
     ctrl.mDailyTaskDic.Clear();
     ctrl.mInfiniteTaskDic.Clear();
@@ -243,9 +231,8 @@ int CGLCtrl_GameLogic::OnNetMsg_UpdateAllTask(Stream stream) {
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNetMsg_UpdateAllDailyTask(Stream stream) {
-    const GSToGC::NotifyUpdateAllDailyTask* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_UpdateAllDailyTask(const GSToGC::NotifyUpdateAllDailyTask& msg) {
+    const GSToGC::NotifyUpdateAllDailyTask* pMsg = &msg;
     auto& ctrl = DailyBonusCtrl::Instance();
     ctrl.mDailyTaskDic.Clear();
     AddTasks(pMsg->tasklist(), false);
@@ -254,9 +241,8 @@ int CGLCtrl_GameLogic::OnNetMsg_UpdateAllDailyTask(Stream stream) {
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNetMsg_AddOneTask(Stream stream) {
-    const GSToGC::NotifyAddOneTask* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_AddOneTask(const GSToGC::NotifyAddOneTask& msg) {
+    const GSToGC::NotifyAddOneTask* pMsg = &msg;
     auto& ctrl = DailyBonusCtrl::Instance();
     const auto& data = pMsg->onetask();
     if (!ConfigReader::GetDailyTaskInfo(data.task_id()) && !ConfigReader::GetInfiniteTaskInfo(data.task_id()))
@@ -274,9 +260,8 @@ int CGLCtrl_GameLogic::OnNetMsg_AddOneTask(Stream stream) {
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNetMsg_UpdateOneTask(Stream stream) {
-    const GSToGC::NotifyUpdateOneTask* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_UpdateOneTask(const GSToGC::NotifyUpdateOneTask& msg) {
+    const GSToGC::NotifyUpdateOneTask* pMsg = &msg;
     auto& ctrl = DailyBonusCtrl::Instance();
     const auto& data = pMsg->onetask();
     if (!ConfigReader::GetDailyTaskInfo(data.task_id()) && !ConfigReader::GetInfiniteTaskInfo(data.task_id()))
@@ -297,9 +282,8 @@ int CGLCtrl_GameLogic::OnNetMsg_UpdateOneTask(Stream stream) {
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNetMsg_DelOneTask(Stream stream) {
-    const GSToGC::NotifyDelOneTask* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_DelOneTask(const GSToGC::NotifyDelOneTask& msg) {
+    const GSToGC::NotifyDelOneTask* pMsg = &msg;
     auto& ctrl = DailyBonusCtrl::Instance();
     if (auto task = FindTask(ctrl.mDailyTaskDic, pMsg->task_guid())) {
         EventCenter::Broadcast<std::shared_ptr<CTask>>(EGameEvent::eGameEvent_NotifyOneTaskDel, task);
@@ -313,9 +297,8 @@ int CGLCtrl_GameLogic::OnNetMsg_DelOneTask(Stream stream) {
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNetMsg_RewardsOneTask(Stream stream) {
-    const GSToGC::NotifyRewardsOneTask* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_RewardsOneTask(const GSToGC::NotifyRewardsOneTask& msg) {
+    const GSToGC::NotifyRewardsOneTask* pMsg = &msg;
     auto& ctrl = DailyBonusCtrl::Instance();
     auto task = FindTask(ctrl.mDailyTaskDic, pMsg->task_guid());
     if (!task) task = FindTask(ctrl.mInfiniteTaskDic, pMsg->task_guid());
@@ -325,9 +308,8 @@ int CGLCtrl_GameLogic::OnNetMsg_RewardsOneTask(Stream stream) {
 
 // ---------------------------------------------------------------- notices and the sign-in
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyNotice(Stream stream) {
-    const GSToGC::GameNotice* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_NotifyNotice(const GSToGC::GameNotice& msg) {
+    const GSToGC::GameNotice* pMsg = &msg;
     if (pMsg->notice_size() == 0) return 0;
     auto& store = SystemNoticeData::Instance();
     store.Clear();
@@ -350,9 +332,8 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyNotice(Stream stream) {
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyCLdays(Stream stream) {
-    const GSToGC::NotifyUserCLDays* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_NotifyCLdays(const GSToGC::NotifyUserCLDays& msg) {
+    const GSToGC::NotifyUserCLDays* pMsg = &msg;
     DailyBonusCtrl::Instance().SetDayAwards(pMsg->month(), pMsg->today(), pMsg->totalcldays(), pMsg->cldays(),
                                             pMsg->istodaycan());
     return 0;
@@ -360,9 +341,8 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyCLdays(Stream stream) {
 
 // ---------------------------------------------------------------- tutorials
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyNewsGuideReConnect(Stream stream) {
-    const GSToGC::GuideLastStep* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_NotifyNewsGuideReConnect(const GSToGC::GuideLastStep& msg) {
+    const GSToGC::GuideLastStep* pMsg = &msg;
     auto& guide = SceneGuideTaskManager::Instance();
     // Off the first tutorial map, with no scene task kept from an earlier battle there,
     // preparing the overlay is all the message does.
@@ -373,14 +353,13 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyNewsGuideReConnect(Stream stream) {
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyUserGuideSetUps(Stream stream) {
+int CGLCtrl_GameLogic::OnNetMsg_NotifyUserGuideSetUps(const GSToGC::GuideSteps& msg) {
     auto& tasks = Vantrel::GuideDate::IGuideTaskManager::Instance();
     if (AppShell::Current() && AppShell::Current()->SkipNewsGuide) {
         tasks.SetTaskIsFinish(true, true);
         return 0;
     }
-    const GSToGC::GuideSteps* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+    const GSToGC::GuideSteps* pMsg = &msg;
     tasks.SetTaskIsFinish(pMsg->type() == 1, pMsg->ifcomp());
     if (pMsg->type() == 1 && !pMsg->ifcomp()) {
         int next = 10001;
@@ -400,17 +379,15 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyUserGuideSetUps(Stream stream) {
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyGuideResp(Stream stream) {
-    const GSToGC::GuideCSStepInfo* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_NotifyGuideResp(const GSToGC::GuideCSStepInfo& msg) {
+    const GSToGC::GuideCSStepInfo* pMsg = &msg;
     Vantrel::Model::UIGuideModel::Instance().mIsGuideComp = pMsg->allcomp();
     if (!pMsg->allcomp()) Vantrel::Ctrl::UIGuideCtrl::Instance().GuideRespStep(*pMsg);
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifySendSoldierTip(Stream stream) {
-    const GSToGC::GameTips* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_NotifySendSoldierTip(const GSToGC::GameTips& msg) {
+    const GSToGC::GameTips* pMsg = &msg;
     if (OnTutorialMap()) return 0;
     constexpr int kSoldierTip = -130825;
     if (pMsg->errocode() == kSoldierTip) {
@@ -425,9 +402,8 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifySendSoldierTip(Stream stream) {
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifySecondaryGuide(Stream stream) {
-    const GSToGC::SecondGuideTask* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_NotifySecondaryGuide(const GSToGC::SecondGuideTask& msg) {
+    const GSToGC::SecondGuideTask* pMsg = &msg;
     if (OnTutorialMap()) return 0;
     auto& help = Vantrel::GuideDate::SecondaryGuideManager::Instance();
     help.CleanAll();
@@ -437,9 +413,8 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifySecondaryGuide(Stream stream) {
     return 0;
 }
 
-int CGLCtrl_GameLogic::OnNetMsg_NotifyGuideKillsInfo(Stream stream) {
-    const GSToGC::GuideKillsInfo* pMsg = nullptr;
-    if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
+int CGLCtrl_GameLogic::OnNetMsg_NotifyGuideKillsInfo(const GSToGC::GuideKillsInfo& msg) {
+    const GSToGC::GuideKillsInfo* pMsg = &msg;
     EventCenter::Broadcast<int>(EGameEvent::eGameEvent_GuideKillTask, pMsg->npctype());
     engine::Log::Debug("-----sGUID:" + std::to_string(pMsg->guid()) + ";npcType:" + std::to_string(pMsg->npctype()));
     return 0;

@@ -46,9 +46,7 @@ void LoginCtrl::Login(const std::string& account, const std::string& pass) {
               ServerType::LoginServer);
 }
 
-void LoginCtrl::UpdateServerAddr(std::span<const std::uint8_t> stream) {
-    LSToGC::ServerBSAddr msg;
-    if (!Network::NetCodec::Decode(stream, msg)) throw std::runtime_error("Proto parsing exception");
+void LoginCtrl::UpdateServerAddr(const LSToGC::ServerBSAddr& msg) {
     SelectServerData& data = SelectServerData::Instance();
     data.Clean();
     for (int i = 0; i < msg.serverinfo_size(); ++i) {
@@ -78,9 +76,7 @@ void LoginCtrl::GamePlay() {
     engine::Settings::SetString(SelectServerData::kServerKey, server->name);
 }
 
-void LoginCtrl::RecvGateServerInfo(std::span<const std::uint8_t> stream) {
-    BSToGC::AskGateAddressRet msg;
-    if (!Network::NetCodec::Decode(stream, msg)) throw std::runtime_error("Proto parsing exception");
+void LoginCtrl::RecvGateServerInfo(const BSToGC::AskGateAddressRet& msg) {
     SelectServerData& data = SelectServerData::Instance();
     data.GateServerAdress = msg.ip();
     data.GateServerPort = msg.port();

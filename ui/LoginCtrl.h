@@ -2,11 +2,16 @@
 // Carries the client from the login form to the gate in three hops (login server, balance
 // server, gate), each over a fresh connection of the network manager. It never touches a
 // window: the login window and the game states follow its bus events.
-#include <cstdint>
-#include <span>
 #include <string>
 
 #include "core/Singleton.h"
+
+namespace LSToGC {
+class ServerBSAddr;
+}
+namespace BSToGC {
+class AskGateAddressRet;
+}
 
 namespace Vantrel::Ctrl {
 
@@ -17,13 +22,13 @@ public:
     void Exit();
     // Account login at the configured login server.
     void Login(const std::string& account, const std::string& pass);
-    // The login server's server list (ServerBSAddr); throws when the body does not decode.
-    void UpdateServerAddr(std::span<const std::uint8_t> stream);
+    // The login server's server list.
+    void UpdateServerAddr(const LSToGC::ServerBSAddr& msg);
     void SelectServer(int id);
     // Starts the balance-server hop with the chosen server and remembers its name.
     void GamePlay();
-    // The balance server's gate address (AskGateAddressRet); throws when it does not decode.
-    void RecvGateServerInfo(std::span<const std::uint8_t> stream);
+    // The balance server's gate address.
+    void RecvGateServerInfo(const BSToGC::AskGateAddressRet& msg);
     void LoginFail();
     void LoginError(int code);
     // Channel login at the application object's login address.

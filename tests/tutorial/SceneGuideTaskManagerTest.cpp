@@ -2,12 +2,15 @@
 // tutorial map (scene task, overlay, the lobby guide's step end) and the fake heroes.
 #include <gtest/gtest.h>
 
+#include <span>
+
 #include "GSToGC.pb.h"
 #include "TipsFixture.h"
 #include "core/CEvent.h"
 #include "core/GameMethod.h"
 #include "core/EventCenter.h"
 #include "net/CGLCtrl_GameLogic.h"
+#include "testkit/LogCapture.h"
 #include "tutorial/guide/IGuideTask.h"
 #include "tutorial/tips/SceneGuideTaskManager.h"
 #include "tutorial/tips/UINewsGuide.h"
@@ -35,13 +38,15 @@ protected:
     }
     static SceneGuideTaskManager& Mgr() { return SceneGuideTaskManager::Instance(); }
     static void Map(std::uint32_t id) { Vantrel::Model::GameUserModel::Instance().GameMapID = id; }
-    static int LastStep(bool ifComp, int stepid) {
+    static void Receive(std::span<const std::uint8_t> body) {
+        CGLCtrl_GameLogic::Instance().HandleNetMsg(body, GSToGC::eMsgToGCFromCS_NotifyGuideLastComStep);
+    }
+    static void LastStep(bool ifComp, int stepid) {
         GSToGC::GuideLastStep msg;
         msg.set_ifcomp(ifComp);
         msg.set_stepid(stepid);
         const std::string body = msg.SerializeAsString();
-        return CGLCtrl_GameLogic::Instance().OnNetMsg_NotifyNewsGuideReConnect(
-            {reinterpret_cast<const std::uint8_t*>(body.data()), body.size()});
+        Receive({reinterpret_cast<const std::uint8_t*>(body.data()), body.size()});
     }
     static int Overlays() {
         int n = 0;
@@ -70,7 +75,7 @@ TEST_F(SceneGuideTaskManagerTest, TheTypeFollowsTheMapIdAtEveryCall) {
 
 TEST_F(SceneGuideTaskManagerTest, TheLastStepOnTheFirstTutorialMapPreparesItOnceAndClosesTheLobbyStep) {
     Map(1000);
-    EXPECT_EQ(LastStep(false, 0), 0);
+    LastStep(false, 0);
     ASSERT_TRUE(Mgr().sceneGuideTask);
     ASSERT_TRUE(UINewsGuide::Instance);
     EXPECT_EQ(Overlays(), 1);
@@ -78,27 +83,30 @@ TEST_F(SceneGuideTaskManagerTest, TheLastStepOnTheFirstTutorialMapPreparesItOnce
     EXPECT_FALSE(Mgr().hasFinishAllGuide);
 
     auto* task = Mgr().sceneGuideTask.get();
-    EXPECT_EQ(LastStep(false, 0), 0);
+    LastStep(false, 0);
     EXPECT_EQ(Overlays(), 1) << "the live overlay is reused";
     EXPECT_EQ(Mgr().sceneGuideTask.get(), task);
     EXPECT_EQ(endsSent_, 2);
 
-    EXPECT_EQ(LastStep(true, 7), 0);
+    LastStep(true, 7);
     EXPECT_TRUE(Mgr().hasFinishAllGuide);
     EXPECT_EQ(endsSent_, 3);
-    EXPECT_EQ(LastStep(false, 7), 0);  // coming back at a later step
+    LastStep(false, 7);  // coming back at a later step
     EXPECT_FALSE(Mgr().hasFinishAllGuide);
     EXPECT_EQ(endsSent_, 3);
 
     // An undecodable body changes nothing.
+    testkit::LogCapture log;
     const std::uint8_t junk[] = {0xff, 0xff, 0xff};
-    EXPECT_EQ(CGLCtrl_GameLogic::Instance().OnNetMsg_NotifyNewsGuideReConnect(junk), -1);
+    Receive(junk);
+    EXPECT_EQ(log.Count("Proto parsing exception: msgid 106 GSToGC.GuideLastStep: "), 1);
+    EXPECT_FALSE(Mgr().hasFinishAllGuide);
     EXPECT_EQ(endsSent_, 3);
 }
 
 TEST_F(SceneGuideTaskManagerTest, OnTheSecondTutorialMapBeforeTheFirstOnlyTheOverlayLoads) {
     Map(1005);
-    EXPECT_EQ(LastStep(true, 0), 0);
+    LastStep(true, 0);
     EXPECT_TRUE(UINewsGuide::Instance);
     EXPECT_FALSE(Mgr().sceneGuideTask);
     EXPECT_FALSE(Mgr().hasFinishAllGuide);
@@ -108,7 +116,7 @@ TEST_F(SceneGuideTaskManagerTest, OnTheSecondTutorialMapBeforeTheFirstOnlyTheOve
 TEST_F(SceneGuideTaskManagerTest, AMissingOverlayIsLoggedAndTheMessageGoesOn) {
     WriteResource("Guide/UINewsGuide.prefab", "not a layout");
     Map(1000);
-    EXPECT_EQ(LastStep(false, 0), 0);
+    LastStep(false, 0);
     EXPECT_TRUE(log_.Contains("load unit failedGuide/UINewsGuide"));
     EXPECT_FALSE(UINewsGuide::Instance);
     EXPECT_EQ(endsSent_, 1);

@@ -7,8 +7,10 @@
 #include "LSToGC.pb.h"
 #include "core/EventCenter.h"
 #include "engine/Settings.h"
+#include "game/handlers/ReceivedHandlers.h"
+#include "net/CGLCtrl_GameLogic.h"
 #include "net/EErrorCode.h"
-#include "net/NetCodec.h"
+#include "net/NetMessageTable.h"
 #include "net/NetworkConfig.h"
 #include "net/NetworkManager.h"
 #include "net/SdkManager.h"
@@ -24,12 +26,7 @@ using ServerType = Vantrel::Network::NetworkManager::ServerType;
 
 namespace {
 
-std::vector<std::uint8_t> Bytes(google::protobuf::Message& m) {
-    std::string s = Vantrel::Network::NetCodec::Encode(m);
-    return {s.begin(), s.end()};
-}
-
-std::vector<std::uint8_t> ServerList(const std::vector<std::string>& names) {
+LSToGC::ServerBSAddr ServerList(const std::vector<std::string>& names) {
     LSToGC::ServerBSAddr msg;
     int i = 0;
     for (const auto& n : names) {
@@ -39,7 +36,7 @@ std::vector<std::uint8_t> ServerList(const std::vector<std::string>& names) {
         s->set_serverport(40000 + i);
         s->set_serverstate(i % 3);
     }
-    return Bytes(msg);
+    return msg;
 }
 
 class LoginCtrlTest : public testkit::EngineFixture {
@@ -109,10 +106,13 @@ TEST_F(LoginCtrlTest, ANewListReplacesTheOldOneAndABadBodyChangesNothing) {
     EXPECT_EQ(data.serverInfoDic.Find(1)->port, 40002);
     EXPECT_EQ(data.serverInfoDic.Find(1)->state, SelectServerData::ServerState::HouseFull);
 
+    // A list that does not decode never reaches the controller: the dispatch raises.
+    Vantrel::BindReceivedHandlers();
     const std::vector<std::uint8_t> garbage = {0x12, 0x7f, 0x01};  // a record longer than the body
     testkit::EventRecorder rec;
     rec.Listen(EGameEvent::eGameEvent_SdkServerCheckSuccess);
-    EXPECT_THROW(ctrl.UpdateServerAddr(garbage), std::exception);
+    EXPECT_THROW(CGLCtrl_GameLogic::Instance().HandleNetMsg(garbage, LSToGC::eMsgToGCFromLS_NotifyServerBSAddr),
+                 ProtoDecodeError);
     EXPECT_EQ(data.serverInfoDic.Count(), 2u);
     EXPECT_TRUE(rec.Names().empty());
 }
@@ -151,7 +151,7 @@ TEST_F(LoginCtrlTest, GateAddressIsStoredAndTheGateHopStarts) {
     msg.set_user_name("gateuser");
     testkit::EventRecorder rec;
     rec.Listen(EGameEvent::eGameEvent_LoginSuccess);
-    ctrl.RecvGateServerInfo(Bytes(msg));
+    ctrl.RecvGateServerInfo(msg);
     EXPECT_EQ(data.GateServerAdress, "127.0.0.9");
     EXPECT_EQ(data.GateServerPort, 30009);
     EXPECT_EQ(data.GateServerToken, "tok");

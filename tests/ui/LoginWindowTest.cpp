@@ -53,9 +53,7 @@ protected:
             s->set_serverport(41000 + i);
             s->set_serverstate(i % 3);
         }
-        std::string b = Vantrel::Network::NetCodec::Encode(msg);
-        std::vector<std::uint8_t> bytes(b.begin(), b.end());
-        Vantrel::Ctrl::LoginCtrl::Instance().UpdateServerAddr(bytes);
+        Vantrel::Ctrl::LoginCtrl::Instance().UpdateServerAddr(msg);
     }
     static void Ok(const engine::ui::UiResult& r) { ASSERT_TRUE(r.ok) << r.error; }
 };
