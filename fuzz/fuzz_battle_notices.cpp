@@ -12,6 +12,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "GSToGC.pb.h"
 #include "battle/BuffManager.h"
@@ -29,15 +30,23 @@
 #include "engine/Time.h"
 #include "net/CGLCtrl_GameLogic.h"
 #include "net/NetCodec.h"
+#include "net/NetMessageTable.h"
 #include "ui/GameUserModel.h"
 
 namespace {
 
-constexpr std::int32_t kBattleIds[] = {
-    8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 26, 27, 34, 35, 36, 39, 40,  41,  42,  43,  44,  47,  48,
-    49, 51, 52, 53, 54, 55, 56, 57, 58, 63, 68, 69, 70, 71, 72, 73, 74, 75, 76,  77,  78,  79,  80,  81,  82,
-    83, 84, 85, 95, 96, 97, 98, 107, 110, 111, 116, 129, 131, 132, 142, 144, 233, 235, 240, 241,
-    1,  7,  228, 234};
+// The battle notices of the table of received messages, then the notices of any state whose
+// numbers the client computes with.
+const std::vector<std::int32_t>& BattleIds() {
+    using Vantrel::Network::NetMessageTable;
+    static const std::vector<std::int32_t> ids = [] {
+        std::vector<std::int32_t> v = NetMessageTable::ReceivedIds({Vantrel::Network::ReceivedSubject::Battle});
+        v.insert(v.end(), {GSToGC::eMsgToGCFromGS_GCAskPingRet, GSToGC::eMsgToGCFromGS_NotifyHeroList,
+                           GSToGC::eMsgToGCFromGS_NotifyRunesList, GSToGC::eMsgToGCFromGS_UnloadRune});
+        return v;
+    }();
+    return ids;
+}
 
 engine::ManualClock* g_clock = nullptr;
 
@@ -132,7 +141,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)ready;
     std::span<const std::uint8_t> rest(data, size);
     while (rest.size() >= 2) {
-        const std::int32_t id = kBattleIds[rest[0] % std::size(kBattleIds)];
+        const std::vector<std::int32_t>& ids = BattleIds();
+        const std::int32_t id = ids[rest[0] % ids.size()];
         const std::size_t n = std::min<std::size_t>(rest[1], rest.size() - 2);
         Dispatch(id, rest.subspan(2, n));
         rest = rest.subspan(2 + n);

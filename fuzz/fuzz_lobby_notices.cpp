@@ -8,12 +8,15 @@
 // Input: records of [id byte][length, two bytes little-endian][body]; the id byte picks one
 // of the lobby-side notice ids (account, heroes, rooms, social, mail, tasks, notices,
 // market, runes, guides).
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
+#include "GSToGC.pb.h"
 #include "battle/PlayerManager.h"
 #include "config/ConfigReader.h"
 #include "config/SystemNoticeData.h"
@@ -43,6 +46,7 @@
 #include "lobby/social/MailModel.h"
 #include "lobby/social/SocialCtrl.h"
 #include "net/CGLCtrl_GameLogic.h"
+#include "net/NetMessageTable.h"
 #include "ui/DailyBonusCtrl.h"
 #include "ui/GameUserModel.h"
 #include "ui/HomePageCtrl.h"
@@ -52,11 +56,21 @@
 
 namespace {
 
-constexpr std::int32_t kLobbyIds[] = {
-    2,   5,   7,   9,   19,  21,  24,  28,  46,  62,  66,  86,  90,  99,  100, 101, 102, 103, 104,
-    106, 112, 115, 117, 118, 119, 121, 122, 123, 125, 126, 127, 128, 130, 133, 134, 135, 136, 140,
-    141, 143, 221, 222, 223, 224, 225, 226, 228, 229, 230, 231, 232, 234, 237, 300, 301, 400, 401,
-    402, 403, 404, 405, 601};
+// The account, social and reply notices of the table of received messages, and the two battle
+// notices the lobby reads (seats and goods), ascending. The connection notices stay out: their
+// handlers open connections to the addresses the bodies name.
+const std::vector<std::int32_t>& LobbyIds() {
+    using Vantrel::Network::NetMessageTable;
+    using Vantrel::Network::ReceivedSubject;
+    static const std::vector<std::int32_t> ids = [] {
+        std::vector<std::int32_t> v =
+            NetMessageTable::ReceivedIds({ReceivedSubject::Account, ReceivedSubject::Social, ReceivedSubject::Reply});
+        v.insert(v.end(), {GSToGC::eMsgToGCFromGS_NotifyBattleSeatPosInfo, GSToGC::eMsgToGCFromGS_NotifyGoodsInf});
+        std::sort(v.begin(), v.end());
+        return v;
+    }();
+    return ids;
+}
 
 engine::ManualClock* g_clock = nullptr;
 
@@ -155,7 +169,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)ready;
     std::span<const std::uint8_t> rest(data, size);
     while (rest.size() >= 3) {
-        const std::int32_t id = kLobbyIds[rest[0] % std::size(kLobbyIds)];
+        const std::vector<std::int32_t>& ids = LobbyIds();
+        const std::int32_t id = ids[rest[0] % ids.size()];
         const std::size_t length = static_cast<std::size_t>(rest[1]) | static_cast<std::size_t>(rest[2]) << 8;
         const std::size_t n = std::min<std::size_t>(length, rest.size() - 3);
         Dispatch(id, rest.subspan(3, n));
