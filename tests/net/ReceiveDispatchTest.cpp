@@ -10,6 +10,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "GSToGC.pb.h"
 #include "GameLogicFixture.h"
 #include "config/ConfigReader.h"
 #include "config/SystemNoticeData.h"
@@ -17,6 +18,7 @@
 #include "core/CTools.h"
 #include "core/GameState/GameStateManager.h"
 #include "game/QelVantrel.h"
+#include "game/handlers/ReceivedHandlers.h"
 #include "lobby/heroes/HeroCtrl.h"
 #include "lobby/market/MarketHeroListModel.h"
 #include "lobby/market/MarketRuneListModel.h"
@@ -27,6 +29,7 @@
 #include "lobby/runes/RuneEquipModel.h"
 #include "lobby/social/FriendManager.h"
 #include "lobby/social/MailModel.h"
+#include "net/NetMessageTable.h"
 #include "testkit/EventRecorder.h"
 #include "tutorial/IGuideTaskManager.h"
 #include "tutorial/uiguide/IGuideTaskList.h"
@@ -360,4 +363,67 @@ TEST_F(ReceiveDispatchTest, EveryLobbyHandlerIsReachedThroughAFrame) {
     }
     EXPECT_FALSE(log.Contains("Handle Error msgid"));
     EXPECT_FALSE(log.Contains("Proto parsing exception"));
+}
+
+// A body that does not decode never reaches its handler: one line names the id, the class and
+// what broke the reading rules, whether the row drops the message (a plain notice, a routine)
+// or raises (the dispatch logs the error). The mail notice's warning comes first.
+TEST_F(ReceiveDispatchTest, ABodyThatDoesNotDecodeIsOneLineNamingTheIdTheClassAndTheReason) {
+    ASSERT_NO_FATAL_FAILURE(StartServer(nettest::kQuietGate));
+    ASSERT_NO_FATAL_FAILURE(ConnectGate());
+    auto& user = GameUserModel::Instance();
+    user.GameUserNick = "Kept";
+    user.mGameUserGold = 11;
+    struct Case {
+        const char* action;
+        const char* line;
+        const char* before;  // a line that comes first, or null
+    } cases[] = {
+        {"sendraw 2 22 09 41",
+         "Proto parsing exception: msgid 2 GSToGC.UserBaseInfo: a length runs past the end of the body (field 4)",
+         nullptr},
+        {"sendraw 122 10 ff",
+         "Handle Error msgid: 122 GSToGC.NotifyCurGold: the body does not decode: the body ends inside field 2",
+         nullptr},
+        {"sendraw 42 18 05 12",
+         "Proto parsing exception: msgid 42 GSToGC.LevelInfo: field 2 arrives as wire type 2, its type takes 0",
+         nullptr},
+        {"sendraw 135 10", "Proto parsing exception: msgid 135 GSToGC.MailInfo: the body ends inside field 2",
+         "eMsgToGCFromGS_NotifyMailInfo:eMsgToGCFromGS_NotifyMailInfo"},
+    };
+    // The index of the first line from `from` on that holds `text`, or -1.
+    const auto lineOf = [&](std::size_t from, const char* text) {
+        for (std::size_t i = from; i < log.Lines().size(); ++i)
+            if (log.Lines()[i].second.find(text) != std::string::npos) return static_cast<long>(i);
+        return -1L;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        const std::size_t from = log.Lines().size();
+        ASSERT_NO_FATAL_FAILURE(Inject(c.action));
+        ASSERT_TRUE(StepUntil([&] { return lineOf(from, c.line) >= 0; }));
+        if (c.before) {
+            EXPECT_GE(lineOf(from, c.before), 0);
+            EXPECT_LT(lineOf(from, c.before), lineOf(from, c.line));
+        }
+    }
+    // Nothing was applied, no routine runs on, and the next message is handled.
+    ASSERT_NO_FATAL_FAILURE(Inject("send NotifyCurDiamond { Diamond: 5 }"));
+    ASSERT_TRUE(StepUntil([&] { return user.mGameUserDmd == 5; }));
+    Frame();
+    EXPECT_EQ(user.GameUserNick, "Kept");
+    EXPECT_EQ(user.mGameUserGold, 11u);
+    EXPECT_EQ(log.Count("Proto parsing exception"), 3);
+    EXPECT_EQ(log.Count("Handle Error msgid"), 1);
+}
+
+// A program that dispatches without the game's wiring has no handlers: each id says so once.
+TEST_F(ReceiveDispatchTest, AnIdWithoutABoundHandlerIsReportedOnce) {
+    using Vantrel::Network::NetMessageTable;
+    NetMessageTable::Bind(GSToGC::eMsgToGCFromGS_GCAskRet, nullptr);
+    const std::uint8_t body[] = {0x10, 0x01};
+    CGLCtrl_GameLogic::Instance().HandleNetMsg(body, GSToGC::eMsgToGCFromGS_GCAskRet);
+    CGLCtrl_GameLogic::Instance().HandleNetMsg(body, GSToGC::eMsgToGCFromGS_GCAskRet);
+    Vantrel::BindReceivedHandlers();
+    EXPECT_EQ(log.Count("msgid 5 eMsgToGCFromGS_GCAskRet: no handler"), 1);
 }
