@@ -24,6 +24,7 @@
 #include "hud/XueTiaoManager.h"
 #include "hud/XueTiaoUI.h"
 #include "engine/Runtime.h"
+#include "game/GameComponents.h"
 #include "testkit/EngineFixture.h"
 #include "testkit/LogCapture.h"
 #include "ui/GameUserModel.h"
@@ -114,7 +115,7 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         engine::RegisterEngineComponents();
-        Vantrel::RegisterBattleComponents();
+        Vantrel::RegisterGameComponents();
         ConfigReader::ClearAllTablesForTesting();
         ResetStatics();
         WriteTables();
