@@ -24,7 +24,7 @@
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/Time.h"
-#include "hud/MsgInfoManager.h"
+#include "battle/MsgInfoManager.h"
 #include "hud/ProgressBarInterface.h"
 
 namespace Vantrel::GameEntity {
