@@ -9,15 +9,16 @@
 // reaches it). The handlers are private: the handlers' layer binds them into the table. An
 // exception out of a handler reaches the network manager's dispatch, which logs it and goes on.
 //
-// The implementation is split by subject: CGLCtrl_GameLogicSenders.cpp (requests),
-// CGLCtrl_GameLogicDispatch.cpp (the receive entry), CGLCtrl_GameLogicReply.cpp (the generic reply),
+// The protocol side is in net/: CGLCtrl_GameLogicSenders.cpp (requests) and
+// CGLCtrl_GameLogicDispatch.cpp (the receive entry). The handlers live above the features,
+// in game/handlers/, split by subject: CGLCtrl_GameLogicReply.cpp (the generic reply),
 // CGLCtrl_GameLogicBattleEntity.cpp (battle phase, seats, appearing objects and their
 // states), CGLCtrl_GameLogicBattleSkill.cpp (skills, effects, buffs),
 // CGLCtrl_GameLogicBattleStats.cpp (numbers, deaths, rebirths, items, results),
 // CGLCtrl_GameLogicBattleInfo.cpp (scoreboard columns, clock, countdown),
 // CGLCtrl_GameLogicConnection.cpp (login, balance and gate), CGLCtrl_GameLogicAccount.cpp
 // (account, heroes, goods, rooms, matching) and CGLCtrl_GameLogicSocial.cpp (friends, mail,
-// tasks, notices, guides).
+// tasks, notices, guides); ReceivedHandlers.cpp binds them into the table.
 #include <cstdint>
 #include <span>
 #include <stdexcept>

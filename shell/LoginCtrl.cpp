@@ -1,7 +1,5 @@
 #include "shell/LoginCtrl.h"
 
-#include <stdexcept>
-
 #include "BSToGC.pb.h"
 #include "LSToGC.pb.h"
 #include "core/Debugger.h"
@@ -11,7 +9,6 @@
 #include "engine/Settings.h"
 #include "battle/MsgInfoManager.h"
 #include "net/EErrorCode.h"
-#include "net/NetCodec.h"
 #include "net/NetworkConfig.h"
 #include "net/NetworkManager.h"
 #include "net/SdkManager.h"
