@@ -4,7 +4,6 @@
 // game state.
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -101,8 +100,9 @@ inline float ModelHeight(const Ientity& entity, float mapHeight) {
     return model ? model->transform()->position().y : mapHeight;
 }
 
-// Where an entity-state notice puts its entity: the entity, the notice's position at the
-// current height of the entity's model, and the notice's direction.
+// Where an entity-state notice puts its entity: the entity (none: the notice changes
+// nothing), the notice's position at the current height of the entity's model, and the
+// notice's direction.
 struct StatePlaced {
     std::shared_ptr<Ientity> entity;
     engine::Vector3 pos;
@@ -112,17 +112,18 @@ struct StatePlaced {
 // or goes on from the origin and raises for the absent direction (AsSent).
 enum class StateRecords { BothOrNothing, AsSent };
 
-// The place of the entity `guid` that a state notice names; none when no such entity is in
-// sight (or, for BothOrNothing, when a record is absent): the notice then changes nothing.
-inline std::optional<StatePlaced> StatePlace(CGLCtrl_GameLogic& ctrl, std::uint64_t guid, const GSToGC::Pos* pos,
+// The place of the entity `guid` that a state notice names; no entity when none of that id
+// is in sight (or, for BothOrNothing, when a record is absent).
+inline StatePlaced StatePlace(CGLCtrl_GameLogic& ctrl, std::uint64_t guid, const GSToGC::Pos* pos,
                                              const GSToGC::Dir* dir, StateRecords records) {
-    std::shared_ptr<Ientity> entity = FindEntity(guid);
-    if (!entity) return std::nullopt;
-    if (records == StateRecords::BothOrNothing && (!pos || !dir)) return std::nullopt;
-    engine::Vector3 at = ctrl.ConvertPosToVector3(pos);
-    at.y = ModelHeight(*entity, ctrl.g_MapHeight);
-    const engine::Vector3 facing = CGLCtrl_GameLogic::ConvertDirToVector3(dir);
-    return StatePlaced{std::move(entity), at, facing};
+    StatePlaced place;
+    if (records == StateRecords::BothOrNothing && (!pos || !dir)) return place;
+    place.entity = FindEntity(guid);
+    if (!place.entity) return place;
+    place.pos = ctrl.ConvertPosToVector3(pos);
+    place.pos.y = ModelHeight(*place.entity, ctrl.g_MapHeight);
+    place.dir = CGLCtrl_GameLogic::ConvertDirToVector3(dir);
+    return place;
 }
 
 inline GameState::GameStateType CurrentState() {

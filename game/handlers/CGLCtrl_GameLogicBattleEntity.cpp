@@ -354,10 +354,10 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyGameObjectDisAppear(const GSToGC::Disappea
 int CGLCtrl_GameLogic::OnNetMsg_NotifyGameObjectFreeState(const GSToGC::FreeState& msg) {
     const auto place = StatePlace(*this, msg.objguid(), Optional(msg.has_pos(), msg.pos()),
                                   Optional(msg.has_dir(), msg.dir()), StateRecords::BothOrNothing);
-    if (!place) return 0;
-    Ientity& entity = *place->entity;
-    if (auto* sync = entity.GOSSI()) Rebase(*sync, place->pos, place->dir);
-    entity.EntityFSMChangedata(place->pos, place->dir);
+    if (!place.entity) return 0;
+    Ientity& entity = *place.entity;
+    if (auto* sync = entity.GOSSI()) Rebase(*sync, place.pos, place.dir);
+    entity.EntityFSMChangedata(place.pos, place.dir);
     entity.OnFSMStateChange(FSM::EntityFreeFSM::Instance());
     return 0;
 }
@@ -365,19 +365,19 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyGameObjectFreeState(const GSToGC::FreeStat
 int CGLCtrl_GameLogic::OnNetMsg_NotifyGameObjectRunState(const GSToGC::RunningState& msg) {
     const auto place = StatePlace(*this, msg.objguid(), Optional(msg.has_pos(), msg.pos()),
                                   Optional(msg.has_dir(), msg.dir()), StateRecords::BothOrNothing);
-    if (!place) return 0;
-    MoveFrom(*place->entity, place->pos, place->dir, static_cast<float>(msg.movespeed()) / 100.0f);
-    place->entity->OnFSMStateChange(FSM::EntityRunFSM::Instance());
+    if (!place.entity) return 0;
+    MoveFrom(*place.entity, place.pos, place.dir, static_cast<float>(msg.movespeed()) / 100.0f);
+    place.entity->OnFSMStateChange(FSM::EntityRunFSM::Instance());
     return 0;
 }
 
 int CGLCtrl_GameLogic::OnNetMsg_NotifyGameObjectDeadState(const GSToGC::DeadState& msg) {
     const auto place = StatePlace(*this, msg.objguid(), Optional(msg.has_pos(), msg.pos()),
                                   Optional(msg.has_dir(), msg.dir()), StateRecords::AsSent);
-    if (!place) return 0;
-    Ientity& entity = *place->entity;
+    if (!place.entity) return 0;
+    Ientity& entity = *place.entity;
     entity.deadSpot = msg.spot();
-    entity.EntityFSMChangeDataOnDead(place->pos, place->dir);
+    entity.EntityFSMChangeDataOnDead(place.pos, place.dir);
     // A fallen base keeps its state: the end of the battle stages its explosion.
     if (entity.NPCCateChild != Vantrel::GameEntity::ENPCCateChild::eNPCChild_BUILD_Base)
         entity.OnFSMStateChange(FSM::EntityDeadFSM::Instance());
@@ -387,9 +387,9 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyGameObjectDeadState(const GSToGC::DeadStat
 int CGLCtrl_GameLogic::OnNetMsg_NotifyGameObjectReliveState(const GSToGC::NotifyGameObjectReliveState& msg) {
     const auto place = StatePlace(*this, msg.guid(), Optional(msg.has_pos(), msg.pos()),
                                   Optional(msg.has_dir(), msg.dir()), StateRecords::AsSent);
-    if (!place) return 0;
-    MoveFrom(*place->entity, place->pos, place->dir, place->entity->EntityFSMMoveSpeed);
-    place->entity->OnFSMStateChange(FSM::EntityReliveFSM::Instance());
+    if (!place.entity) return 0;
+    MoveFrom(*place.entity, place.pos, place.dir, place.entity->EntityFSMMoveSpeed);
+    place.entity->OnFSMStateChange(FSM::EntityReliveFSM::Instance());
     return 0;
 }
 
