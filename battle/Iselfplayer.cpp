@@ -6,6 +6,7 @@
 #include "battle/BuffManager.h"
 #include "battle/Entity.h"
 #include "battle/EntityFSM.h"
+#include "battle/LifePlate.h"
 #include "battle/PlayerManager.h"
 #include "config/ConfigReader.h"
 #include "core/AudioDefine.h"
@@ -25,10 +26,7 @@
 #include "engine/ui/Tween.h"
 #include "hud/MsgInfoManager.h"
 #include "hud/SoleSoldierCtrl.h"
-#include "hud/XueTiaoUI.h"
 #include "net/CGLCtrl_GameLogic.h"
-#include "tutorial/tips/BuildingAtkWarningManager.h"
-#include "tutorial/tips/IGuideMidMatchTip.h"
 #include "ui/BaseWindow.h"
 #include "ui/WindowManager.h"
 
@@ -118,8 +116,7 @@ void Iselfplayer::OnUpdate() {
     UpdateCoolDownGameItems();
     Iplayer::OnUpdate();
     if (engine::Time::frameCount() % 5 != 0) return;
-    Vantrel::GuideDate::BuildingAtkWarningManager::Instance().OnUpdate();
-    Vantrel::GuideDate::IGuideMidMatchTip::Instance().OnUpdate();
+    if (tutorialTick) tutorialTick();
     if (IsDead()) return;
 
     auto target = LockTarget();

@@ -100,6 +100,7 @@ void ConnectLayers() {
     Resource::ResourceUpdateManager::setUpChannelBridge = [] {
         SdkManager::Instance().CreateSdkPrefab(SdkManager::EPlatform::ePlatform_None);
     };
+    ConnectBattleHooks();
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ namespace {
 // The hero's plate as a hero plate. A plate of another kind on a hero stops the handler; a
 // hero without a plate (no battle HUD) has nothing to refresh.
 XueTiaoPlayer* PlayerBar(const Ientity& entity) {
-    XueTiaoUI* bar = entity.XueTiao.get();
+    LifePlate* bar = entity.XueTiao.get();
     if (!bar) return nullptr;
     auto* player = dynamic_cast<XueTiaoPlayer*>(bar);
     if (!player) throw std::runtime_error("the plate of " + std::to_string(entity.GameObjGUID) + " is not a hero plate");
@@ -142,7 +142,7 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyFightPropertyInfo(Stream stream) {
                 break;
             case T::MaxHP:
                 entity->SetHpMax(v);
-                if (XueTiaoUI* bar = entity->XueTiao.get()) bar->SetXueTiaoInfo();
+                if (LifePlate* bar = entity->XueTiao.get()) bar->SetXueTiaoInfo();
                 break;
             case T::MaxMP: entity->SetMpMax(v); break;
             case T::HPRecoverRate: entity->HpRecover = v; break;

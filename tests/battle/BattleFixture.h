@@ -9,7 +9,6 @@
 #include <string>
 #include <utility>
 
-#include "battle/BattleComponents.h"
 #include "battle/BuffManager.h"
 #include "battle/EffectManager.h"
 #include "battle/EntityFSM.h"
@@ -21,6 +20,7 @@
 #include "core/GameState/GameStateManager.h"
 #include "engine/EngineComponents.h"
 #include "engine/GameObject.h"
+#include "game/GameComponents.h"
 #include "hud/XueTiaoManager.h"
 #include "hud/XueTiaoUI.h"
 #include "engine/Runtime.h"
@@ -114,7 +114,7 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         engine::RegisterEngineComponents();
-        Vantrel::RegisterBattleComponents();
+        Vantrel::RegisterGameComponents();
         ConfigReader::ClearAllTablesForTesting();
         ResetStatics();
         WriteTables();
