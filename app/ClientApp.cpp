@@ -16,7 +16,7 @@
 #include "game/QelVantrel.h"
 #include "core/EventCenter.h"
 #include "hud/HudReport.h"
-#include "hud/MsgInfoManager.h"
+#include "battle/MsgInfoManager.h"
 #include "net/NetworkConfig.h"
 #include "ui/WindowManager.h"
 #include "core/GameState/GameStateManager.h"

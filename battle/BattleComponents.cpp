@@ -14,7 +14,7 @@
 #include "battle/ShakeCamera.h"
 #include "battle/SmoothFollow.h"
 #include "battle/TapSensor.h"
-#include "battle/UIDragObCamera.h"
+#include "hud/UIDragObCamera.h"
 #include "battle/VirtualStickUI.h"
 #include "battle/tzRibbonTrail.h"
 #include "engine/ComponentRegistry.h"

@@ -7,6 +7,7 @@
 #include "battle/EntityFSM.h"
 #include "battle/Iplayer.h"
 #include "battle/Iselfplayer.h"
+#include "battle/MsgInfoManager.h"
 #include "battle/PlayerManager.h"
 #include "battle/SceneSoundManager.h"
 #include "battle/SmoothFollow.h"
@@ -24,7 +25,6 @@
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/Time.h"
-#include "hud/MsgInfoManager.h"
 
 namespace Vantrel::GameEntity {
 

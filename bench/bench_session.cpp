@@ -55,7 +55,7 @@
 #include "net/NetCodec.h"
 #include "net/NetworkManager.h"
 #include "tutorial/guide/UIGuideCtrl.h"
-#include "ui/LoginCtrl.h"
+#include "shell/LoginCtrl.h"
 #include "ui/SelectServerData.h"
 
 namespace {

@@ -43,11 +43,11 @@
 #include "lobby/social/MailModel.h"
 #include "lobby/social/SocialCtrl.h"
 #include "net/CGLCtrl_GameLogic.h"
-#include "ui/DailyBonusCtrl.h"
+#include "shell/DailyBonusCtrl.h"
 #include "ui/GameUserModel.h"
-#include "ui/HomePageCtrl.h"
-#include "ui/LobbyCtrl.h"
-#include "ui/SystemNoticeCtrl.h"
+#include "shell/HomePageCtrl.h"
+#include "shell/LobbyCtrl.h"
+#include "shell/SystemNoticeCtrl.h"
 #include "ui/WindowManager.h"
 
 namespace {

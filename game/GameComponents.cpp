@@ -31,7 +31,7 @@
 #include "hud/XueTiaoUI.h"
 #include "lobby/LobbyComponents.h"
 #include "net/CGLCtrl_GameLogic.h"
-#include "net/NetworkExManager.h"
+#include "shell/NetworkExManager.h"
 #include "net/SdkManager.h"
 #include "tutorial/tips/UINewsGuide.h"
 #include "ui/GameUserModel.h"

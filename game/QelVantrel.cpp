@@ -26,7 +26,7 @@
 #include "engine/Settings.h"
 #include "engine/Time.h"
 #include "hud/MiniMapManager.h"
-#include "hud/MsgInfoManager.h"
+#include "battle/MsgInfoManager.h"
 #include "net/CGLCtrl_GameLogic.h"
 #include "net/NetworkManager.h"
 #include "tutorial/IGuideTaskManager.h"

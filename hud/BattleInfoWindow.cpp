@@ -15,8 +15,8 @@
 #include "hud/HudReport.h"
 #include "hud/HudText.h"
 #include "hud/HudWidgets.h"
-#include "net/BattleingData.h"
-#include "net/HeroBattleInfo.h"
+#include "battle/BattleingData.h"
+#include "battle/HeroBattleInfo.h"
 #include "ui/ButtonOnPress.h"
 
 namespace Vantrel::View {

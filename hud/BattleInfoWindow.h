@@ -9,7 +9,7 @@
 
 #include "engine/Object.h"
 #include "ui/BaseWindow.h"
-#include "ui/GameSettingWindow.h"
+#include "shell/GameSettingWindow.h"
 
 class HeroBattleInfo;
 namespace engine {

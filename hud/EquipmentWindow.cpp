@@ -18,9 +18,9 @@
 #include "hud/CdCountDown.h"
 #include "hud/HudReport.h"
 #include "hud/HudWidgets.h"
-#include "hud/MsgInfoManager.h"
+#include "battle/MsgInfoManager.h"
 #include "net/CGLCtrl_GameLogic.h"
-#include "ui/AdjustUI.h"
+#include "hud/AdjustUI.h"
 #include "ui/ButtonOnPress.h"
 
 namespace Vantrel::View {

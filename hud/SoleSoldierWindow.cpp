@@ -11,7 +11,7 @@
 #include "engine/ui/EventListener.h"
 #include "engine/ui/Sprite.h"
 #include "hud/HudReport.h"
-#include "hud/SoleSoldierCtrl.h"
+#include "battle/SoleSoldierCtrl.h"
 #include "hud/HudWidgets.h"
 #include "net/CGLCtrl_GameLogic.h"
 

@@ -19,7 +19,7 @@
 #include "engine/ui/Sprite.h"
 #include "hud/HudReport.h"
 #include "hud/HudText.h"
-#include "hud/MsgInfoManager.h"
+#include "battle/MsgInfoManager.h"
 #include "hud/ShopItemViews.h"
 #include "hud/HudWidgets.h"
 #include "net/CGLCtrl_GameLogic.h"

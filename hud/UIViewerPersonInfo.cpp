@@ -4,7 +4,7 @@
 
 #include "battle/Iplayer.h"
 #include "battle/SmoothFollow.h"
-#include "battle/UIDragObCamera.h"
+#include "hud/UIDragObCamera.h"
 #include "config/ConfigReader.h"
 #include "config/HeroTables.h"
 #include "core/Debugger.h"

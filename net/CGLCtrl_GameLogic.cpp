@@ -1,4 +1,5 @@
 #include "net/CGLCtrl_GameLogic.h"
+#include "GSToGC.pb.h"
 
 #include <cmath>
 
@@ -35,4 +36,16 @@ GCToSS::Dir CGLCtrl_GameLogic::ConvertVector3ToDir(const engine::Vector3& vector
     dir.set_z(vector.z);
     dir.set_angle(static_cast<float>(std::atan2(static_cast<double>(vector.z), static_cast<double>(vector.x))));
     return dir;
+}
+
+engine::Vector3 CGLCtrl_GameLogic::ConvertPosToVector3(const GSToGC::Pos* pos) {
+    if (!pos) return engine::Vector3::zero();
+    return engine::Vector3(static_cast<float>(pos->x()) / 100.0f, g_MapHeight, static_cast<float>(pos->z()) / 100.0f);
+}
+
+engine::Vector3 CGLCtrl_GameLogic::ConvertDirToVector3(const GSToGC::Dir* dir) {
+    if (!dir) throw AbsentRecordError("direction");
+    const float angle = static_cast<float>(dir->angle()) / 10000.0f;
+    const double a = angle;
+    return engine::Vector3(static_cast<float>(std::cos(a)), 0.0f, static_cast<float>(std::sin(a)));
 }

@@ -43,6 +43,13 @@ public:
     explicit ProtoDecodeError(const std::string& type) : std::runtime_error("the body does not decode as " + type) {}
 };
 
+// A record a handler needs and the message does not carry: the handler stops and the
+// dispatch logs the message id; nothing after that point of the message is applied.
+class AbsentRecordError : public std::runtime_error {
+public:
+    explicit AbsentRecordError(const std::string& what) : std::runtime_error("the message has no " + what) {}
+};
+
 class CGLCtrl_GameLogic : public Vantrel::OrlinSingleton<CGLCtrl_GameLogic> {
     ENGINE_COMPONENT(CGLCtrl_GameLogic)
 public:

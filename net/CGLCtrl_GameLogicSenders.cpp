@@ -4,15 +4,21 @@
 #include <limits>
 #include <stdexcept>
 
+#include "GCToBS.pb.h"
+#include "GCToLS.pb.h"
+#include "core/AppShell.h"
 #include "core/Errors.h"
 #include "core/GameLog.h"
-#include "core/AppShell.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
 #include "net/CGLCtrl_GameLogic.h"
 #include "net/NetworkManager.h"
 #include "net/RawEnumFields.h"
+#include "net/SdkManager.h"
+#include "ui/GameUserModel.h"
+#include "ui/SelectServerData.h"
 
+using Vantrel::GameData::SelectServerData;
 using Vantrel::Network::NetworkManager;
 
 namespace {
@@ -480,4 +486,48 @@ void CGLCtrl_GameLogic::AskSSGuideStepComp(GCToSS::AskSSGuideStepComp::edotype m
     info->set_dtype(mtype);
     info->set_stepid(id);
     SendById(msg);
+}
+
+void CGLCtrl_GameLogic::EmsgToLs_AskLogin() {
+    const auto& login = SelectServerData::Instance();
+    GCToLS::AskLogin msg;
+    msg.set_platform(static_cast<std::uint32_t>(login.serverPlafrom));
+    msg.set_uin(login.serverUin);
+    msg.set_sessionid(login.serverSionId);
+    NetworkManager::Instance().SendMsg(msg, msg.msgid());
+}
+
+void CGLCtrl_GameLogic::BsOneClinetLogin() {
+    const auto& login = SelectServerData::Instance();
+    GCToBS::OneClinetLogin msg;
+    msg.set_uin(login.serverUin);
+    msg.set_plat(static_cast<std::uint32_t>(login.serverPlafrom));
+    msg.set_sessionid(login.serverSionId);
+    msg.set_login_success(0);
+    msg.set_nsid(0);
+    NetworkManager::Instance().SendMsg(msg, msg.msgnum());
+}
+
+void CGLCtrl_GameLogic::GameLogin() {
+    const auto& login = SelectServerData::Instance();
+    GCToCS::Login msg;
+    msg.set_sdk(static_cast<std::int32_t>(SdkManager::Instance().sdkType));
+    msg.set_platform(0);
+    msg.set_equimentid(MacAddressIosAgent::GetMacAddressByDNet());
+    msg.set_name(login.gateServerUin);
+    msg.set_passwd(login.GateServerToken);
+    NetworkManager::Instance().SendMsg(msg, msg.msgnum());
+}
+
+void CGLCtrl_GameLogic::EmsgTocsAskReconnect() {
+    engine::Log::Debug("EmsgTocsAskReconnect");
+    const auto& login = SelectServerData::Instance();
+    GCToCS::ReconnectToGame msg;
+    msg.set_name(login.serverUin);
+    msg.set_passwd(login.GateServerToken);
+    NetworkManager::Instance().SendMsg(msg, msg.msgnum());
+}
+
+void CGLCtrl_GameLogic::EmsgTocs_AskReConnetToBattle() {
+    EmsgToss_AskEnterBattle(Vantrel::Model::GameUserModel::Instance().GameBattleID);
 }

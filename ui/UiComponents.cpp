@@ -1,19 +1,19 @@
 #include "ui/UiComponents.h"
 
 #include "engine/ComponentRegistry.h"
-#include "ui/AdjustUI.h"
+#include "hud/AdjustUI.h"
 #include "ui/ButtonOnPress.h"
 #include "ui/LayoutScripts.h"
-#include "ui/LobbyChatPanels.h"
-#include "ui/LoadScene.h"
-#include "ui/UIPlayMovie.h"
+#include "shell/LobbyChatPanels.h"
+#include "shell/LoadScene.h"
+#include "shell/UIPlayMovie.h"
 #include "ui/UICenterTurnPage.h"
-#include "ui/UIFrameTips.h"
+#include "shell/UIFrameTips.h"
 #include "ui/UIGameSetting.h"
 #include "ui/UIObjDragEvent.h"
-#include "ui/UIPersonal.h"
-#include "ui/UISelelctedServer.h"
-#include "ui/UIStartSelfDefine.h"
+#include "shell/UIPersonal.h"
+#include "shell/UISelelctedServer.h"
+#include "shell/UIStartSelfDefine.h"
 
 namespace Vantrel::View {
 

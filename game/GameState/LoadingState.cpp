@@ -10,7 +10,7 @@
 #include "core/GameMethod.h"
 #include "core/GameObjectPool.h"
 #include "game/GameState/BattleStateCommon.h"
-#include "ui/LoadScene.h"
+#include "shell/LoadScene.h"
 #include "engine/Runtime.h"
 #include "ui/EMessageType.h"
 #include "ui/GameUserModel.h"

@@ -7,7 +7,7 @@
 #include "core/GameState/GameStateManager.h"
 #include "ui/EMessageType.h"
 #include "lobby/rooms/InviteRoomCtrl.h"
-#include "ui/LobbyCtrl.h"
+#include "shell/LobbyCtrl.h"
 
 namespace Vantrel::GameState {
 

@@ -8,8 +8,8 @@
 #include "engine/Assets.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
-#include "ui/LoginCtrl.h"
-#include "ui/UIPlayMovie.h"
+#include "shell/LoginCtrl.h"
+#include "shell/UIPlayMovie.h"
 
 namespace Vantrel::GameState {
 

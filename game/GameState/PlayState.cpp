@@ -24,7 +24,7 @@
 #include "hud/DeathCtrl.h"
 #include "hud/GamePlayCtrl.h"
 #include "hud/ProgressBarInterface.h"
-#include "net/BattleingData.h"
+#include "battle/BattleingData.h"
 #include "net/CGLCtrl_GameLogic.h"
 #include "tutorial/guide/AdvancedGuideCtrl.h"
 #include "tutorial/guide/GamePlayGuideModel.h"

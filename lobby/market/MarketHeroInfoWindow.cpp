@@ -6,7 +6,7 @@
 #include "core/PressGuard.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Toggle.h"
-#include "hud/MsgInfoManager.h"
+#include "battle/MsgInfoManager.h"
 #include "lobby/LobbyWidgets.h"
 #include "lobby/market/MarketHeroInfoCtrl.h"
 #include "lobby/market/MarketHeroListCtrl.h"

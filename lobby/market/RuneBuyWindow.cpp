@@ -9,7 +9,7 @@
 #include "engine/SafeMath.h"
 #include "engine/Text.h"
 #include "engine/ui/Toggle.h"
-#include "hud/MsgInfoManager.h"
+#include "battle/MsgInfoManager.h"
 #include "lobby/LobbyWidgets.h"
 #include "lobby/market/MarketRuneInfoCtrl.h"
 #include "lobby/market/MarketRuneListModel.h"

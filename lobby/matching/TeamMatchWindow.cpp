@@ -11,7 +11,7 @@
 #include "engine/Runtime.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
-#include "hud/MsgInfoManager.h"
+#include "battle/MsgInfoManager.h"
 #include "lobby/LobbyWidgets.h"
 #include "lobby/matching/TeamMatchCtrl.h"
 #include "lobby/social/FriendManager.h"

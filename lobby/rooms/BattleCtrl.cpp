@@ -4,7 +4,7 @@
 #include "core/PressGuard.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
-#include "hud/MsgInfoManager.h"
+#include "battle/MsgInfoManager.h"
 #include "net/CGLCtrl_GameLogic.h"
 #include "tutorial/guide/UIGuideCtrl.h"
 

@@ -13,7 +13,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
-#include "hud/MsgInfoManager.h"
+#include "battle/MsgInfoManager.h"
 #include "lobby/LobbyWidgets.h"
 #include "lobby/rooms/BattleCtrl.h"
 #include "tutorial/guide/UIGuideCtrl.h"

@@ -13,7 +13,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Tween.h"
-#include "hud/MsgInfoManager.h"
+#include "battle/MsgInfoManager.h"
 #include "lobby/LobbyLayoutScripts.h"
 #include "lobby/LobbyWidgets.h"
 #include "lobby/rooms/RoomCtrl.h"

@@ -13,7 +13,7 @@
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "engine/ui/Sprite.h"
-#include "hud/MsgInfoManager.h"
+#include "battle/MsgInfoManager.h"
 #include "lobby/LobbyWidgets.h"
 #include "lobby/market/MarketRuneListModel.h"
 #include "net/CGLCtrl_GameLogic.h"

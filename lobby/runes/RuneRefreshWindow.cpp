@@ -14,7 +14,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
-#include "hud/MsgInfoManager.h"
+#include "battle/MsgInfoManager.h"
 #include "lobby/LobbyWidgets.h"
 #include "lobby/market/MarketRuneListModel.h"
 #include "lobby/runes/GoodsModel.h"

@@ -17,7 +17,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/Sprite.h"
-#include "hud/MsgInfoManager.h"
+#include "battle/MsgInfoManager.h"
 #include "lobby/social/ChatTaskCtrl.h"
 #include "lobby/social/RowWidgets.h"
 #include "ui/GameUserModel.h"

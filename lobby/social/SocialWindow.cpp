@@ -15,7 +15,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Toggle.h"
-#include "hud/MsgInfoManager.h"
+#include "battle/MsgInfoManager.h"
 #include "lobby/social/ChatTaskCtrl.h"
 #include "lobby/social/RowWidgets.h"
 #include "lobby/social/SocialCtrl.h"

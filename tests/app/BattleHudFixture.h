@@ -26,7 +26,7 @@
 #include "engine/ui/UiDriver.h"
 #include "game/QelVantrel.h"
 #include "hud/HudReport.h"
-#include "net/BattleingData.h"
+#include "battle/BattleingData.h"
 #include "net/CGLCtrl_GameLogic.h"
 #include "testkit/EngineFixture.h"
 #include "testkit/LogCapture.h"
@@ -35,7 +35,7 @@
 #include "testkit/PingWatch.h"
 #include "tools/gameserver/ScriptedGameServer.h"
 #include "ui/GameUserModel.h"
-#include "ui/LoginCtrl.h"
+#include "shell/LoginCtrl.h"
 #include "ui/SelectServerData.h"
 
 namespace hudtest {

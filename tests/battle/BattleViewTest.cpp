@@ -17,7 +17,7 @@
 #include "battle/OptimizeStaticEffect.h"
 #include "battle/ShakeCamera.h"
 #include "battle/SmoothFollow.h"
-#include "battle/UIDragObCamera.h"
+#include "hud/UIDragObCamera.h"
 #include "core/GameMethod.h"
 #include "engine/Animation.h"
 #include "engine/BoxCollider.h"

@@ -8,7 +8,7 @@
 #include "config/ReadPreLoadConfig.h"
 #include "game/GameComponents.h"
 #include "core/GameObjectPool.h"
-#include "ui/LoadScene.h"
+#include "shell/LoadScene.h"
 #include "core/LoadUiResource.h"
 #include "core/ResourcesManager.h"
 #include "engine/GameObject.h"

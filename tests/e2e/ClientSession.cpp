@@ -13,7 +13,7 @@
 #include "engine/Input.h"
 #include "engine/MoviePlayer.h"
 #include "engine/ui/UiDriver.h"
-#include "hud/MsgInfoManager.h"
+#include "battle/MsgInfoManager.h"
 #include "net/NetworkManager.h"
 #include "testkit/LoopbackTcpServer.h"
 #include "ui/GameUserModel.h"

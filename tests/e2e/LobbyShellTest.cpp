@@ -20,7 +20,7 @@
 #include "engine/ui/UiDriver.h"
 #include "testkit/EventRecorder.h"
 #include "tutorial/guide/UIGuideCtrl.h"
-#include "ui/DailyBonusCtrl.h"
+#include "shell/DailyBonusCtrl.h"
 #include "ui/EPurchaseType.h"
 #include "core/GameMethod.h"
 #include "net/CGLCtrl_GameLogic.h"

@@ -27,7 +27,7 @@
 #include "tutorial/IGuideTaskManager.h"
 #include "tutorial/guide/GamePlayGuideModel.h"
 #include "tutorial/guide/UIGuideCtrl.h"
-#include "ui/DailyBonusCtrl.h"
+#include "shell/DailyBonusCtrl.h"
 #include "ui/GameUserModel.h"
 
 namespace e2e {

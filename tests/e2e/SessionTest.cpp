@@ -13,7 +13,7 @@
 #include "config/SystemNoticeData.h"
 #include "core/EventCenter.h"
 #include "hud/AltarData.h"
-#include "hud/MsgInfoManager.h"
+#include "battle/MsgInfoManager.h"
 #include "lobby/market/MarketHeroListModel.h"
 #include "lobby/market/MarketRuneListModel.h"
 #include "lobby/runes/GoodsModel.h"

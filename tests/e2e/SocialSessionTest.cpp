@@ -23,7 +23,7 @@
 #include "lobby/social/InviteCtrl.h"
 #include "lobby/social/MailModel.h"
 #include "ui/GameUserModel.h"
-#include "ui/LobbyCtrl.h"
+#include "shell/LobbyCtrl.h"
 
 using engine::ui::UiDriver;
 using Vantrel::GameEntity::FriendManager;

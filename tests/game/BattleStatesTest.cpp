@@ -7,7 +7,7 @@
 #include "core/EventCenter.h"
 #include "core/GameState/GameStateManager.h"
 #include "game/GameState/LoadingState.h"
-#include "ui/LoadScene.h"
+#include "shell/LoadScene.h"
 #include "core/ResourcesManager.h"
 #include "engine/Audio.h"
 #include "engine/SceneManager.h"

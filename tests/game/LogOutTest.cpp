@@ -20,7 +20,7 @@
 #include "testkit/EngineFixture.h"
 #include "tutorial/IGuideTaskManager.h"
 #include "tutorial/guide/UIGuideCtrl.h"
-#include "ui/PresonInfoCtrl.h"
+#include "shell/PresonInfoCtrl.h"
 #include "ui/SelectServerData.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include "core/GameObjectPool.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Label.h"
-#include "hud/MsgInfoManager.h"
-#include "net/BattleingData.h"
+#include "battle/MsgInfoManager.h"
+#include "battle/BattleingData.h"
 #include "testkit/GameUiFixture.h"
 
 using Vantrel::MsgInfoManager;

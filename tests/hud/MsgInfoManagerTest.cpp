@@ -7,7 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "hud/MsgInfoManager.h"
+#include "battle/MsgInfoManager.h"
 #include "testkit/GameUiFixture.h"
 
 using Vantrel::MsgInfoManager;

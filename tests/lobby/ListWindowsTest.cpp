@@ -20,7 +20,7 @@
 #include "lobby/social/MailModel.h"
 #include "lobby/social/SocialCtrl.h"
 #include "net/NetCodec.h"
-#include "ui/LobbyCtrl.h"
+#include "shell/LobbyCtrl.h"
 #include "testkit/LogCapture.h"
 
 namespace lobbytest {

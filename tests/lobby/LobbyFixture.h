@@ -17,7 +17,7 @@
 #include "engine/Time.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiDriver.h"
-#include "hud/MsgInfoManager.h"
+#include "battle/MsgInfoManager.h"
 #include "net/CGLCtrl_GameLogic.h"
 #include "net/NetworkManager.h"
 #include "testkit/GameUiFixture.h"

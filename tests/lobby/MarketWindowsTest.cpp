@@ -19,7 +19,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiDriver.h"
-#include "hud/MsgInfoManager.h"
+#include "battle/MsgInfoManager.h"
 #include "lobby/market/HeroTimeLimitWindow.h"
 #include "lobby/market/MarketHeroInfoCtrl.h"
 #include "lobby/market/MarketHeroListCtrl.h"

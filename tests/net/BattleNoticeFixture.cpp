@@ -16,8 +16,8 @@
 #include "core/GameState/GameStateManager.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
-#include "hud/MsgInfoManager.h"
-#include "net/BattleingData.h"
+#include "battle/MsgInfoManager.h"
+#include "battle/BattleingData.h"
 #include "ui/GameUserModel.h"
 
 namespace nettest {

@@ -13,11 +13,11 @@
 #include "battle/EffectManager.h"
 #include "core/CTools.h"
 #include "hud/DeathCtrl.h"
-#include "hud/MsgInfoManager.h"
+#include "battle/MsgInfoManager.h"
 #include "hud/PackageData.h"
 #include "hud/PlayerPersonData.h"
 #include "hud/ScoreCtrl.h"
-#include "net/BattleingData.h"
+#include "battle/BattleingData.h"
 #include "ui/GameUserModel.h"
 
 using namespace nettest;

@@ -13,7 +13,7 @@
 #include "testkit/EventRecorder.h"
 #include "ui/EMessageType.h"
 #include "ui/GameUserModel.h"
-#include "ui/LoginCtrl.h"
+#include "shell/LoginCtrl.h"
 #include "ui/SelectServerData.h"
 
 using Vantrel::Ctrl::LoginCtrl;

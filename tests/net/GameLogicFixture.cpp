@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "lobby/social/FriendManager.h"
-#include "ui/DailyBonusCtrl.h"
+#include "shell/DailyBonusCtrl.h"
 #include "ui/GameUserModel.h"
 #include "ui/SelectServerData.h"
 

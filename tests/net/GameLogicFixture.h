@@ -10,7 +10,7 @@
 
 #include "battle/PlayerManager.h"
 #include "core/EventCenter.h"
-#include "hud/MsgInfoManager.h"
+#include "battle/MsgInfoManager.h"
 #include "net/CGLCtrl_GameLogic.h"
 #include "net/NetworkConfig.h"
 #include "net/NetworkManager.h"

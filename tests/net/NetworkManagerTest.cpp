@@ -33,7 +33,7 @@ std::vector<std::uint8_t> HpFrame(std::int32_t hp) {
     return frame;
 }
 
-std::vector<std::uint8_t> Concat(const std::vector<std::vector<std::uint8_t>>& parts) {
+std::vector<std::uint8_t> JoinFrames(const std::vector<std::vector<std::uint8_t>>& parts) {
     std::vector<std::uint8_t> out;
     for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
     return out;
@@ -164,7 +164,7 @@ TEST_F(NetworkManagerTest, AGateConnectionLostByItsFirstMessageIsNotReportedOpen
 TEST_F(NetworkManagerTest, FramesAreHandedOverOnTheStepAfterTheyArrive) {
     LoopbackTcpServer server;
     ASSERT_NO_FATAL_FAILURE(ConnectTo(server, ServerType::GateServer));
-    ASSERT_TRUE(server.Send(Concat({HpFrame(1), HpFrame(2), HpFrame(3)})));
+    ASSERT_TRUE(server.Send(JoinFrames({HpFrame(1), HpFrame(2), HpFrame(3)})));
     // The step that reads them queues them; the handler sees them at the start of the next.
     ASSERT_TRUE(StepUntil([&] { return net->QueuedCount() == 3; }));
     EXPECT_TRUE(handled.empty());
@@ -180,7 +180,7 @@ TEST_F(NetworkManagerTest, AHandlerThatClosesDropsTheRestAndTheNextStepReconnect
     onHandle = [this](std::int32_t hp) {
         if (hp == 2) net->Close();
     };
-    ASSERT_TRUE(server.Send(Concat({HpFrame(1), HpFrame(2), HpFrame(3)})));
+    ASSERT_TRUE(server.Send(JoinFrames({HpFrame(1), HpFrame(2), HpFrame(3)})));
     ASSERT_TRUE(StepUntil([&] { return !net->IsConnected(); }));
     ASSERT_EQ(handled.size(), 2u);
     EXPECT_EQ(handled[1].second, 2);
@@ -301,7 +301,7 @@ TEST_F(NetworkManagerTest, AnUncuttableLengthClosesAfterHandingOverTheFramesBefo
     std::vector<std::uint8_t> bad(8);
     NetFrameBuffer::WriteInt32(bad.data(), NetFrameBuffer::kMaxFrameSize + 1);
     NetFrameBuffer::WriteInt32(bad.data() + 4, 26);
-    ASSERT_TRUE(server.Send(Concat({HpFrame(1), bad, HpFrame(2)})));
+    ASSERT_TRUE(server.Send(JoinFrames({HpFrame(1), bad, HpFrame(2)})));
     ASSERT_TRUE(StepUntil([&] { return !net->IsConnected(); }));
     EXPECT_TRUE(log.Contains("can't pause messagetype=26len=2097153"));
     ASSERT_EQ(handled.size(), 1u);
@@ -316,7 +316,7 @@ TEST_F(NetworkManagerTest, AFailingHandlerIsLoggedAndTheRestAreHandled) {
     onHandle = [](std::int32_t hp) {
         if (hp == 1) throw std::runtime_error("broken handler");
     };
-    ASSERT_TRUE(server.Send(Concat({HpFrame(1), HpFrame(2)})));
+    ASSERT_TRUE(server.Send(JoinFrames({HpFrame(1), HpFrame(2)})));
     ASSERT_TRUE(StepUntil([&] { return handled.size() == 2; }));
     // The message's class and the handler's reason, in one line.
     EXPECT_EQ(log.Count("Handle Error msgid: 26 GSToGC.HPChange: broken handler"), 1);

@@ -33,9 +33,9 @@
 #include "tutorial/guide/UIGuideCtrl.h"
 #include "tutorial/tips/SceneGuideTaskManager.h"
 #include "tutorial/tips/SecondaryGuideManager.h"
-#include "ui/DailyBonusCtrl.h"
+#include "shell/DailyBonusCtrl.h"
 #include "ui/GameUserModel.h"
-#include "ui/PresonInfoCtrl.h"
+#include "shell/PresonInfoCtrl.h"
 
 using Vantrel::GameState::GameStateManager;
 using Vantrel::GameState::GameStateType;

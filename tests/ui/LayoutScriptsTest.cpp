@@ -16,7 +16,7 @@
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UiDriver.h"
 #include "testkit/GameUiFixture.h"
-#include "ui/AdjustUI.h"
+#include "hud/AdjustUI.h"
 #include "ui/LayoutScripts.h"
 #include "ui/MoveSprite.h"
 #include "ui/UICenterTurnPage.h"

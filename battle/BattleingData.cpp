@@ -1,0 +1,108 @@
+#include "battle/BattleingData.h"
+
+#include <string>
+
+#include "battle/EntityManager.h"
+#include "battle/Iselfplayer.h"
+#include "config/ConfigReader.h"
+#include "core/Debugger.h"
+
+using Vantrel::GameEntity::EntityCampType;
+
+int HeroBattleInfo::GetId(int index) const {
+    const std::int32_t* id = GoodsItemsInfo.Find(index);
+    return id ? *id : 0;
+}
+
+BattleingData& BattleingData::Instance() {
+    static BattleingData* instance = [] {
+        // The local hero's end-of-battle clean-up empties the tables too.
+        Vantrel::GameEntity::Iselfplayer::onCleanScoreboard = [] { BattleingData::Instance().ClearAllBattleData(); };
+        return new BattleingData();
+    }();
+    return *instance;
+}
+
+void BattleingData::AddInitPlayer(std::uint64_t sGUID, const std::string& name, std::int32_t kills,
+                                  std::int32_t death, std::int32_t Assist, std::int32_t level, std::int32_t lastHit,
+                                  EntityCampType type, std::int32_t heroid) {
+    Table* table = GetCamp(type);
+    if (!table) return;
+    const HeroSelectConfigInfo* select = ConfigReader::GetHeroSelectInfo(heroid);
+    if (!select) {
+        Debugger::LogError("HeroSeletCfg not Find heroId");
+        return;
+    }
+    // An existing row is refreshed in place: its CP, items and place in the order stay.
+    HeroBattleInfo* row = table->Find(sGUID);
+    HeroBattleInfo fresh;
+    if (!row) row = &fresh;
+    row->SGUID = sGUID;
+    row->HeroName = name;
+    row->Level = level;
+    row->Kills = kills;
+    row->Deaths = death;
+    row->Assist = Assist;
+    row->campType = type;
+    row->HeadIcon = select->HeroSelectHead;
+    row->LastHit = lastHit;
+    if (row == &fresh) SetDic(sGUID, fresh);
+}
+
+void BattleingData::AddPlayer(std::uint64_t sGUID, std::int32_t temp, GameDefine::BattleDataType type,
+                              std::int32_t index, std::int32_t goodsID) {
+    Table* table = GetCamp(sGUID);
+    if (!table) return;
+    if (!Vantrel::GameEntity::EntityManager::AllEntitys.ContainsKey(sGUID)) return;
+    HeroBattleInfo& row = *table->Find(sGUID);
+    using T = GameDefine::BattleDataType;
+    switch (type) {
+        case T::Level: row.Level = temp; break;
+        case T::Kills: row.Kills = temp; break;
+        case T::Deaths: row.Deaths = temp; break;
+        case T::Assist: row.Assist = temp; break;
+        case T::LastHit: row.LastHit = temp; break;
+        case T::Cp: row.Cp = temp; break;
+        case T::Goods:
+            // A slot the bag does not have would grow the row by whatever number it names.
+            if (!HeroBattleInfo::IsGoodsSlot(index)) {
+                Debugger::LogError("scoreboard: item slot " + std::to_string(index) + " is not in the bag; ignored");
+                break;
+            }
+            row.AddGoodItem(index, goodsID);
+            break;
+        default: break;
+    }
+}
+
+BattleingData::Table* BattleingData::GetCamp(std::uint64_t sGUID) {
+    if (AllBlueHeroBattle.ContainsKey(sGUID)) return &AllBlueHeroBattle;
+    if (AllRedHeroBattle.ContainsKey(sGUID)) return &AllRedHeroBattle;
+    return nullptr;
+}
+
+BattleingData::Table* BattleingData::GetCamp(EntityCampType type) {
+    if (type == EntityCampType::CampTypeA) return &AllBlueHeroBattle;
+    if (type == EntityCampType::CampTypeB) return &AllRedHeroBattle;
+    return nullptr;
+}
+
+void BattleingData::SetDic(std::uint64_t sGUID, const HeroBattleInfo& info) {
+    if (Table* table = GetCamp(info.campType)) table->Set(sGUID, info);
+}
+
+const std::string* BattleingData::GetGUIDName(std::uint64_t icon, EntityCampType camp) const {
+    const Table& table = camp == EntityCampType::CampTypeA ? AllBlueHeroBattle : AllRedHeroBattle;
+    const HeroBattleInfo* row = table.Find(icon);
+    return row ? &row->HeroName : nullptr;
+}
+
+void BattleingData::ClearAllGoods() {
+    for (auto [id, row] : AllRedHeroBattle) row.ClearGoods();
+    for (auto [id, row] : AllBlueHeroBattle) row.ClearGoods();
+}
+
+void BattleingData::ClearAllBattleData() {
+    AllBlueHeroBattle.Clear();
+    AllRedHeroBattle.Clear();
+}
