@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/BattleUtil.h"
+#include "battle/BattleingData.h"
 #include "battle/BuffManager.h"
 #include "battle/Entity.h"
 #include "battle/EntityFSM.h"
@@ -454,7 +455,7 @@ void Iselfplayer::CleanWhenGameOver() {
     UpdateFuryValue();
     SetFuryState(GameDefine::EFuryState::eFuryNullState);
     if (AbsorbMonsterType) *AbsorbMonsterType = {0, 0};
-    if (onCleanScoreboard) onCleanScoreboard();
+    BattleingData::Instance().ClearAllBattleData();
 }
 
 // ---------------------------------------------------------------- fury

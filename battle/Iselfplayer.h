@@ -120,9 +120,6 @@ public:
 
     void OnGameOver(std::uint64_t guid);
 
-    // Empties the battle scoreboard at the end of a battle (set by the scoreboard).
-    static inline std::function<void()> onCleanScoreboard;
-
 private:
     void Subscribe();
     void Unsubscribe();
