@@ -34,6 +34,7 @@
 #include "net/CGLCtrl_GameLogic.h"
 #include "net/SdkManager.h"
 #include "shell/NetworkExManager.h"
+#include "shell/ShellComponents.h"
 #include "tutorial/tips/UINewsGuide.h"
 #include "ui/GameUserModel.h"
 #include "ui/UiComponents.h"
@@ -124,6 +125,7 @@ void RegisterGameComponents() {
     ComponentRegistry::Add<Vantrel::Effect::EffectManager>();
     ComponentRegistry::Add<CGLCtrl_GameLogic>();
     Vantrel::View::RegisterUiComponents();
+    Vantrel::View::RegisterLobbyShellComponents();
     Vantrel::Resource::RegisterResourceComponents();
     ::RegisterAccountLinkComponents();
     Vantrel::RegisterBattleComponents();

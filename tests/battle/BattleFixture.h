@@ -9,7 +9,6 @@
 #include <string>
 #include <utility>
 
-#include "battle/BattleComponents.h"
 #include "battle/BuffManager.h"
 #include "battle/EffectManager.h"
 #include "battle/EntityFSM.h"
@@ -19,11 +18,11 @@
 #include "config/ConfigReader.h"
 #include "core/GameObjectPool.h"
 #include "core/GameState/GameStateManager.h"
-#include "engine/EngineComponents.h"
 #include "engine/GameObject.h"
 #include "hud/XueTiaoManager.h"
 #include "hud/XueTiaoUI.h"
 #include "engine/Runtime.h"
+#include "game/GameComponents.h"
 #include "testkit/EngineFixture.h"
 #include "testkit/LogCapture.h"
 #include "ui/GameUserModel.h"
@@ -113,8 +112,7 @@ class BattleFixture : public testkit::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        engine::RegisterEngineComponents();
-        Vantrel::RegisterBattleComponents();
+        Vantrel::RegisterGameComponents();
         ConfigReader::ClearAllTablesForTesting();
         ResetStatics();
         WriteTables();

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/BattleComponents.h"
 #include "core/Debugger.h"
 #include "engine/Component.h"
 #include "net/NetCodec.h"
@@ -18,6 +17,7 @@
 #include "engine/Resources.h"
 #include "battle/MsgInfoManager.h"
 #include "battle/BattleingData.h"
+#include "game/GameComponents.h"
 #include "ui/GameUserModel.h"
 
 namespace nettest {
@@ -70,7 +70,7 @@ void ResetBattleStatics() {
 
 void BattleNoticeFixture::SetUp() {
     GameLogicFixture::SetUp();
-    Vantrel::RegisterBattleComponents();
+    Vantrel::RegisterGameComponents();
     // The project's tables under this test's own files (models, effects, the tips above).
     const std::string mine = resources_.str();
     UseProjectResources();
