@@ -18,12 +18,11 @@
 #include "config/ConfigReader.h"
 #include "core/GameObjectPool.h"
 #include "core/GameState/GameStateManager.h"
-#include "engine/EngineComponents.h"
 #include "engine/GameObject.h"
-#include "game/GameComponents.h"
 #include "hud/XueTiaoManager.h"
 #include "hud/XueTiaoUI.h"
 #include "engine/Runtime.h"
+#include "game/GameComponents.h"
 #include "testkit/EngineFixture.h"
 #include "testkit/LogCapture.h"
 #include "ui/GameUserModel.h"
@@ -113,7 +112,6 @@ class BattleFixture : public testkit::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        engine::RegisterEngineComponents();
         Vantrel::RegisterGameComponents();
         ConfigReader::ClearAllTablesForTesting();
         ResetStatics();

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "game/GameComponents.h"
 #include "core/Debugger.h"
 #include "engine/Component.h"
 #include "net/NetCodec.h"
@@ -18,6 +17,7 @@
 #include "engine/Resources.h"
 #include "battle/MsgInfoManager.h"
 #include "battle/BattleingData.h"
+#include "game/GameComponents.h"
 #include "ui/GameUserModel.h"
 
 namespace nettest {
