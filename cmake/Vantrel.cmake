@@ -94,8 +94,23 @@ function(vantrel_test_folder folder)
   endif()
   if(VANTREL_TEST_PCH)
     # The test framework and the generated messages are most of what a test file parses.
-    target_precompile_headers(${tname} PRIVATE
-      <gtest/gtest.h> <gmock/gmock.h> [["GSToGC.pb.h"]] [["GCToCS.pb.h"]] [["GCToSS.pb.h"]])
+    # One small target compiles them and every program reuses its header: each precompiled
+    # header weighs a few hundred megabytes in a sanitizer tree. It carries no definitions
+    # of its own, since GCC takes a header only where every macro it was built with is set.
+    if(NOT TARGET vantrel_test_pch)
+      set(pch_src "${CMAKE_BINARY_DIR}/vantrel_test_pch.cpp")
+      if(NOT EXISTS "${pch_src}")
+        file(WRITE "${pch_src}" "// the precompiled header's own translation unit\n")
+      endif()
+      add_library(vantrel_test_pch OBJECT "${pch_src}")
+      target_link_libraries(vantrel_test_pch PRIVATE vantrel_proto GTest::gtest GTest::gmock)
+      target_precompile_headers(vantrel_test_pch PRIVATE
+        <gtest/gtest.h> <gmock/gmock.h> [["GSToGC.pb.h"]] [["GCToCS.pb.h"]] [["GCToSS.pb.h"]])
+      if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        target_compile_options(vantrel_test_pch PRIVATE -fpch-preprocess -Wno-subobject-linkage)
+      endif()
+    endif()
+    target_precompile_headers(${tname} REUSE_FROM vantrel_test_pch)
     # Lets a compiler cache see GCC's precompiled header through the preprocessed text.
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
       target_compile_options(${tname} PRIVATE -fpch-preprocess)
