@@ -113,6 +113,7 @@ void NetworkManager::DispatchQueued() {
         } catch (...) {
             Debugger::LogError("Handle Error msgid: " + std::to_string(id));
         }
+        if (onMessageDispatched) onMessageDispatched(id);
     }
 }
 
