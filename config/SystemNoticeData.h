@@ -3,6 +3,7 @@
 // order until the next list or the log-out.
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/Singleton.h"
@@ -37,12 +38,23 @@ public:
 
     SystemNoticeData() = default;
 
-    void Clear() { systemNotList.clear(); }
+    void Clear() {
+        systemNotList.clear();
+        slotsOfSort_.clear();
+    }
     // Adds one notice. A notice whose priority no other has goes to the end; one of a
-    // priority already present takes the place of the first older notice of that
-    // priority, which moves on towards the end.
+    // priority already present takes the place of the newest notice of that priority,
+    // which moves on to the next place of that priority, and so on; the oldest goes to the
+    // end. Priorities thus keep the places of their arrival, newest notice first.
     void SetSystemNotList(std::string title, GameDefine::NoticeIdentify identify, GameDefine::NoticeState state,
                           std::int32_t sort, std::string content);
+    // Adds the notices of one list, in the order received: the same list as adding them one
+    // by one, built in one pass however many share a priority.
+    void AddSystemNotices(std::vector<SystemNoticeType> arrivals);
 
     std::vector<SystemNoticeType> systemNotList;
+
+private:
+    // The places in systemNotList that each priority holds, in order.
+    std::unordered_map<std::int32_t, std::vector<std::size_t>> slotsOfSort_;
 };

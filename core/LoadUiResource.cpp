@@ -56,11 +56,12 @@ void LoadUiResource::DestroyLoad(engine::GameObject* obj) {
 
 void LoadUiResource::ClearAllChild(engine::Transform* transform) {
     if (!transform) return;
+    // From the last child on: each goes in one step however long the list is.
     while (transform->childCount() > 0) {
-        engine::Transform* first = transform->GetChild(0);
-        engine::DestroyImmediate(first->gameObject());
+        engine::Transform* last = transform->GetChild(transform->childCount() - 1);
+        engine::DestroyImmediate(last->gameObject());
         // A child that outlives its destruction (being destroyed already) is only detached.
-        if (transform->childCount() > 0 && transform->GetChild(0) == first) break;
+        if (transform->childCount() > 0 && transform->GetChild(transform->childCount() - 1) == last) break;
     }
     transform->DetachChildren();
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
+#include <unordered_set>
 
 #include "engine/AssetBundle.h"
 #include "engine/AsyncOperation.h"
@@ -276,6 +278,47 @@ void Runtime::DestroyImmediate(Object* obj) {
     if (!inFrame_ && notifyDepth_ == 0) FreeGraveyard();
 }
 
+void Runtime::DestroyImmediateAll(const std::vector<GameObject*>& objects) {
+    // An object below another of the list goes with that one, as it would one by one.
+    std::unordered_set<const GameObject*> listed(objects.begin(), objects.end());
+    auto belowListed = [&](const GameObject* go) {
+        for (const Transform* p = go->transform_.parent_; p; p = p->parent_)
+            if (listed.count(p->gameObject())) return true;
+        return false;
+    };
+    std::vector<Ref<GameObject>> dying;
+    dying.reserve(objects.size());
+    std::unordered_set<const GameObject*> seen;
+    for (GameObject* go : objects) {
+        if (!go || !go->IsAlive() || go->isAsset_ || belowListed(go) || !seen.insert(go).second) continue;
+        Ref<GameObject> keep(go);
+        if (go->activeInHierarchy()) {
+            go->destroying_ = true;
+            DeactivateHierarchy(go);
+        }
+        if (!keep) continue;
+        NotifyDestroySubtree(go);
+        if (keep) dying.push_back(keep);
+    }
+    std::unordered_set<const Transform*> leaving;
+    std::unordered_set<Transform*> parents;
+    for (const Ref<GameObject>& ref : dying) {
+        GameObject* go = ref.get();
+        if (!go) continue;
+        leaving.insert(&go->transform_);
+        if (Transform* p = go->transform_.parent_) parents.insert(p);
+    }
+    for (Transform* p : parents)
+        std::erase_if(p->children_, [&](Transform* t) { return leaving.count(t) != 0; });
+    for (const Ref<GameObject>& ref : dying) {
+        GameObject* go = ref.get();
+        if (!go) continue;
+        go->transform_.parent_ = nullptr;
+        ReleaseSubtree(go);
+    }
+    if (!inFrame_ && notifyDepth_ == 0) FreeGraveyard();
+}
+
 void Runtime::NotifyDestroySubtree(GameObject* go) {
     go->destroying_ = true;
     SnapshotStack<Ref<Component>>::Frame comps(componentSnapshots_);
@@ -325,8 +368,11 @@ void Runtime::DestroyObjectNow(GameObject* go) {
     NotifyDestroySubtree(go);
     if (!keep) return;
     if (Transform* p = go->transform_.parent_) {
+        // A child is listed once; searched from the end, so that emptying a long list from
+        // its last child onwards costs one step a child.
         auto& sib = p->children_;
-        sib.erase(std::remove(sib.begin(), sib.end(), &go->transform_), sib.end());
+        const auto at = std::find(sib.rbegin(), sib.rend(), &go->transform_);
+        if (at != sib.rend()) sib.erase(std::next(at).base());
         go->transform_.parent_ = nullptr;
     }
     ReleaseSubtree(go);

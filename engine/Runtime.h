@@ -9,9 +9,11 @@
 // destructions; a pending scene load. An exception escaping a notification or a routine is
 // logged with the component's type and the frame goes on.
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -40,6 +42,10 @@ public:
     void Destroy(Object* obj, float delay = 0);
     // Destruction now: notifications run and handles read null before this returns.
     void DestroyImmediate(Object* obj);
+    // As DestroyImmediate for each object in turn, except that each parent drops all of its
+    // destroyed children in one pass: rows taken out of a long list cost one step each,
+    // wherever they stand in it.
+    void DestroyImmediateAll(const std::vector<GameObject*>& objects);
     void DontDestroyOnLoad(GameObject* go);
     bool IsKeptOnLoad(const GameObject* go) const;
 
@@ -198,6 +204,18 @@ inline GameObject* Instantiate(const GameObject* original, Transform* parent = n
 }
 inline void Destroy(Object* obj, float delay = 0) { Runtime::Get().Destroy(obj, delay); }
 inline void DestroyImmediate(Object* obj) { Runtime::Get().DestroyImmediate(obj); }
+// Destroys the objects now, last first: rows of one list, made in this order, then leave
+// their parent one step each however long the list is.
+// The range holds plain pointers or Refs (a Ref to an object already gone is skipped).
+template <typename Range>
+void DestroyImmediateLastFirst(const Range& objects) {
+    for (auto it = std::rbegin(objects); it != std::rend(objects); ++it) {
+        Object* obj = nullptr;
+        if constexpr (std::is_pointer_v<std::decay_t<decltype(*it)>>) obj = *it;
+        else obj = it->get();
+        if (obj) DestroyImmediate(obj);
+    }
+}
 inline void DontDestroyOnLoad(GameObject* go) { Runtime::Get().DontDestroyOnLoad(go); }
 template <typename T>
 T* FindObjectOfType() {

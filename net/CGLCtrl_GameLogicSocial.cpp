@@ -2,6 +2,7 @@
 // and the black list, private chat, nickname searches, room invitations, mail, tasks,
 // system notices, the sign-in calendar and the tutorials' progress.
 #include <memory>
+#include <vector>
 
 #include "GSToGC.pb.h"
 #include "config/ConfigReader.h"
@@ -329,13 +330,23 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyNotice(Stream stream) {
     const GSToGC::GameNotice* pMsg = nullptr;
     if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
     if (pMsg->notice_size() == 0) return 0;
-    SystemNoticeData::Instance().Clear();
+    auto& store = SystemNoticeData::Instance();
+    store.Clear();
+    // The notices up to the first without a text are stored, all in one pass.
+    std::vector<SystemNoticeData::SystemNoticeType> arrivals;
+    arrivals.reserve(static_cast<std::size_t>(pMsg->notice_size()));
+    bool whole = true;
     for (const auto& n : pMsg->notice()) {
-        if (n.notice().empty()) return 0;
-        SystemNoticeData::Instance().SetSystemNotList(n.title(), static_cast<GameDefine::NoticeIdentify>(n.flag()),
-                                                      static_cast<GameDefine::NoticeState>(n.status()),
-                                                      static_cast<std::int32_t>(n.priority()), n.notice());
+        if (n.notice().empty()) {
+            whole = false;
+            break;
+        }
+        arrivals.emplace_back().SetSystemNotice(n.title(), static_cast<GameDefine::NoticeIdentify>(n.flag()),
+                                                static_cast<GameDefine::NoticeState>(n.status()),
+                                                static_cast<std::int32_t>(n.priority()), n.notice());
     }
+    store.AddSystemNotices(std::move(arrivals));
+    if (!whole) return 0;
     if (Vantrel::Model::UIGuideModel::Instance().mIsGuideComp) Vantrel::Ctrl::SystemNoticeCtrl::Instance().Enter();
     return 0;
 }

@@ -9,7 +9,11 @@
 namespace Vantrel::View {
 
 void BaseWindow::Show() {
-    if (!mRoot && Create()) InitWidget();
+    if (!mRoot && Create()) {
+        // A layout built afresh reads the models whole: nothing marked before is stale.
+        mDirtyParts = 0;
+        InitWidget();
+    }
     engine::GameObject* go = mRoot.gameObject();
     if (go && !go->activeSelf()) {
         go->SetActive(true);
@@ -26,6 +30,9 @@ void BaseWindow::Hide() {
     engine::GameObject* go = mRoot.gameObject();
     const bool wasVisible = mVisible;
     if (go && go->activeSelf()) {
+        // A kept layout shows, when it comes back, what the models held when it went.
+        if (mResident) RedrawDirty();
+        mDirtyParts = 0;
         OnRemoveListener();
         OnDisable();
         if (mResident) {
@@ -66,10 +73,21 @@ bool BaseWindow::Create() {
 void BaseWindow::Destroy() {
     if (engine::GameObject* go = mRoot.gameObject()) LoadUiResource::DestroyLoad(go);
     mRoot.reset();
+    mDirtyParts = 0;
 }
 
 void BaseWindow::PreLoad() {
-    if (!mRoot && Create()) InitWidget();
+    if (!mRoot && Create()) {
+        mDirtyParts = 0;
+        InitWidget();
+    }
+}
+
+void BaseWindow::RedrawDirty() {
+    const unsigned parts = mDirtyParts;
+    if (parts == 0) return;
+    mDirtyParts = 0;
+    Redraw(parts);
 }
 
 void BaseWindow::DelayDestory() {

@@ -66,6 +66,15 @@ public:
     virtual void OnDisable() = 0;
     virtual void Update(float /*deltaTime*/) {}
 
+    // Data events mark what of the window went stale instead of redrawing it themselves: the
+    // window manager's per-frame step then redraws each marked part once, however many
+    // notices arrived since the last frame. `parts` are bits of the window's own choosing.
+    void MarkDirty(unsigned parts = kAllParts) { mDirtyParts |= parts; }
+    bool IsDirty(unsigned parts = kAllParts) const { return (mDirtyParts & parts) != 0; }
+    // Redraws what is marked, now (marks made while redrawing wait for the next frame).
+    void RedrawDirty();
+    static constexpr unsigned kAllParts = ~0u;
+
     WindowRoot mRoot;
     EScenesType mScenesType = EScenesType::EST_None;
     std::string mResName;
@@ -80,6 +89,9 @@ protected:
         engine::GameObject* go = Child(path);
         return go ? go->GetComponent<T>() : nullptr;
     }
+    // Redraws the marked parts from the models; a part that draws a list rebuilds or
+    // re-lays it out here, once.
+    virtual void Redraw(unsigned /*parts*/) {}
     // Clears the resident flag, then hides: the layout is destroyed.
     void ParentClose() {
         mResident = false;
@@ -90,6 +102,7 @@ private:
     friend class WindowManager;
     EWindowType mWindowType = EWindowType::EWT_LoginWindow;
     bool mInitialised = false;  // Init ran and Realse has not
+    unsigned mDirtyParts = 0;
 };
 
 }  // namespace Vantrel::View

@@ -159,7 +159,9 @@ void WindowManager::ChangeScenseToPlay(EScenesType front) {
 void WindowManager::Update(float deltaTime) {
     for (auto it = mWidowDic.begin(); it != mWidowDic.end(); ++it) {
         BaseWindow* w = it.value().get();
-        if (w->IsVisible()) w->Update(deltaTime);
+        if (!w->IsVisible()) continue;
+        w->RedrawDirty();
+        w->Update(deltaTime);
     }
 }
 

@@ -19,7 +19,7 @@ public:
     // live in every scene; with EST_Play the battle windows are released first).
     void ChangeScenseToLogin(EScenesType front);
     void ChangeScenseToPlay(EScenesType front);
-    // Per-frame step: updates every visible window.
+    // Per-frame step: every visible window redraws what its data events marked, then updates.
     void Update(float deltaTime);
     BaseWindow* GetWindow(EWindowType type);
 

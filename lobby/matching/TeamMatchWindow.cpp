@@ -7,6 +7,7 @@
 #include "core/EventCenter.h"
 #include "core/GameConstDefine.h"
 #include "core/LoadUiResource.h"
+#include "engine/Runtime.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
 #include "hud/MsgInfoManager.h"
@@ -29,10 +30,12 @@ constexpr int kInvitationsSent = -130775;
 constexpr int kNobodyTicked = 40049;
 
 
+// The friend items listed (those hidden to leave with the next redraw are not).
 std::vector<engine::GameObject*> Items(engine::GameObject* grid) {
     std::vector<engine::GameObject*> out;
     if (!grid) return out;
-    for (engine::Transform* child : grid->transform()->children()) out.push_back(child->gameObject());
+    for (engine::Transform* child : grid->transform()->children())
+        if (child->gameObject()->activeSelf()) out.push_back(child->gameObject());
     return out;
 }
 }  // namespace
@@ -69,6 +72,8 @@ void TeamMatchWindow::InitWidget() {
     W::OnClick(mInvitation.get(), [this] { OnInvite(); });
     mMasterName.clear();
     mIsLeader = false;
+    mFriendItems.clear();
+    mLeaving.clear();
     W::SetButtonEnabled(mMatchBtn.get(), false);
 }
 
@@ -113,6 +118,8 @@ void TeamMatchWindow::OnEnable() {
     }
     if (engine::GameObject* grid = mFriendList.get()) {
         LoadUiResource::ClearAllChild(grid->transform());
+        mFriendItems.clear();
+        mLeaving.clear();
         for (auto [id, f] : FriendManager::Instance().AllFriends)
             if (f && f->isOnline) AddFriendItem(f->NiceName);
         W::Reposition(grid);
@@ -124,18 +131,39 @@ void TeamMatchWindow::OnEnable() {
 void TeamMatchWindow::AddFriendItem(const std::string& nickName) {
     engine::GameObject* grid = mFriendList.get();
     if (!grid || TeamMatchCtrl::Instance().mTeammateList.ContainsKey(nickName)) return;
-    for (engine::GameObject* listed : Items(grid))
-        if (listed->name() == nickName) return;
+    if (mFriendItems.count(nickName)) return;
     engine::GameObject* item = LoadUiResource::AddChildObject(grid->transform(), GameConstDefine::LoadGameMatchFriendsItem);
     if (!item) return;
     item->setName(nickName);
+    mFriendItems.emplace(nickName, item);
     W::SetText(W::Find(item, "Name"), nickName);
     if (auto* toggle = item->GetComponent<engine::ui::Toggle>())
         toggle->onChange.Add([this](engine::ui::Toggle*) { CheckInviteButton(); });
 }
 
 void TeamMatchWindow::RemoveFriendItems(const std::string& nickName) {
-    if (engine::GameObject* grid = mFriendList.get()) LoadUiResource::ClearOneChild(grid->transform(), nickName);
+    // The item leaves with the next frame's redraw, with every other one that goes in that
+    // frame, in one pass over the list; until then it is hidden.
+    const auto it = mFriendItems.find(nickName);
+    if (it == mFriendItems.end()) return;
+    if (engine::GameObject* item = it->second.get()) {
+        item->SetActive(false);
+        mLeaving.push_back(item);
+    }
+    mFriendItems.erase(it);
+    MarkDirty(kFriendsLayout);
+}
+
+void TeamMatchWindow::Redraw(unsigned parts) {
+    if (!mLeaving.empty()) {
+        std::vector<engine::GameObject*> leaving;
+        for (const auto& item : mLeaving)
+            if (engine::GameObject* go = item.get()) leaving.push_back(go);
+        mLeaving.clear();
+        engine::Runtime::Get().DestroyImmediateAll(leaving);
+    }
+    if (parts & kFriendsLayout) W::Reposition(mFriendList.get());
+    if (parts & kInviteButton) CheckInviteButton();
 }
 
 void TeamMatchWindow::OnAddTeammate(std::shared_ptr<Teammate> mate) {
@@ -152,8 +180,7 @@ void TeamMatchWindow::OnAddTeammate(std::shared_ptr<Teammate> mate) {
     }
     if (mate->mPostion == 0) mMasterName = mate->mName;
     RemoveFriendItems(mate->mName);
-    W::Reposition(mFriendList.get());
-    CheckInviteButton();
+    MarkDirty(kFriendsLayout | kInviteButton);
     RefreshLeader();
 }
 
@@ -162,23 +189,21 @@ void TeamMatchWindow::OnDelTeammate(std::string nickName) {
         LoadUiResource::ClearOneChild(members->transform(), nickName);
     for (auto [id, f] : FriendManager::Instance().AllFriends)
         if (f && f->isOnline && f->NiceName == nickName) AddFriendItem(nickName);
-    W::Reposition(mFriendList.get());
+    MarkDirty(kFriendsLayout | kInviteButton);
     RefreshLeader();
-    CheckInviteButton();
 }
 
 void TeamMatchWindow::OnNewFriend(std::shared_ptr<Friend> f) {
     if (!f || !f->isOnline) return;
     AddFriendItem(f->NiceName);
-    W::Reposition(mFriendList.get());
+    MarkDirty(kFriendsLayout);
 }
 
 void TeamMatchWindow::OnRemoveFriend(std::uint64_t id) {
     const std::shared_ptr<Friend>* f = FriendManager::Instance().AllFriends.Find(id);
     if (!f || !*f) return;
     RemoveFriendItems((*f)->NiceName);
-    W::Reposition(mFriendList.get());
-    CheckInviteButton();
+    MarkDirty(kFriendsLayout | kInviteButton);
 }
 
 void TeamMatchWindow::OnFriendChange(std::uint64_t id) {
@@ -186,12 +211,11 @@ void TeamMatchWindow::OnFriendChange(std::uint64_t id) {
     if (!f || !*f) return;
     if ((*f)->isOnline) {
         AddFriendItem((*f)->NiceName);
-        W::Reposition(mFriendList.get());
+        MarkDirty(kFriendsLayout);
         return;
     }
     RemoveFriendItems((*f)->NiceName);
-    W::Reposition(mFriendList.get());
-    CheckInviteButton();
+    MarkDirty(kFriendsLayout | kInviteButton);
 }
 
 void TeamMatchWindow::RefreshLeader() {

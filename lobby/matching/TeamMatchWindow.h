@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/Object.h"
 #include "ui/BaseWindow.h"
@@ -49,10 +51,17 @@ private:
     void RefreshLeader();
     void CheckInviteButton();
     void OnInvite();
+    // What the next frame makes good, once however many friends change in it.
+    static constexpr unsigned kFriendsLayout = 1;
+    static constexpr unsigned kInviteButton = 2;
+    void Redraw(unsigned parts) override;
 
     engine::Ref<engine::ui::Label> mMapNameLabel, mMapTypeLabel;
     engine::Ref<engine::GameObject> mFriendList, mTeammateList;
     engine::Ref<engine::GameObject> mInvitation, mMatchBtn, mQuitBtn;
+    // The friend items listed, by nickname, and those hidden to go with the next redraw.
+    std::unordered_map<std::string, engine::Ref<engine::GameObject>> mFriendItems;
+    std::vector<engine::Ref<engine::GameObject>> mLeaving;
 };
 
 }  // namespace Vantrel::View

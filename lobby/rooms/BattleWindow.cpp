@@ -164,7 +164,13 @@ void BattleWindow::OnJoinToggle() {
     BattleCtrl::Instance().AskRoomList();
 }
 
-void BattleWindow::UpdateRoomList() {
+void BattleWindow::UpdateRoomList() { MarkDirty(kRoomRows); }
+
+void BattleWindow::Redraw(unsigned parts) {
+    if (parts & kRoomRows) DrawRoomList();
+}
+
+void BattleWindow::DrawRoomList() {
     engine::GameObject* grid = mRoomGrid.get();
     if (!grid) return;
     LoadUiResource::ClearAllChild(grid->transform());

@@ -29,8 +29,11 @@ public:
     void OnEnable() override {}
     void OnDisable() override;
 
-    // The room rows, drawn again from the battle controller's room list.
+    // The room rows, drawn again from the battle controller's room list with the next frame,
+    // once however many lists arrive.
     void UpdateRoomList();
+    void Redraw(unsigned parts) override;
+    static constexpr unsigned kRoomRows = 1;
 
     int mMapId = 0;
     std::uint32_t mRoomID = 0;
@@ -40,6 +43,7 @@ public:
 private:
     using EErrorCode = Wuxo::Zorv::GameData::EErrorCode;
 
+    void DrawRoomList();
     void OnCustomChange();
     void RefreshCustomMaps();
     void OnJoinToggle();

@@ -231,6 +231,16 @@ void RuneCombineWindow::OnBagUpdate(std::uint32_t runeid, int, std::int64_t) {
     if (runeOnTempSlotDic.ContainsKey(runeid)) return;
     combineAsked_ = false;
     m_CombinedID = runeid;
+    // The combine effect starts on the next frame, once for the last rune however many
+    // bag notices arrive.
+    MarkDirty(kResultPart);
+}
+
+void RuneCombineWindow::Redraw(unsigned parts) {
+    if (parts & kResultPart) StartResult();
+}
+
+void RuneCombineWindow::StartResult() {
     RemoveEffect(effectName1);
     RemoveEffect(effectName2);
     AddEffect(GameConstDefine::RuneCombineFlash, effectName1);

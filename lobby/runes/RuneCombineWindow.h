@@ -60,7 +60,12 @@ public:
     RuneComposeState m_RuneComposeState = RuneComposeState::stepNone;
     float m_ComposeTime = 0;
 
+    static constexpr unsigned kResultPart = 1;
+
 private:
+    void Redraw(unsigned parts) override;
+    // The combine animation of m_CombinedID, from its first step.
+    void StartResult();
     void AddEffect(const char* path, const char* name);
     void RemoveEffect(const char* name);
     void ShowSlot(int index, bool on);

@@ -12,12 +12,17 @@ namespace Vantrel::Model {
 class RuneEquipModel : public Vantrel::Singleton<RuneEquipModel> {
 public:
     static constexpr int MaxRuneSlot = 10;
+    // The most rune pages an account holds; hero selection offers one entry for each.
+    static constexpr int MaxRunePage = 20;
 
     // Stores the rune in the slot (raising the highest page when needed) and broadcasts
-    // eGameEvent_RuneQuipUpdate.
+    // eGameEvent_RuneQuipUpdate. A page or position no page has is refused with one log
+    // line: nothing is stored or told.
     void UpdateRuneSlotInfo(std::uint32_t runeid, int page, int pos);
-    // Empties the slot (an empty one stays empty) and broadcasts eGameEvent_RuneQuipUnload.
+    // Empties the slot (an empty one stays empty) and broadcasts eGameEvent_RuneQuipUnload;
+    // a slot no page has is refused as above (its key could name another page's slot).
     void RemoveRune(int page, int pos);
+    static bool IsSlot(int page, int pos) { return page >= 0 && page < MaxRunePage && pos >= 0 && pos < MaxRuneSlot; }
     // Log-out: the slots and the pages go; the next account's notices name its own.
     void Clear() {
         runePgae2SlotInfoMap.Clear();

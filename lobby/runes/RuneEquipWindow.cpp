@@ -121,6 +121,7 @@ void RuneEquipWindow::InitWidget() {
 }
 
 void RuneEquipWindow::RealseWidget() {
+    for (SlotNotice& notice : mSlotNotice) notice = SlotNotice{};
     effectDict.Clear();
     mBag.Release();
     for (SlotInfo& slot : m_Slot_Sprite_Array) ClearSlotEffects(slot);
@@ -199,6 +200,14 @@ void RuneEquipWindow::RefeshEquipRuneInfo(std::uint32_t runeid, int, int pos) {
         Debugger::LogError("rune page: no slot " + std::to_string(pos) + " or no rune " + std::to_string(runeid));
         return;
     }
+    // The slot shows its last notice on the next frame: one effect, however many arrive.
+    mSlotNotice[pos] = SlotNotice{true, runeid};
+    MarkDirty(kSlotsPart);
+}
+
+void RuneEquipWindow::ShowRuneInSlot(std::uint32_t runeid, int pos) {
+    const RuneConfigInfo* cfg = ConfigReader::GetRuneFromID(runeid);
+    if (!cfg) return;
     SlotInfo& slot = m_Slot_Sprite_Array[pos];
     if (!slot.sprite) return;
     W::SetShown(slot.sprite->gameObject(), true);
@@ -211,12 +220,32 @@ void RuneEquipWindow::RefeshEquipRuneInfo(std::uint32_t runeid, int, int pos) {
     slot.resGO1 = LoadUiResource::AddChildObject(slot.sprite->transform(), GameConstDefine::RuneSlotAddFlash);
     addFlashMap.Set(pos, engine::Time::time());
     UpdateStatus(runeid, true);
-    ShowStatusText();
 }
 
 void RuneEquipWindow::UnloadRune(int page, int pos) {
     Debugger::Log("page " + std::to_string(page) + " pos:" + std::to_string(pos));
     if (pos < 0 || pos >= kSlots) return;
+    mSlotNotice[pos] = SlotNotice{true, 0};
+    MarkDirty(kSlotsPart);
+}
+
+void RuneEquipWindow::Redraw(unsigned parts) {
+    if (parts & kSlotsPart) {
+        bool changed = false;
+        for (int pos = 0; pos < kSlots; ++pos) {
+            SlotNotice& notice = mSlotNotice[pos];
+            if (!notice.pending) continue;
+            notice.pending = false;
+            if (notice.runeid != 0) ShowRuneInSlot(notice.runeid, pos);
+            else EmptySlot(pos);
+            changed = true;
+        }
+        if (changed) ShowStatusText();
+    }
+    if (parts & kBagPart) mBag.Relayout();
+}
+
+void RuneEquipWindow::EmptySlot(int pos) {
     SlotInfo& slot = m_Slot_Sprite_Array[pos];
     if (addFlashMap.ContainsKey(pos)) {
         DestroyNow(slot.resGO1);
@@ -229,7 +258,6 @@ void RuneEquipWindow::UnloadRune(int page, int pos) {
         slot.sprite->setSpriteName("");
     }
     if (slot.runeid != 0) UpdateStatus(slot.runeid, false);
-    ShowStatusText();
     AudioManager::Instance().PlatUnloadRuneAudio();
     slot.runeid = 0;
 }
@@ -240,12 +268,13 @@ void RuneEquipWindow::RefeshRuneBagInfo(std::uint32_t runeid, int num, std::int6
         // A rune new to the list takes its cell at once, whatever its count.
         const bool isNew = !mBag.Listed(runeid);
         mBag.LoadOneRune(runeid, num);
-        if (isNew || num == 1) mBag.Relayout();
+        if (isNew || num == 1) MarkDirty(kBagPart);
         return;
     }
     if (!mBag.Listed(runeid)) return;
     mBag.RemoveItem(runeid);
-    mBag.Relayout();
+    // Laid out with the next frame, once however many bag notices arrive.
+    MarkDirty(kBagPart);
 }
 
 void RuneEquipWindow::UpdateStatus(std::uint32_t runeid, bool add) {

@@ -48,6 +48,7 @@ public:
     void OnRuneItemClick(engine::GameObject* item);
     // A click on slot `index`.
     void OnSlotClick(int index);
+    // Slot notices: the slot shows the last one on the next frame.
     void RefeshEquipRuneInfo(std::uint32_t runeid, int page, int pos);
     void UnloadRune(int page, int pos);
     void RefeshRuneBagInfo(std::uint32_t runeid, int num, std::int64_t gottime);
@@ -64,10 +65,23 @@ public:
     Dictionary<std::uint32_t, GameDefine::EffectInfo> effectDict;
     bool ifFirstLoad = true;
 
+    // Parts the per-frame redraw makes good: the slots after their notices, the bag's layout.
+    static constexpr unsigned kSlotsPart = 1;
+    static constexpr unsigned kBagPart = 2;
+
 private:
+    // The last notice of one slot since the last frame: a rune to show, or 0 to empty it.
+    struct SlotNotice {
+        bool pending = false;
+        std::uint32_t runeid = 0;
+    };
+    void Redraw(unsigned parts) override;
+    void ShowRuneInSlot(std::uint32_t runeid, int pos);
+    void EmptySlot(int pos);
     void DrawEquippedRunes();
     void ClearSlotEffects(SlotInfo& slot);
     engine::Ref<engine::GameObject> m_StatusLabel;
+    SlotNotice mSlotNotice[kSlots];
 };
 
 }  // namespace Vantrel::View

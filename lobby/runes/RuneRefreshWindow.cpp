@@ -336,6 +336,18 @@ void RuneRefreshWindow::windowsCallBack(bool confirmed) {
 }
 
 void RuneRefreshWindow::OnBagUpdate(std::uint32_t runeid, int num, std::int64_t) {
+    // The slot and the effect follow the last bag notice on the next frame, once however many
+    // arrive.
+    mBagNotice = {runeid, num};
+    MarkDirty(kResultPart);
+}
+
+void RuneRefreshWindow::Redraw(unsigned parts) {
+    if (parts & kResultPart) ShowResult(mBagNotice.first, mBagNotice.second);
+    if (parts & kCardsPart) RelayoutCards();
+}
+
+void RuneRefreshWindow::ShowResult(std::uint32_t runeid, int num) {
     refreshAsked_ = false;
     if (m_RuneSlotInfo) {
         if (auto* slot = m_Slot_SpriteArray[GameConstDefine::RefreshRuneSlotIndex].get()) slot->setSpriteName("");
@@ -368,7 +380,7 @@ void RuneRefreshWindow::OnCardUpdate(std::uint32_t itemId, int num, std::int64_t
         RemoveCard(itemId);
     else
         LoadOneCard(itemId, num);
-    RelayoutCards();
+    MarkDirty(kCardsPart);
     m_RefreshCardSlotInfo.reset();
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "core/Dictionary.h"
 #include "engine/Object.h"
@@ -62,7 +63,14 @@ public:
     float m_SuccessTime = -1;
     std::uint32_t m_NewID = 0;
 
+    static constexpr unsigned kResultPart = 1;
+    static constexpr unsigned kCardsPart = 2;
+
 private:
+    void Redraw(unsigned parts) override;
+    // The rune slot empties and, for a rune gained, the refresh effect starts.
+    void ShowResult(std::uint32_t runeid, int num);
+    std::pair<std::uint32_t, int> mBagNotice{0, 0};
     int ShownCount(std::uint32_t runeid) const;
     int CardCount(std::uint32_t itemId) const;
     bool LoadOneCard(std::uint32_t itemId, int count);

@@ -165,18 +165,19 @@ std::shared_ptr<ChatTaskWindow::ChatNameMember> ChatTaskWindow::AddRow(std::uint
     TalkChatName.Add(sGUID, engine::Ref<engine::GameObject>(go));
     TalkChatObj.Add(go, row);
     engine::ui::EventListener::Get(go)->onClick.Add([this](engine::GameObject* clicked) { ChatNameSelect(clicked); });
-    mGrid->Reposition();
+    MarkDirty(kRowsLayout);
     ScrollToNewest();
     return row;
 }
 
-void ChatTaskWindow::MakeCurrent(const std::shared_ptr<ChatNameMember>& row) {
+void ChatTaskWindow::MakeCurrent(const std::shared_ptr<ChatNameMember>& row, bool bubblesNow) {
     if (!row) return;
     SetShown(row->mHighlight, true);
     SetShown(row->mTwinkle, false);
     mLastObj = row;
     mLastTemp = row->sGUID;
-    ClearOld();
+    if (bubblesNow) ClearOld();
+    else MarkDirty(kBubbles);
 }
 
 void ChatTaskWindow::RefreshMarks() {
@@ -211,13 +212,15 @@ void ChatTaskWindow::ShowTalkInfo(std::uint64_t sGUID) {
     } else if (auto row = AddRow(sGUID, true)) {
         if (!mLastObj && (sGUID == mLastTempNew || mLastTempNew == 0)) MakeCurrent(row);
     }
-    RefreshMarks();
+    MarkDirty(kMarks);
     NotifyLobbyMarker();
 }
 
 void ChatTaskWindow::RemovChat(std::uint64_t sGUID) {
     if (sGUID == 0) return;
-    ClearOld();
+    // The bubble area is built again for the current partner on the next frame, once however
+    // many partners go.
+    MarkDirty(kBubbles);
     auto* found = TalkChatName.Find(sGUID);
     if (!found) return;
     engine::GameObject* go = found->get();
@@ -233,21 +236,29 @@ void ChatTaskWindow::RemovChat(std::uint64_t sGUID) {
         DestroyBubbles();
         for (const auto& [id, row] : TalkChatName) {
             if (auto* member = TalkChatObj.Find(row.get())) {
-                MakeCurrent(*member);
+                MakeCurrent(*member, false);
                 break;
             }
         }
     }
-    RefreshMarks();
-    if (mGrid) mGrid->Reposition();
+    MarkDirty(kMarks | kRowsLayout);
 }
 
 // ---------------------------------------------------------------- bubbles
 
 void ChatTaskWindow::DestroyBubbles() {
-    for (auto& bubble : TaskChat)
-        if (engine::GameObject* go = bubble.get()) engine::DestroyImmediate(go);
+    engine::DestroyImmediateLastFirst(TaskChat);
     TaskChat.clear();
+}
+
+void ChatTaskWindow::Redraw(unsigned parts) {
+    if (parts & kBubbles) {
+        ClearOld();
+        parts &= ~kBubblesLayout;  // laid out as it was built
+    }
+    if (parts & kMarks) RefreshMarks();
+    if ((parts & kRowsLayout) && mGrid) mGrid->Reposition();
+    if ((parts & kBubblesLayout) && mTable) mTable->Reposition();
 }
 
 void ChatTaskWindow::ClearOld() {
@@ -255,10 +266,21 @@ void ChatTaskWindow::ClearOld() {
     auto chat = FriendManager::Instance().FindTalk(mLastTemp);
     if (!chat) return;
     chat->SetTalkState(MsgTalk::ReadMsg);
-    for (const auto& line : chat->MsgInfo) ShowTalk(line);
+    if (chat->MsgInfo.empty()) return;
+    for (const auto& line : chat->MsgInfo) AddBubble(line);
+    // Every line in place, laid out once.
+    if (mTable) mTable->Reposition();
+    ScrollToNewest();
 }
 
 void ChatTaskWindow::ShowTalk(const IChat::IChatInfo& line) {
+    AddBubble(line);
+    // Laid out with the next frame, once however many lines arrive.
+    MarkDirty(kBubblesLayout);
+    ScrollToNewest();
+}
+
+void ChatTaskWindow::AddBubble(const IChat::IChatInfo& line) {
     if (!mTable) return;
     engine::GameObject* go = LoadUiResource::AddChildObject(mTable->transform(), GameDefine::GameConstDefine::LoadTalk);
     if (!go) return;
@@ -286,8 +308,6 @@ void ChatTaskWindow::ShowTalk(const IChat::IChatInfo& line) {
         box->setSize({w, h, 0});
         box->setCenter({w * 0.5f, h * -0.5f, 0});
     }
-    mTable->Reposition();
-    ScrollToNewest();
 }
 
 void ChatTaskWindow::ScrollToNewest() {

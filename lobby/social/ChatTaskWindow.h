@@ -60,7 +60,14 @@ public:
     Dictionary<const engine::GameObject*, std::shared_ptr<ChatNameMember>> TalkChatObj;
     std::vector<engine::Ref<engine::GameObject>> TaskChat;
 
+    // What the next frame lays out or refreshes, once however many lines and partners arrive.
+    static constexpr unsigned kMarks = 1;
+    static constexpr unsigned kRowsLayout = 2;
+    static constexpr unsigned kBubblesLayout = 4;
+    static constexpr unsigned kBubbles = 8;  // the current partner's bubbles built again
+
 private:
+    void Redraw(unsigned parts) override;
     void CloseChatPress();
     void SendChatPress();
     void ChatNameSelect(engine::GameObject* row);
@@ -70,12 +77,14 @@ private:
 
     // A row for a friend partner (none for others or when the partner has one already).
     std::shared_ptr<ChatNameMember> AddRow(std::uint64_t sGUID, bool marked);
-    void MakeCurrent(const std::shared_ptr<ChatNameMember>& row);
+    // The row's partner becomes current; its bubbles are built now or with the next frame.
+    void MakeCurrent(const std::shared_ptr<ChatNameMember>& row, bool bubblesNow = true);
     // Destroys the bubbles and shows the current partner's lines (they are read then).
     void ClearOld();
     void DestroyBubbles();
     void RefreshMarks();
     void ShowTalk(const GameEntity::IChat::IChatInfo& line);
+    void AddBubble(const GameEntity::IChat::IChatInfo& line);
     void ScrollToNewest();
     void OnScrollChange();
     bool IsUnread(std::uint64_t sGUID) const;

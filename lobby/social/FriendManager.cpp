@@ -42,16 +42,37 @@ void FriendManager::DelAllList() {
 
 void FriendManager::AddOnClickKey(engine::GameObject* obj, std::shared_ptr<Friend> temp) {
     if (!obj || OnClickKey.ContainsKey(obj)) return;
+    if (temp) rowsOfId_[temp->SGUID].push_back(obj);
     OnClickKey.Add(obj, ClickKey{engine::Ref<engine::GameObject>(obj), std::move(temp)});
 }
 
-void FriendManager::RemoveOnClickKey(engine::GameObject* obj) { OnClickKey.Remove(obj); }
+void FriendManager::RemoveOnClickKey(engine::GameObject* obj) {
+    const ClickKey* key = OnClickKey.Find(obj);
+    if (!key) return;
+    if (key->temp) {
+        auto it = rowsOfId_.find(key->temp->SGUID);
+        if (it != rowsOfId_.end()) {
+            std::erase(it->second, obj);
+            if (it->second.empty()) rowsOfId_.erase(it);
+        }
+    }
+    OnClickKey.Remove(obj);
+}
+
+void FriendManager::ClearOnClickKey() {
+    OnClickKey.Clear();
+    rowsOfId_.clear();
+}
 
 engine::GameObject* FriendManager::GetObj(std::uint64_t sGUID) const {
     if (sGUID == 0) return nullptr;
-    for (const auto& [key, row] : OnClickKey)
-        if (row.temp && row.temp->SGUID == sGUID)
-            if (engine::GameObject* go = row.obj.get()) return go;
+    const auto it = rowsOfId_.find(sGUID);
+    if (it == rowsOfId_.end()) return nullptr;
+    for (const engine::GameObject* obj : it->second) {
+        const ClickKey* row = OnClickKey.Find(obj);
+        if (row && row->temp && row->temp->SGUID == sGUID)
+            if (engine::GameObject* go = row->obj.get()) return go;
+    }
     return nullptr;
 }
 

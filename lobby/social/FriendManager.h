@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/Dictionary.h"
@@ -86,7 +87,9 @@ public:
     void DelAllList();
     void AddOnClickKey(engine::GameObject* obj, std::shared_ptr<Friend> temp);
     void RemoveOnClickKey(engine::GameObject* obj);
-    // The row showing the entry with this id; none for 0 or when no live row shows it.
+    void ClearOnClickKey();
+    // The row showing the entry with this id; none for 0 or when no live row shows it. A
+    // look-up by id, whatever the number of rows.
     engine::GameObject* GetObj(std::uint64_t sGUID) const;
     void AddInvite(std::uint64_t sGUID, int headId, const std::string& nickName);
 
@@ -101,6 +104,11 @@ public:
     Dictionary<const engine::GameObject*, ClickKey> OnClickKey;
     Dictionary<std::uint64_t, std::shared_ptr<IChat>> AllTalkDic;
     Dictionary<std::uint64_t, RoomIviteList> RoomInvite;
+
+private:
+    // The rows recorded for each entry id, in the order recorded; GetObj checks each against
+    // OnClickKey, so a row taken out of it any other way is never answered.
+    std::unordered_map<std::uint64_t, std::vector<const engine::GameObject*>> rowsOfId_;
 };
 
 // The name the room code knows the invitable friends by.

@@ -44,7 +44,7 @@ public:
     // Appends a new mail; an id the server announces twice is listed twice.
     void AddMailData(std::int32_t mailType, std::int32_t mailId, const std::string& mailTitle,
                      GameEntity::EMailCurtState curtState);
-    // New mails first, each part by id, highest first.
+    // New mails first, each part by id, highest first (a list already so is left as it is).
     void SortMailList();
     // The first mail with the id takes the texts and is looked at; eGameEvent_UpdateMailInfo
     // tells the window (with no mail when the id is not listed).
@@ -61,6 +61,13 @@ public:
     std::shared_ptr<GameEntity::MailData> Find(std::int32_t mailId) const;
 
     std::vector<Entry> mailList;
+
+private:
+    // The list is as SortMailList leaves it: new mails first, each part by id, highest first.
+    bool InOrder() const;
+    std::vector<Entry>::iterator FindEntry(std::int32_t mailId);
+    // Gives the mail its new state and keeps the list sorted, in one pass.
+    void SetState(std::vector<Entry>::iterator it, GameEntity::EMailCurtState state);
 };
 
 }  // namespace Vantrel::Model

@@ -249,9 +249,11 @@ void MailWindow::AskMailInfo(engine::GameObject* go) {
 
 void MailWindow::UpdateMail(std::shared_ptr<MailData> mail) {
     ClearGifts();
+    // The title list is laid out again with the next frame's redraw, once however many texts
+    // arrive.
+    MarkDirty(kTitleLayout);
     if (!mail || mail->MailId != curtMailId) {
         if (curMailObj.mGrid) curMailObj.mGrid->Reposition();
-        if (mTitleGrid) mTitleGrid->Reposition();
         return;
     }
     SetText(curMailObj.mMailSenderTxt, mail->mailSender);
@@ -261,12 +263,13 @@ void MailWindow::UpdateMail(std::shared_ptr<MailData> mail) {
     SetShown(mTemp.get(), true);
     for (const std::string& item : GiftItems(mail->mailGift)) AddGift(item);
     if (curMailObj.mGrid) curMailObj.mGrid->Reposition();
-    if (mTitleGrid) mTitleGrid->Reposition();
 }
 
 void MailWindow::ClearWindow() {
-    for (const auto& [go, row] : leftMailList)
-        if (engine::GameObject* obj = row->objParent.get()) engine::DestroyImmediate(obj);
+    std::vector<engine::GameObject*> rows;
+    rows.reserve(leftMailList.Count());
+    for (const auto& [go, row] : leftMailList) rows.push_back(row->objParent.get());
+    engine::DestroyImmediateLastFirst(rows);
     leftMailList.Clear();
     LastObj.reset();
     curtActiveObj.reset();
@@ -283,11 +286,18 @@ void MailWindow::ClearOpenMail() {
     SetShown(mTemp.get(), false);
 }
 
-void MailWindow::ResetMail() {
-    Debugger::Log("------InitWidget-------------");
-    ClearWindow();
-    InitMailTitleListInfo();
-    if (curtMailId > 0) Ctrl::MailCtrl::Instance().GetMailContent(curtMailId);
+void MailWindow::ResetMail() { MarkDirty(kTitleList); }
+
+void MailWindow::Redraw(unsigned parts) {
+    if (parts & kTitleList) {
+        Debugger::Log("------InitWidget-------------");
+        ClearWindow();
+        // Building the list lays it out.
+        InitMailTitleListInfo();
+        if (curtMailId > 0) Ctrl::MailCtrl::Instance().GetMailContent(curtMailId);
+    } else if ((parts & kTitleLayout) && mTitleGrid) {
+        mTitleGrid->Reposition();
+    }
 }
 
 void MailWindow::TakeGift() {

@@ -79,7 +79,11 @@ private:
     void AskMailInfo(engine::GameObject* row);
     void Select(const std::shared_ptr<MailName>& row);
     void UpdateMail(std::shared_ptr<GameEntity::MailData> mail);
+    // The list changed: the title list is built again on the next frame, once.
     void ResetMail();
+    void Redraw(unsigned parts) override;
+    static constexpr unsigned kTitleList = 1;
+    static constexpr unsigned kTitleLayout = 2;
     void ClearWindow();
     // Empties and hides the open mail.
     void ClearOpenMail();

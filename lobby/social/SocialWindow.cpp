@@ -1,5 +1,7 @@
 #include "lobby/social/SocialWindow.h"
 
+#include <vector>
+
 #include "core/EventCenter.h"
 #include "core/GameConstDefine.h"
 #include "core/LoadUiResource.h"
@@ -207,15 +209,12 @@ void SocialWindow::BuildBlackList() {
 }
 
 void SocialWindow::ClearList() {
-    auto& store = FriendManager::Instance();
-    for (const auto& [obj, row] : FriendListUI) {
-        if (engine::GameObject* go = row->objParent.get()) {
-            store.RemoveOnClickKey(go);
-            engine::DestroyImmediate(go);
-        }
-    }
+    std::vector<engine::GameObject*> rows;
+    rows.reserve(FriendListUI.Count());
+    for (const auto& [obj, row] : FriendListUI) rows.push_back(row->objParent.get());
+    engine::DestroyImmediateLastFirst(rows);
     FriendListUI.Clear();
-    store.OnClickKey.Clear();
+    FriendManager::Instance().ClearOnClickKey();
     ForgetSelection();
 }
 
@@ -403,16 +402,19 @@ void SocialWindow::SendAddFriendBlack() {
 
 // ---------------------------------------------------------------- store events
 
-void SocialWindow::OnCreateFriend(std::shared_ptr<Friend>) {
-    ShowMsg(kMsgListUpdated);
-    if (FriendsTabOn()) BuildFriends();
-    Reposition();
-}
+// The store's changes mark what goes stale; the next frame shows the message and rebuilds the
+// list once, however many entries one notice brings.
+void SocialWindow::OnCreateFriend(std::shared_ptr<Friend>) { MarkDirty(kFriendsAdded); }
 
-void SocialWindow::OnCreateBlack() {
-    ShowMsg(kMsgListUpdated);
-    if (!BlackTabOn()) return;
-    BuildBlackList();
+void SocialWindow::OnCreateBlack() { MarkDirty(kBlackAdded); }
+
+void SocialWindow::Redraw(unsigned parts) {
+    if (parts & (kFriendsAdded | kBlackAdded)) ShowMsg(kMsgListUpdated);
+    const bool friendsTab = FriendsTabOn();
+    const bool rebuildFriends = ((parts & kFriendsAdded) || (parts & kEntryRemoved)) && friendsTab;
+    const bool rebuildBlack = ((parts & kBlackAdded) && BlackTabOn()) || ((parts & kEntryRemoved) && !friendsTab);
+    if (rebuildFriends) BuildFriends();
+    else if (rebuildBlack) BuildBlackList();
     Reposition();
 }
 
@@ -433,7 +435,7 @@ void SocialWindow::OnFriendChangeInfo(std::uint64_t id) {
         row->mVipSign->setText("VIP" + std::to_string(entry->isVip));
         row->mVipSign->gameObject()->SetActive(entry->isVip != 0);
     }
-    Reposition();
+    MarkDirty(kLayout);
 }
 
 void SocialWindow::OnRemoveFriendEnd(std::uint64_t id) {
@@ -445,9 +447,7 @@ void SocialWindow::OnRemoveFriendEnd(std::uint64_t id) {
     if (!LastObj && !store.GetObj(id)) return;
     Ctrl::ChatTaskCtrl::Instance().SetNewChat();
     ForgetSelection();
-    if (FriendsTabOn()) BuildFriends();
-    else BuildBlackList();
-    Reposition();
+    MarkDirty(kEntryRemoved);
 }
 
 void SocialWindow::OnAskFriendError(Wuxo::Zorv::GameData::EErrorCode code) { ShowMsg(static_cast<int>(code)); }

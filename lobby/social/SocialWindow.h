@@ -94,6 +94,11 @@ private:
     bool IsAddFriend(const std::string& text) const;
 
     // Store events while visible.
+    static constexpr unsigned kFriendsAdded = 1;
+    static constexpr unsigned kBlackAdded = 2;
+    static constexpr unsigned kEntryRemoved = 4;
+    static constexpr unsigned kLayout = 8;
+    void Redraw(unsigned parts) override;
     void OnCreateFriend(std::shared_ptr<GameEntity::Friend> entry);
     void OnCreateBlack();
     void OnFriendChangeInfo(std::uint64_t id);

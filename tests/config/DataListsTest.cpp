@@ -2,6 +2,9 @@
 // lists), the system-notice store and the loading-tip bag.
 #include <algorithm>
 #include <any>
+#include <chrono>
+#include <map>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -198,6 +201,9 @@ TEST(SystemNoticeStore, NewerNoticesOfAPriorityComeFirst) {
         {{{"A", 1}, {"B", 1}, {"C", 1}}, {{"C", 0}, {"B", 1}, {"A", 2}}},
         {{{"X", 5}, {"Y", 3}, {"Z", 5}}, {{"Z", 0}, {"Y", 0}, {"X", 1}}},
         {{{"A", 2}, {"B", 1}, {"C", 2}, {"D", 1}}, {{"C", 0}, {"D", 0}, {"A", 1}, {"B", 1}}},
+        // A priority no other has goes to the end, behind the older notices of a lower one too.
+        {{{"B", 1}, {"C", 1}, {"X", 5}}, {{"C", 0}, {"B", 1}, {"X", 0}}},
+        {{{"B", 1}, {"C", 1}, {"X", 5}, {"Y", 1}}, {{"Y", 0}, {"C", 1}, {"X", 0}, {"B", 2}}},
     };
     for (const NoticeCase& c : cases) {
         SystemNoticeData store;
@@ -211,6 +217,78 @@ TEST(SystemNoticeStore, NewerNoticesOfAPriorityComeFirst) {
         store.Clear();
         store.Clear();
         EXPECT_TRUE(store.systemNotList.empty());
+
+        // One list at once stores the same.
+        std::vector<SystemNoticeData::SystemNoticeType> arrivals;
+        for (const auto& [title, sort] : c.arrivals)
+            arrivals.emplace_back().SetSystemNotice(title, GameDefine::NoticeIdentify::NoticIdentifyNotify,
+                                                    GameDefine::NoticeState::NoticeNew, sort, title + " text");
+        store.AddSystemNotices(arrivals);
+        got.clear();
+        for (const auto& n : store.systemNotList) got.emplace_back(n.mNoticeTitle, n.mNoticChildSort);
+        EXPECT_EQ(got, c.stored);
+    }
+}
+
+// Priorities keep the places of their arrival and fill them newest first, whichever way the
+// notices come in: one by one, in one list, or one list after notices already held.
+TEST(SystemNoticeStore, AListAtOnceStoresWhatAddingOneByOneStores) {
+    std::mt19937 draw(7);
+    for (int round = 0; round < 200; ++round) {
+        const int count = 1 + static_cast<int>(draw() % 40);
+        const int priorities = 1 + static_cast<int>(draw() % 6);
+        const int heldCount = static_cast<int>(draw() % (count + 1));
+        std::vector<SystemNoticeData::SystemNoticeType> arrivals(static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i)
+            arrivals[static_cast<std::size_t>(i)].SetSystemNotice(
+                std::to_string(i), GameDefine::NoticeIdentify::NoticIdentifyNull, GameDefine::NoticeState::NoticNull,
+                static_cast<int>(draw() % static_cast<unsigned>(priorities)) - 1, "text");
+        SystemNoticeData oneByOne, atOnce;
+        for (const auto& n : arrivals)
+            oneByOne.SetSystemNotList(n.mNoticeTitle, n.mNoticeIdentify, n.mNoticeState, n.mNoticeSort,
+                                      n.mNoticeContent);
+        for (int i = 0; i < heldCount; ++i) {
+            const auto& n = arrivals[static_cast<std::size_t>(i)];
+            atOnce.SetSystemNotList(n.mNoticeTitle, n.mNoticeIdentify, n.mNoticeState, n.mNoticeSort,
+                                    n.mNoticeContent);
+        }
+        atOnce.AddSystemNotices({arrivals.begin() + heldCount, arrivals.end()});
+        // And what it means: places by arrival, newest first in each priority.
+        std::vector<std::pair<std::string, int>> expected;
+        std::map<int, std::vector<int>> members;
+        for (int i = 0; i < count; ++i) members[arrivals[static_cast<std::size_t>(i)].mNoticeSort].push_back(i);
+        std::map<int, int> taken;
+        for (int i = 0; i < count; ++i) {
+            const int sort = arrivals[static_cast<std::size_t>(i)].mNoticeSort;
+            const std::vector<int>& m = members[sort];
+            const int k = taken[sort]++;
+            expected.emplace_back(std::to_string(m[m.size() - 1 - static_cast<std::size_t>(k)]), k);
+        }
+        for (const SystemNoticeData* store : {&oneByOne, &atOnce}) {
+            std::vector<std::pair<std::string, int>> got;
+            for (const auto& n : store->systemNotList) got.emplace_back(n.mNoticeTitle, n.mNoticChildSort);
+            ASSERT_EQ(got, expected) << "round " << round << (store == &atOnce ? " at once" : " one by one");
+        }
+    }
+}
+
+// A list of a hundred thousand notices, all of one priority or of a few, is stored at once.
+TEST(SystemNoticeStore, ALongListIsStoredInOnePass) {
+    for (const unsigned priorities : {1u, 3u, 100000u}) {
+        SystemNoticeData store;
+        std::vector<SystemNoticeData::SystemNoticeType> arrivals(100000);
+        for (std::size_t i = 0; i < arrivals.size(); ++i)
+            arrivals[i].SetSystemNotice("T", GameDefine::NoticeIdentify::NoticIdentifyNull,
+                                        GameDefine::NoticeState::NoticNull,
+                                        static_cast<int>(i % priorities), "text");
+        const auto start = std::chrono::steady_clock::now();
+        store.AddSystemNotices(std::move(arrivals));
+        const auto spent = std::chrono::steady_clock::now() - start;
+        // One pass takes milliseconds; a walk of the list per notice took minutes.
+        EXPECT_LT(spent, std::chrono::seconds(10)) << priorities << " priorities";
+        ASSERT_EQ(store.systemNotList.size(), 100000u);
+        EXPECT_EQ(store.systemNotList.front().mNoticChildSort, 0);
+        EXPECT_EQ(store.systemNotList.back().mNoticChildSort, priorities == 1u ? 99999 : priorities == 3u ? 33333 : 0);
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <functional>
 #include <string>
 #include <utility>
@@ -334,6 +336,45 @@ TEST_F(RuntimeTest, PrefabsLoadByPathAndInstantiateWithNestedPrefabs) {
     EXPECT_TRUE(g_calls.empty());  // inactive: not awake yet
     ok->gameObject()->SetActive(true);
     EXPECT_EQ(g_calls, (std::vector<std::string>{"btn.Awake", "btn.OnEnable"}));
+}
+
+// Rows of a long list leave it in one step each: all of them from the last one on, or any of
+// them at once, wherever they stand; the others keep their order and every destroyed row
+// hears its notifications once.
+TEST_F(RuntimeTest, RowsOfALongListAreDestroyedInOneStepEach) {
+    constexpr int kRows = 200000;
+    GameObject* list = GameObject::Create("List");
+    std::vector<GameObject*> rows;
+    for (int i = 0; i < kRows; ++i) {
+        GameObject* row = GameObject::Create(std::to_string(i));
+        row->transform()->SetParent(list->transform(), false);
+        rows.push_back(row);
+    }
+    // One row in a thousand notes its end; one row's child is listed beside it.
+    for (int i = 0; i < kRows; i += 1000) rows[static_cast<std::size_t>(i)]->AddComponent<Recorder>()->tag = std::to_string(i);
+    GameObject* child = GameObject::Create("child");
+    child->transform()->SetParent(rows[2]->transform(), false);
+    child->AddComponent<Recorder>()->tag = "child";
+    g_calls.clear();
+
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<GameObject*> odd, even;
+    for (int i = 0; i < kRows; ++i) (i % 2 ? odd : even).push_back(rows[static_cast<std::size_t>(i)]);
+    even.push_back(child);
+    even.push_back(rows[0]);  // listed twice
+    Runtime::Get().DestroyImmediateAll(even);
+    ASSERT_EQ(list->transform()->childCount(), kRows / 2);
+    EXPECT_EQ(list->transform()->GetChild(0)->gameObject()->name(), "1");
+    EXPECT_EQ(list->transform()->GetChild(kRows / 2 - 1)->gameObject()->name(), std::to_string(kRows - 1));
+    EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "0.OnDestroy"), 1);
+    EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "child.OnDestroy"), 1);
+    EXPECT_EQ(std::count_if(g_calls.begin(), g_calls.end(), [](const std::string& c) { return c.ends_with(".OnDestroy"); }),
+              kRows / 1000 + 1);
+    DestroyImmediateLastFirst(odd);
+    EXPECT_EQ(list->transform()->childCount(), 0);
+    // Each of the two takes milliseconds; a search of the list for each row took minutes.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+    EXPECT_EQ(Runtime::Get().objectCount(), 1u);
 }
 
 }  // namespace

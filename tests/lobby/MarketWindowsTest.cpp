@@ -87,6 +87,11 @@ protected:
         info.Expired_time = -1;
         GameUserModel::Instance().DeltGetHeroInfoData(info);
     }
+    // One frame in which no time passes: the windows redraw what the notices before it changed.
+    void Frame() {
+        Step(0);
+        WindowManager::Instance().Update(0);
+    }
     // Frames of stepped time, the windows updated as the main loop updates them.
     void Run(double seconds) {
         for (double t = 0; t < seconds; t += 0.05) {
@@ -208,10 +213,12 @@ TEST_F(MarketWindowsTest, TheCombineListLeavesOutTheCopiesInItsWorkSlots) {
     EXPECT_FALSE(UiDriver::Click("RuneCombine(Clone)/CombineBtn").ok);
     // A bag change of a rune in the slots is no result; any other is.
     bag.UpdateBuyedRuneInfo(120004, 4, 0);
+    Frame();
     EXPECT_EQ(w->m_RuneComposeState, Vantrel::View::RuneCombineWindow::RuneComposeState::stepNone);
     testkit::EventRecorder rec;
     rec.Listen<EPurchaseType, std::string, std::string, int>(EGameEvent::eGameEvent_PurchaseRuneSuccessWin);
     bag.UpdateBuyedRuneInfo(120002, 2, 0);
+    Frame();
     EXPECT_EQ(w->m_RuneComposeState, Vantrel::View::RuneCombineWindow::RuneComposeState::step0);
     // Clicks wait for the animation; the popup comes 2 s after the result.
     ASSERT_NO_FATAL_FAILURE(Click(kCombineBag + "120001"));
@@ -254,6 +261,7 @@ TEST_F(MarketWindowsTest, TheRefreshWindowGivesBackTheCardWhenItsRuneChanges) {
     for (int level = 0; level < 8; ++level) EXPECT_EQ(Vantrel::View::RuneRefreshWindow::GetGoldConsume(level), costs[level]);
     // During the effect of a result nothing can be slotted.
     bag.UpdateBuyedRuneInfo(120004, 1, 0);
+    Frame();
     EXPECT_FALSE(w->m_RuneSlotInfo.has_value());
     ASSERT_NO_FATAL_FAILURE(Click(kRefresh + "Package/Grid/120002"));
     EXPECT_FALSE(w->m_RuneSlotInfo.has_value());
@@ -285,6 +293,7 @@ TEST_F(MarketWindowsTest, TheRunePageKeepsItsSlotsAndEffectsRightOnOddNotices) {
     EXPECT_EQ(Text(page + "Package/Grid/120003/NumLabel"), "2");
     // A rune new to the bag takes a cell of its own, whatever its count.
     MarketRuneListModel::Instance().UpdateBuyedRuneInfo(120004, 3, 0);
+    Frame();
     ASSERT_NO_FATAL_FAILURE(Click(page + "Package/Grid/120004"));
     ASSERT_NO_FATAL_FAILURE(Click(page + "Package/Grid/120001"));
     // Slot notices beyond the ten slots, or of a rune the table lacks, change no slot; a
@@ -294,11 +303,16 @@ TEST_F(MarketWindowsTest, TheRunePageKeepsItsSlotsAndEffectsRightOnOddNotices) {
     slots.UpdateRuneSlotInfo(120001, 0, 10);
     slots.UpdateRuneSlotInfo(120001, 0, -1);
     slots.UpdateRuneSlotInfo(120999, 0, 4);
+    Frame();
     EXPECT_EQ(Text(page + "InfoWindow/Staus"), "");
     slots.UpdateRuneSlotInfo(120001, 0, 4);
+    Frame();
+    EXPECT_EQ(Text(page + "InfoWindow/Staus"), "Physical attack +1.5\n");
     slots.UpdateRuneSlotInfo(120003, 0, 4);
+    Frame();
     EXPECT_EQ(Text(page + "InfoWindow/Staus"), "Physical attack +3.2\n");
     slots.RemoveRune(3, 4);  // any page: the slot at the position
+    Frame();
     EXPECT_EQ(Text(page + "InfoWindow/Staus"), "");
     EXPECT_FALSE(Active(page + "EquipBlank/4/5"));
 }

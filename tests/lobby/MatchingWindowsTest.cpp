@@ -75,10 +75,12 @@ TEST_F(MatchingWindowsTest, OnlyTheLeaderStartsAndInvitesAndAFullTeamInvitesNobo
     EXPECT_FALSE(Clickable(kTeam + "InvitationBtn"));
     // One leaves: the ticked friends may be invited.
     TeamMatchCtrl::Instance().DelTeammate("Lee");
+    Tick();
     EXPECT_TRUE(Clickable(kTeam + "InvitationBtn"));
     // A ticked friend going offline loses the item; the other tick keeps the button.
     (*FriendManager::Instance().AllFriends.Find(1003))->isOnline = false;
     EventCenter::Broadcast<std::uint64_t>(EGameEvent::eGameEvent_FriendChangeInfo, 1003);
+    Tick();
     EXPECT_EQ(UiDriver::Find(kTeam + "InvitationList/Grid/Mira"), nullptr);
     EXPECT_TRUE(Clickable(kTeam + "InvitationBtn"));
     ASSERT_NO_FATAL_FAILURE(Toggle(kTeam + "InvitationList/Grid/Dorn"));
@@ -86,10 +88,12 @@ TEST_F(MatchingWindowsTest, OnlyTheLeaderStartsAndInvitesAndAFullTeamInvitesNobo
     // A friend coming online shows up unticked.
     (*FriendManager::Instance().AllFriends.Find(1003))->isOnline = true;
     EventCenter::Broadcast<std::uint64_t>(EGameEvent::eGameEvent_FriendChangeInfo, 1003);
+    Tick();
     ASSERT_NE(UiDriver::Find(kTeam + "InvitationList/Grid/Mira"), nullptr);
     EXPECT_FALSE(UiDriver::Find(kTeam + "InvitationList/Grid/Mira")->GetComponent<engine::ui::Toggle>()->value());
     // The leader leaving without a new leader keeps the old leader's name.
     TeamMatchCtrl::Instance().DelTeammate("Ranger");
+    Tick();
     EXPECT_TRUE(Clickable(kTeam + "MatchBtn"));
 }
 

@@ -216,6 +216,7 @@ TEST_F(RoomWindowsTest, RoomRowsFollowTheListAndARoomOnAnUnknownMapCannotBeChose
     ctrl.AddRoomItem(9, 4242, "Nobody", 1, 6, false);
     ctrl.AddRoomItem(3, 1003, "Dorn", 2, 6, false);
     EventCenter::Broadcast(EGameEvent::eGameEvent_BattleUpdateRoomList);
+    Tick();
     EXPECT_EQ(Text(rows + "9/RoomID"), "9");
     EXPECT_EQ(Text(rows + "9/MapName"), "");
     EXPECT_FALSE(Shown(rows + "9/Highlight"));
@@ -225,6 +226,7 @@ TEST_F(RoomWindowsTest, RoomRowsFollowTheListAndARoomOnAnUnknownMapCannotBeChose
     // An empty reply leaves no rows, no selection and a disabled join.
     ctrl.mRoomList.Clear();
     EventCenter::Broadcast(EGameEvent::eGameEvent_BattleUpdateRoomList);
+    Tick();
     EXPECT_EQ(UiDriver::Find(rows + "3"), nullptr);
     EXPECT_FALSE(Clickable(join));
 }

@@ -2,6 +2,8 @@
 // titles and attachment descriptions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,10 +11,12 @@
 
 #include "core/EventCenter.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "lobby/social/FriendManager.h"
 #include "lobby/social/MailModel.h"
 #include "lobby/social/MailWindow.h"
+#include "testkit/AllocationCounter.h"
 #include "testkit/EngineFixture.h"
 
 using Vantrel::GameEntity::EMailCurtState;
@@ -82,6 +86,46 @@ TEST_F(SocialModelsTest, TheMailListKeepsNewMailsFirstAndAnswersWhetherATextMust
     EXPECT_EQ(Ids(), (std::vector<int>{7, 9, 7, 5, 3}));
     model.ResetMailList(9, true);
     EXPECT_EQ(Ids(), (std::vector<int>{7, 7, 5, 3}));
+}
+
+// A long list stays in order through removals and marks without being sorted again: each
+// change moves what it must in one pass and allocates nothing.
+TEST_F(SocialModelsTest, ChangesToALongMailListKeepItsOrderWithoutSortingItAgain) {
+    if (!testkit::AllocationCounter::Available()) GTEST_SKIP() << "no allocation counting in this build";
+    auto& model = MailModel::Instance();
+    constexpr int kMails = 100000;
+    for (int id = 1; id <= kMails; ++id)
+        model.AddMailData(1, id, "m", id % 3 == 0 ? EMailCurtState::eMailState_Look : EMailCurtState::eMailState_New);
+    model.SortMailList();
+    // Marks of new and old mails, removals from both parts, and a mail that is not listed.
+    const std::vector<std::pair<int, bool>> changes = {
+        {99999, false}, {3, false}, {50000, true}, {99998, true}, {1, false}, {6, true}};
+    engine::Log::SetMinLevel(engine::LogLevel::Error);
+    std::size_t allocations = 0;
+    {
+        testkit::AllocationCounter counter;
+        for (const auto& [id, del] : changes) model.ResetMailList(id, del);
+        allocations = counter.Count();
+    }
+    engine::Log::SetMinLevel(engine::LogLevel::Debug);
+    EXPECT_EQ(allocations, 0u);
+
+    // The order a full sort gives.
+    std::vector<std::pair<int, bool>> expected;  // id, new
+    for (int id = kMails; id >= 1; --id) {
+        if (id == 50000 || id == 99998 || id == 6) continue;
+        const bool isNew = id % 3 != 0 && id != 99999 && id != 1;
+        expected.emplace_back(id, isNew);
+    }
+    std::stable_partition(expected.begin(), expected.end(), [](const auto& e) { return e.second; });
+    ASSERT_EQ(model.mailList.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const auto& [id, mail] = model.mailList[i];
+        ASSERT_EQ(id, expected[i].first) << "at " << i;
+        ASSERT_EQ(mail->mailCurtState == EMailCurtState::eMailState_New, expected[i].second) << "at " << i;
+    }
+    EXPECT_EQ(model.Find(99999)->mailCurtState, EMailCurtState::eMailState_Del);
+    EXPECT_EQ(model.Find(3)->mailCurtState, EMailCurtState::eMailState_Del);
 }
 
 TEST_F(SocialModelsTest, ARowTitleCutsALongMiddlePartEverywhereItOccurs) {
@@ -157,6 +201,31 @@ TEST_F(SocialModelsTest, TheStoreFindsARowByItsEntrysIdButNeverForIdZeroOrAGoneR
     EXPECT_EQ(store.OnClickKey.Count(), 2u);
     store.RoomInvite.Clear();
     store.AllSearch.Clear();
+}
+
+// Every row of a long list is found by its entry's id in one look-up: a friend list's
+// worth of online changes costs a step each, not a walk of the rows each.
+TEST_F(SocialModelsTest, TheStoreFindsEachRowOfALongListByLookUp) {
+    auto& store = FriendManager::Instance();
+    constexpr int kRows = 100000;
+    std::vector<engine::GameObject*> rows;
+    for (int i = 1; i <= kRows; ++i) {
+        auto entry = std::make_shared<Friend>();
+        entry->SetFriendInfo(static_cast<std::uint64_t>(i), "f", 1, true, 0);
+        rows.push_back(engine::GameObject::Create("row"));
+        store.AddOnClickKey(rows.back(), entry);
+    }
+    const auto start = std::chrono::steady_clock::now();
+    int found = 0;
+    for (int i = 1; i <= kRows; ++i) found += store.GetObj(static_cast<std::uint64_t>(i)) == rows[i - 1] ? 1 : 0;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_EQ(found, kRows);
+    // A row taken off, or cleared with the others, is not found any more.
+    store.RemoveOnClickKey(rows[4]);
+    EXPECT_EQ(store.GetObj(5), nullptr);
+    EXPECT_EQ(store.GetObj(6), rows[5]);
+    store.ClearOnClickKey();
+    EXPECT_EQ(store.GetObj(6), nullptr);
 }
 
 }  // namespace

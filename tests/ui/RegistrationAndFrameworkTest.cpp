@@ -23,6 +23,7 @@
 #include "ui/EMessageType.h"
 #include "ui/MessageWindow.h"
 #include "ui/UserInfoWindow.h"
+#include "ui/BaseWindow.h"
 #include "ui/WindowManager.h"
 
 using engine::ui::UiDriver;
@@ -222,6 +223,60 @@ TEST_F(WindowsTest, WindowsShowOnceAndNonResidentOnesLoseTheirLayout) {
     EXPECT_EQ(EventCenter::ListenerCount(EGameEvent::eGameEvent_UserEnter), 1u);
     WindowManager::Instance().ChangeScenseToLogin(EScenesType::EST_Play);  // entered again: not twice
     EXPECT_EQ(EventCenter::ListenerCount(EGameEvent::eGameEvent_UserEnter), 1u);
+}
+
+// A window that counts its redraws; its parts are the bits it was marked with.
+class RedrawCounter : public Vantrel::View::BaseWindow {
+public:
+    explicit RedrawCounter(bool resident) {
+        mResName = "Guis/Lobby/Mails";
+        mResident = resident;
+    }
+    void Init() override {}
+    void Realse() override {}
+    void InitWidget() override {}
+    void RealseWidget() override {}
+    void OnAddListener() override {}
+    void OnRemoveListener() override {}
+    void OnEnable() override {}
+    void OnDisable() override {}
+    void Redraw(unsigned parts) override {
+        redraws.push_back(parts);
+        if (markAgain) MarkDirty(8);
+    }
+    std::vector<unsigned> redraws;
+    bool markAgain = false;
+};
+
+TEST_F(WindowsTest, AWindowRedrawsWhatItsNoticesMarkedOnceAFrame) {
+    for (const bool resident : {false, true}) {
+        SCOPED_TRACE(resident ? "resident" : "not resident");
+        RedrawCounter w(resident);
+        w.Show();
+        ASSERT_TRUE(w.IsVisible());
+        for (int notice = 0; notice < 1000; ++notice) w.MarkDirty(notice % 2 ? 1u : 4u);
+        w.RedrawDirty();
+        w.RedrawDirty();  // nothing new since
+        EXPECT_EQ(w.redraws, std::vector<unsigned>{5u});
+        // Marks made while redrawing wait for the next frame.
+        w.markAgain = true;
+        w.MarkDirty(2);
+        w.RedrawDirty();
+        w.markAgain = false;
+        w.RedrawDirty();
+        EXPECT_EQ(w.redraws, (std::vector<unsigned>{5u, 2u, 8u}));
+        // Hidden with a mark pending: a kept layout is brought up to date as it goes, a layout
+        // that goes with it is not drawn; either way nothing is left to draw when it shows again.
+        w.MarkDirty(1);
+        w.Hide();
+        EXPECT_EQ(w.redraws.size(), resident ? 4u : 3u);
+        w.Show();
+        w.RedrawDirty();
+        EXPECT_EQ(w.redraws.size(), resident ? 4u : 3u);
+        EXPECT_FALSE(w.IsDirty());
+        w.Hide();
+        w.DelayDestory();
+    }
 }
 
 TEST_F(WindowsTest, ReconnectCountDownEndsInTheDisconnectBox) {
