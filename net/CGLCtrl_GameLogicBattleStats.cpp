@@ -91,28 +91,34 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyMPChange(Stream stream) {
 int CGLCtrl_GameLogic::OnNetMsg_NotifyHpInfo(Stream stream) {
     const GSToGC::NotifyHPInfo* pMsg = nullptr;
     if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
-    for (const auto& info : pMsg->hpinfo()) {
-        std::shared_ptr<Ientity> entity = FindEntity(info.guid());
-        if (!entity) continue;
-        entity->SetHp(static_cast<float>(info.curhp()));
-        entity->SetHpMax(static_cast<float>(info.maxhp()));
-        entity->OnUpdateHp();
-    }
+    using Row = GSToGC::NotifyHPInfo::HPInfo;
+    ForLastRowPerKey(
+        pMsg->hpinfo(), [](const Row& r) { return FindEntity(r.guid()).get(); },
+        [](const Row& info) {
+            std::shared_ptr<Ientity> entity = FindEntity(info.guid());
+            if (!entity) return;
+            entity->SetHp(static_cast<float>(info.curhp()));
+            entity->SetHpMax(static_cast<float>(info.maxhp()));
+            entity->OnUpdateHp();
+        });
     return 0;
 }
 
 int CGLCtrl_GameLogic::OnNetMsg_NotifyMpInfo(Stream stream) {
     const GSToGC::NotifyMPInfo* pMsg = nullptr;
     if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
-    for (const auto& info : pMsg->mpinfo()) {
-        std::shared_ptr<Ientity> entity = FindEntity(info.guid());
-        if (!entity) continue;
-        entity->SetMp(static_cast<float>(info.curmp()));
-        entity->SetMpMax(static_cast<float>(info.maxmp()));
-        if (IsPlayer(entity)) {
-            if (XueTiaoPlayer* bar = PlayerBar(*entity)) bar->UpdateMp();
-        }
-    }
+    using Row = GSToGC::NotifyMPInfo::MPInfo;
+    ForLastRowPerKey(
+        pMsg->mpinfo(), [](const Row& r) { return FindEntity(r.guid()).get(); },
+        [](const Row& info) {
+            std::shared_ptr<Ientity> entity = FindEntity(info.guid());
+            if (!entity) return;
+            entity->SetMp(static_cast<float>(info.curmp()));
+            entity->SetMpMax(static_cast<float>(info.maxmp()));
+            if (IsPlayer(entity)) {
+                if (XueTiaoPlayer* bar = PlayerBar(*entity)) bar->UpdateMp();
+            }
+        });
     return 0;
 }
 
@@ -124,7 +130,7 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyFightPropertyInfo(Stream stream) {
     std::shared_ptr<Ientity> entity = FindEntity(pMsg->guid());
     if (!entity) return 0;
     using T = GSToGC::NotifyAFPData;
-    for (const auto& info : pMsg->info()) {
+    ForLastRowPerKey(pMsg->info(), [](const T::FPInfo& r) { return static_cast<int>(r.type()); }, [&](const T::FPInfo& info) {
         const int value = info.value();
         const auto v = static_cast<float>(value);
         switch (info.type()) {
@@ -152,7 +158,7 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyFightPropertyInfo(Stream stream) {
             case T::CooldownReduce: entity->CooldownReduce = value; break;
             default: break;
         }
-    }
+    });
     return 0;
 }
 

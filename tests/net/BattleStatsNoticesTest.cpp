@@ -98,6 +98,29 @@ TEST_F(BattleStatsNoticesTest, HealthManaAndHeroInfo) {
     EXPECT_EQ(Entity(kSoldierA)->Level, 0);
 }
 
+TEST_F(BattleStatsNoticesTest, ListsNamingOneObjectAgainApplyTheirLastRowOnce) {
+    events.Listen(EGameEvent::eGameEvent_LocalPlayerHpChange);
+    events.Listen(EGameEvent::eGameEvent_LocalPlayerRange);
+    std::string hp = "NotifyHPInfo {", mp = "NotifyMPInfo {", fp = "NotifyAFPData { guid: 5001";
+    for (int i = 1; i <= 500; ++i) {
+        hp += " hpinfo { guid: 5001 curhp: " + std::to_string(i) + " maxhp: 600 } hpinfo { guid: 6001 curhp: " +
+              std::to_string(i) + " maxhp: 450 } hpinfo { guid: " + std::to_string(90000 + i) + " curhp: 1 maxhp: 1 }";
+        mp += " mpinfo { guid: 5001 curmp: " + std::to_string(i) + " maxmp: 300 }";
+        fp += " info { type: 28 value: " + std::to_string(100 * i) + " } info { type: 5 value: " + std::to_string(i) + " }";
+    }
+    Send(hp + " }");
+    Send(mp + " }");
+    Send(fp + " }");
+    // The last row of each object holds, and the windows are told once for it.
+    EXPECT_FLOAT_EQ(Entity(kLocalHero)->Hp, 500);
+    EXPECT_FLOAT_EQ(Entity(kSoldierA)->Hp, 500);
+    EXPECT_FLOAT_EQ(Entity(kLocalHero)->Mp, 500);
+    EXPECT_FLOAT_EQ(Entity(kLocalHero)->AtkDis, 500);
+    EXPECT_FLOAT_EQ(Entity(kLocalHero)->PhyAtk, 500);
+    EXPECT_EQ(events.Count("eGameEvent_LocalPlayerHpChange"), 2);  // health and maximum
+    EXPECT_EQ(events.Count("eGameEvent_LocalPlayerRange"), 1);
+}
+
 TEST_F(BattleStatsNoticesTest, ALevelRiseShowsItsEffectSoundAndLevelOnSuccessiveFrames) {
     events.Listen(EGameEvent::eGameEvent_AllPlayerLevel);
     events.Listen<std::shared_ptr<Vantrel::GameEntity::Iplayer>>(EGameEvent::eGameEvent_HeroLvChange);
