@@ -136,6 +136,20 @@ const char* kHsGoods = R"(send GoodsBuyCfgInfo {
   info { goodid: 120002 consume { consumetype: 1 price: 500 } consume { consumetype: 2 price: 25 } }
 })";
 
+// A rune from the market's rune page, bought for gold: the server's answer shows the popup.
+void BuyRune(HostileSession& s) {
+    s.Inject(kHsGoods);
+    s.Inject("send NotifyCurGold { gold: 99999999 }");
+    s.Sync();
+    Market(s, "Rune");
+    const std::string card = kHsRunes + "RuneScrollView/OptionItems/120001";
+    ASSERT_TRUE(s.Until([&] { return s.IsShown(card); })) << "no rune on offer";
+    s.ClickOn(card);
+    ASSERT_TRUE(s.Until([&] { return s.IsShown(kHsBuyRune + "BuyBtn"); })) << "no rune purchase dialog";
+    s.ExpectRequest("8224 GCToCS.AskBuyGoods {commondityid: 120001", [&] { s.ClickOn(kHsBuyRune + "BuyBtn"); });
+}
+
+
 // A battle on map 1001 with the HUD's own scripted server (HudBattleSession.h), entered as
 // the HUD tests enter it; `pick` false for a spectator.
 void IntoBattle(HostileSession& s, const std::string& rules, bool pick) {
@@ -460,7 +474,11 @@ std::vector<HostileGroup> Groups() {
     // ------------------------------------------------ the market
     g.push_back({"Market",
                  [](HostileSession& s) {
-                     s.StartWith(LobbyScript("on gate AskBuyGoods\n  send NotifyGetNewCommodity { Commodityid: ${msg.commondityid} }"));
+                     s.StartWith(LobbyScript(
+                         "on gate AskBuyGoods where { commondityid: 120001 }\n"
+                         "  send NotifyRunesList { runesbaginfo { runeid: 120001 num: ${msg.num} gottime: ${now} } }\n"
+                         "on gate AskBuyGoods\n"
+                         "  send NotifyGetNewCommodity { Commodityid: ${msg.commondityid} }"));
                      if (s.HasFatalFailure()) return;
                      s.BootAndLogIn();
                      if (s.HasFatalFailure()) return;
@@ -492,21 +510,6 @@ std::vector<HostileGroup> Groups() {
                           const std::string button = s.IsShown(kHsInfo + "Interface/BuyBtn/Gold") ? "Gold" : "Crystal";
                           s.ExpectRequest("8224 GCToCS.AskBuyGoods", [&] { s.ClickOn(kHsInfo + "Interface/BuyBtn/" + button); });
                       }},
-                     {"purchase popup", kHsPopup + "Black",
-                      [](HostileSession& s) {
-                          if (s.IsShown(kHsInfo + "CloseBtn")) s.ClickOn(kHsInfo + "CloseBtn");
-                          BuyFirstUnowned(s, kHsHeroes + "HeroScrollView/OptionItems");
-                      },
-                      {
-                          {GSToGC::eMsgToGCFromGS_NotifyGetNewCommodity, "Commodityid: 110001"},
-                          {GSToGC::eMsgToGCFromGS_NotifyRunesList, "runesbaginfo { runeid: 120001 num: 3 gottime: 1 }"},
-                      },
-                      [](HostileSession& s) {
-                          if (s.IsShown(kHsInfo + "CloseBtn")) s.ClickOn(kHsInfo + "CloseBtn");
-                          BuyFirstUnowned(s, kHsHeroes + "HeroScrollView/OptionItems");
-                          ASSERT_TRUE(s.Until([&] { return s.IsShown(kHsPopup + "Position/Hero"); }));
-                          s.ClickOn(kHsPopup + "Black");
-                      }},
                      {"time-limited heroes", kHsTimed + "HeroScrollView/OptionItems",
                       [](HostileSession& s) {
                           if (s.IsShown(kHsInfo + "CloseBtn")) s.ClickOn(kHsInfo + "CloseBtn");
@@ -519,6 +522,20 @@ std::vector<HostileGroup> Groups() {
                       [](HostileSession& s) {
                           if (s.IsShown(kHsInfo + "CloseBtn")) s.ClickOn(kHsInfo + "CloseBtn");
                           BuyFirstUnowned(s, kHsTimed + "HeroScrollView/OptionItems");
+                      }},
+                     {"purchase popup", kHsPopup + "Black",
+                      [](HostileSession& s) {
+                          if (s.IsShown(kHsInfo + "CloseBtn")) s.ClickOn(kHsInfo + "CloseBtn");
+                          BuyRune(s);
+                      },
+                      {
+                          {GSToGC::eMsgToGCFromGS_NotifyGetNewCommodity, "Commodityid: 110001"},
+                          {GSToGC::eMsgToGCFromGS_NotifyRunesList, "runesbaginfo { runeid: 120001 num: 3 gottime: 1 }"},
+                      },
+                      [](HostileSession& s) {
+                          BuyRune(s);
+                          ASSERT_TRUE(s.Until([&] { return s.IsShown(kHsPopup + "Position/Rune"); })) << "no popup";
+                          s.ClickOn(kHsPopup + "Black");
                       }},
                      {"hero offers", kHsHeroes + "HeroScrollView/OptionItems",
                       [](HostileSession& s) {
