@@ -14,7 +14,7 @@ class BoxCollider : public Collider, public ui::HitArea {
     ENGINE_COMPONENT(BoxCollider)
 public:
     BoxCollider() = default;
-    BoxCollider(const BoxCollider& o) : Collider(o), center_(o.center_), size_(o.size_), fitWidget_(o.fitWidget_) {}
+    BoxCollider(const BoxCollider& o) : Collider(o), ui::HitArea(o), center_(o.center_), size_(o.size_), fitWidget_(o.fitWidget_) {}
     ~BoxCollider() override;
 
     Vector3 center() const;

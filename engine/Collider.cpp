@@ -4,35 +4,27 @@
 #include <cmath>
 
 #include "engine/GameObject.h"
+#include "engine/OrderedRegistry.h"
 #include "engine/Physics.h"
 
 namespace engine {
 
 namespace {
-std::vector<Collider*>& Registry() {
-    static std::vector<Collider*> all;
+OrderedRegistry<Collider>& Colliders() {
+    static OrderedRegistry<Collider> all;
     return all;
 }
 
 float MaxAbs(float a, float b) { return std::max(std::fabs(a), std::fabs(b)); }
 }  // namespace
 
-Collider::~Collider() {
-    auto& v = Registry();
-    v.erase(std::remove(v.begin(), v.end(), this), v.end());
-}
+Collider::~Collider() { Colliders().Remove(registrySlot_); }
 
-const std::vector<Collider*>& Collider::All() { return Registry(); }
+const std::vector<Collider*>& Collider::All() { return Colliders().All(); }
 
-void Collider::OnEnable() {
-    auto& v = Registry();
-    if (std::find(v.begin(), v.end(), this) == v.end()) v.push_back(this);
-}
+void Collider::OnEnable() { Colliders().Add(this, registrySlot_); }
 
-void Collider::OnDisable() {
-    auto& v = Registry();
-    v.erase(std::remove(v.begin(), v.end(), this), v.end());
-}
+void Collider::OnDisable() { Colliders().Remove(registrySlot_); }
 
 int Collider::layer() const { return gameObject() ? gameObject()->layer() : 0; }
 

@@ -67,6 +67,7 @@ public:
 
 private:
     bool isTrigger_ = false;
+    int registrySlot_ = -1;  // place in the list of enabled colliders; a copy starts without one
 };
 
 class SphereCollider : public Collider {

@@ -1,5 +1,7 @@
 #include "net/BattleingData.h"
 
+#include <string>
+
 #include "battle/EntityManager.h"
 #include "battle/Iselfplayer.h"
 #include "config/ConfigReader.h"
@@ -8,9 +10,8 @@
 using Vantrel::GameEntity::EntityCampType;
 
 int HeroBattleInfo::GetId(int index) const {
-    for (auto [slot, id] : GoodsItemsInfo)
-        if (slot == index) return id;
-    return 0;
+    const std::int32_t* id = GoodsItemsInfo.Find(index);
+    return id ? *id : 0;
 }
 
 BattleingData& BattleingData::Instance() {
@@ -62,7 +63,14 @@ void BattleingData::AddPlayer(std::uint64_t sGUID, std::int32_t temp, GameDefine
         case T::Assist: row.Assist = temp; break;
         case T::LastHit: row.LastHit = temp; break;
         case T::Cp: row.Cp = temp; break;
-        case T::Goods: row.AddGoodItem(index, goodsID); break;
+        case T::Goods:
+            // A slot the bag does not have would grow the row by whatever number it names.
+            if (!HeroBattleInfo::IsGoodsSlot(index)) {
+                Debugger::LogError("scoreboard: item slot " + std::to_string(index) + " is not in the bag; ignored");
+                break;
+            }
+            row.AddGoodItem(index, goodsID);
+            break;
         default: break;
     }
 }

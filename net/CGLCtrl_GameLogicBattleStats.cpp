@@ -4,7 +4,10 @@
 //
 // CP arrives in thousandths and is divided by 1000 (integer division) before any use;
 // times arrive in milliseconds and are divided by 1000 as floats.
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "GSToGC.pb.h"
 #include "battle/EffectManager.h"
@@ -315,11 +318,24 @@ int CGLCtrl_GameLogic::OnNetMsg_BroadcastBattleHeroInfo(Stream stream) {
     BattleingData& board = BattleingData::Instance();
     PlayerManager& players = Players();
     const bool plays = LocalAccountPlays();
+    // Every hero takes the whole goods list, slot by slot: what that leaves is each slot's last
+    // item, the slots in the order first named. Worked out once, so that a long list costs one
+    // pass however many heroes take it.
+    std::vector<std::pair<std::int32_t, std::int32_t>> slots;  // slot, item
+    for (const auto& goods : pMsg->goodsinfo()) {
+        if (!HeroBattleInfo::IsGoodsSlot(goods.index())) {
+            Debugger::LogError("scoreboard: item slot " + std::to_string(goods.index()) + " is not in the bag; ignored");
+            continue;
+        }
+        auto at = std::find_if(slots.begin(), slots.end(), [&](const auto& s) { return s.first == goods.index(); });
+        if (at == slots.end()) slots.emplace_back(goods.index(), goods.id());
+        else at->second = goods.id();
+    }
     for (const auto& info : pMsg->heroinfo()) {
         const EntityCampType camp = GameDefine::GameMethod::GetEntityCamp(info.campid());
         board.AddInitPlayer(info.guid(), info.nickname(), info.kills(), info.deadtimes(), info.assist(), info.level(),
                             0, camp, info.heroid());
-        for (const auto& goods : pMsg->goodsinfo()) board.AddPlayer(info.guid(), 0, BattleDataType::Goods, goods.index(), goods.id());
+        for (const auto& [slot, item] : slots) board.AddPlayer(info.guid(), 0, BattleDataType::Goods, slot, item);
 
         std::shared_ptr<Iplayer> player;
         if (const std::shared_ptr<Iplayer>* account = players.AccountDic.Find(info.masterguid())) player = *account;

@@ -8,6 +8,10 @@
 
 class HeroBattleInfo {
 public:
+    // The item slots of a hero's bag, 0 to 5.
+    static constexpr int GoodsSlots = 6;
+    static bool IsGoodsSlot(int index) { return index >= 0 && index < GoodsSlots; }
+
     // Sets slot `index` to the item id, adding the slot when new.
     void AddGoodItem(int index, int id) { GoodsItemsInfo.Set(index, id); }
     // The item id in slot `index`; 0 when the slot is absent.

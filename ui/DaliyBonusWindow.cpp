@@ -11,6 +11,7 @@
 #include "core/ResourcesManager.h"
 #include "engine/Assets.h"
 #include "engine/Log.h"
+#include "engine/Runtime.h"
 #include "engine/Text.h"
 #include "engine/ui/EventListener.h"
 #include "engine/ui/Label.h"
@@ -127,9 +128,12 @@ void DaliyBonusWindow::InitWidget() {
     if (auto* b = mCloseBtn ? mCloseBtn->GetComponent<ButtonOnPress>() : nullptr)
         b->AddListener(GuiBase::HandleOnPress(this, &DaliyBonusWindow::OnCloseBtnClick));
     if (mDailyUIToggle) mDailyUIToggle->onChange.Add([this](engine::ui::Toggle*) { OnDailyUIToggleChange(); });
-    OnEvent_DailyBonusUpdate();
-    OnEvent_DailyTaskUpdate();
-    OnEvent_InfiniteTaskUpdate();
+    for (auto& items : mTaskItems) items.clear();
+    mLeaving.clear();
+    DrawCalendar();
+    ShowNewDailyMark();
+    BuildTaskList(mDailyTaskGrid.get(), true);
+    BuildTaskList(mInfiniteTaskGrid.get(), false);
 }
 
 void DaliyBonusWindow::RealseWidget() {
@@ -176,7 +180,24 @@ engine::GameObject* DaliyBonusWindow::CalendarCell(int day, const char* part) co
     return Child("Interface/SignInterface/Calendar/Date" + std::to_string(day) + "/" + part);
 }
 
-void DaliyBonusWindow::OnEvent_DailyBonusUpdate() {
+void DaliyBonusWindow::OnEvent_DailyBonusUpdate() { MarkDirty(kCalendar); }
+
+void DaliyBonusWindow::Redraw(unsigned parts) {
+    if (!mLeaving.empty()) {
+        std::vector<engine::GameObject*> leaving;
+        for (const auto& item : mLeaving)
+            if (engine::GameObject* go = item.get()) leaving.push_back(go);
+        mLeaving.clear();
+        engine::Runtime::Get().DestroyImmediateAll(leaving);
+    }
+    if (parts & kCalendar) DrawCalendar();
+    if (parts & kDailyTasks) BuildTaskList(mDailyTaskGrid.get(), true);
+    else if (parts & kDailyLayout) Reposition(mDailyTaskGrid.get());
+    if (parts & kInfiniteTasks) BuildTaskList(mInfiniteTaskGrid.get(), false);
+    else if (parts & kInfiniteLayout) Reposition(mInfiniteTaskGrid.get());
+}
+
+void DaliyBonusWindow::DrawCalendar() {
     const std::string heroAtlas = HeroAtlas();
     if (engine::GameObject* link = LinkGameObjs.get()) engine::ui::EventListener::Get(link)->onClick.Remove(linkToken_);
     LinkGameObjs.reset();
@@ -284,16 +305,21 @@ void DaliyBonusWindow::OnDaliyGameObjsClick(engine::GameObject* go) {
     HandOffRewards(ListOf(row->n32ItemID), ListOf(row->n32ItemNum));
 }
 
-void DaliyBonusWindow::OnEvent_DailyTaskUpdate() {
+void DaliyBonusWindow::ShowNewDailyMark() {
     auto& ctrl = DailyBonusCtrl::Instance();
     if ((ctrl.mIsHadNewDailyTask || ctrl.mIsHadTaskFinished) && mNewDailyLabel) mNewDailyLabel->SetActive(true);
-    BuildTaskList(mDailyTaskGrid.get(), true);
 }
 
-void DaliyBonusWindow::OnEvent_InfiniteTaskUpdate() { BuildTaskList(mInfiniteTaskGrid.get(), false); }
+void DaliyBonusWindow::OnEvent_DailyTaskUpdate() {
+    ShowNewDailyMark();
+    MarkDirty(kDailyTasks);
+}
+
+void DaliyBonusWindow::OnEvent_InfiniteTaskUpdate() { MarkDirty(kInfiniteTasks); }
 
 void DaliyBonusWindow::BuildTaskList(engine::ui::Grid* grid, bool daily) {
     ClearGrid(grid);
+    mTaskItems[daily ? 0 : 1].clear();
     auto& ctrl = DailyBonusCtrl::Instance();
     for (const auto& [guid, task] : daily ? ctrl.mDailyTaskDic : ctrl.mInfiniteTaskDic)
         if (task) AddTaskItem(grid, daily, *task);
@@ -306,6 +332,7 @@ engine::GameObject* DaliyBonusWindow::AddTaskItem(engine::ui::Grid* grid, bool d
         grid->transform(), daily ? GameDefine::GameConstDefine::LoadDailyTaskUI : GameDefine::GameConstDefine::LoadInfiniteTaskUI);
     if (!item) return nullptr;
     item->setName(std::to_string(task.mGuid));
+    mTaskItems[daily ? 0 : 1][task.mGuid].emplace_back(item);
     SetText(item, "TaskName", task.mConfig ? task.mConfig->taskDesc : std::string());
     UpdateTaskToUI(item, task);
     return item;
@@ -331,10 +358,13 @@ void DaliyBonusWindow::UpdateTaskToUI(engine::GameObject* uiTask, const CTask& t
 }
 
 engine::GameObject* DaliyBonusWindow::GetTaskUiItem(std::uint32_t taskGuid) const {
-    const std::string name = std::to_string(taskGuid);
-    for (const auto* grid : {mDailyTaskGrid.get(), mInfiniteTaskGrid.get()})
-        if (grid)
-            if (engine::Transform* t = grid->transform()->Find(name)) return t->gameObject();
+    // The daily list first, each in the order its items were made.
+    for (const auto& items : mTaskItems) {
+        const auto it = items.find(taskGuid);
+        if (it == items.end()) continue;
+        for (const auto& item : it->second)
+            if (engine::GameObject* go = item.get(); go && go->activeSelf()) return go;
+    }
     return nullptr;
 }
 
@@ -343,11 +373,11 @@ void DaliyBonusWindow::OnEvent_OneTaskAdd(std::shared_ptr<CTask> task) {
     switch (task->mConfig->taskTimeType) {
         case TASK_TIME_TYPE::TTT_Daily:
             AddTaskItem(mDailyTaskGrid.get(), true, *task);
-            Reposition(mDailyTaskGrid.get());
+            MarkDirty(kDailyLayout);
             break;
         case TASK_TIME_TYPE::TTT_Infinite:
             AddTaskItem(mInfiniteTaskGrid.get(), false, *task);
-            Reposition(mInfiniteTaskGrid.get());
+            MarkDirty(kInfiniteLayout);
             break;
         default: break;
     }
@@ -363,12 +393,23 @@ void DaliyBonusWindow::OnEvent_OneTaskUpdate(std::shared_ptr<CTask> task) {
 
 void DaliyBonusWindow::OnEvent_OneTaskDel(std::shared_ptr<CTask> task) {
     if (!task || !task->mConfig || !GetTaskUiItem(task->mGuid)) return;
-    engine::ui::Grid* grid = nullptr;
-    if (task->mConfig->taskTimeType == TASK_TIME_TYPE::TTT_Daily) grid = mDailyTaskGrid.get();
-    else if (task->mConfig->taskTimeType == TASK_TIME_TYPE::TTT_Infinite) grid = mInfiniteTaskGrid.get();
-    if (!grid) return;
-    LoadUiResource::ClearOneChild(grid->transform(), std::to_string(task->mGuid));
-    grid->Reposition();
+    int list = -1;
+    if (task->mConfig->taskTimeType == TASK_TIME_TYPE::TTT_Daily) list = 0;
+    else if (task->mConfig->taskTimeType == TASK_TIME_TYPE::TTT_Infinite) list = 1;
+    if (list < 0 || !(list == 0 ? mDailyTaskGrid : mInfiniteTaskGrid)) return;
+    // Every item of the task leaves that list: hidden now, destroyed with the next frame's
+    // redraw together with every other item that goes in that frame.
+    auto& items = mTaskItems[list];
+    if (const auto it = items.find(task->mGuid); it != items.end()) {
+        for (const auto& item : it->second) {
+            if (engine::GameObject* go = item.get()) {
+                go->SetActive(false);
+                mLeaving.emplace_back(go);
+            }
+        }
+        items.erase(it);
+    }
+    MarkDirty(list == 0 ? kDailyLayout : kInfiniteLayout);
 }
 
 void DaliyBonusWindow::OnEvent_OneTaskRewards(std::shared_ptr<CTask> task) {

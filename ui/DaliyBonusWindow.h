@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Object.h"
@@ -79,9 +80,23 @@ public:
     std::vector<engine::Ref<engine::GameObject>> DaliyGameObjs;
     engine::Ref<engine::GameObject> LinkGameObjs;
 
+    // What the next frame draws again, once however many notices arrive.
+    static constexpr unsigned kCalendar = 1;
+    static constexpr unsigned kDailyTasks = 2;
+    static constexpr unsigned kInfiniteTasks = 4;
+    static constexpr unsigned kDailyLayout = 8;
+    static constexpr unsigned kInfiniteLayout = 16;
+
 private:
+    void Redraw(unsigned parts) override;
+    void DrawCalendar();
+    void ShowNewDailyMark();
     void BuildTaskList(engine::ui::Grid* grid, bool daily);
     engine::GameObject* AddTaskItem(engine::ui::Grid* grid, bool daily, const Ctrl::CTask& task);
+    // The task items of each list by task id, in the order made, and those hidden to go
+    // with the next redraw.
+    std::unordered_map<std::uint32_t, std::vector<engine::Ref<engine::GameObject>>> mTaskItems[2];
+    std::vector<engine::Ref<engine::GameObject>> mLeaving;
     // Opens the purchase-success popup with the rewards of the lists (ids and counts).
     void HandOffRewards(const std::vector<std::string>* ids, const std::vector<std::string>* nums);
     engine::GameObject* CalendarCell(int day, const char* part) const;

@@ -1,26 +1,20 @@
 #include "engine/ui/HitArea.h"
 
-#include <algorithm>
+#include "engine/OrderedRegistry.h"
 
 namespace engine::ui {
 
 namespace {
-std::vector<HitArea*>& Areas() {
-    static std::vector<HitArea*> areas;
+OrderedRegistry<HitArea>& HitAreas() {
+    static OrderedRegistry<HitArea> areas;
     return areas;
 }
 }  // namespace
 
-const std::vector<HitArea*>& HitArea::All() { return Areas(); }
+const std::vector<HitArea*>& HitArea::All() { return HitAreas().All(); }
 
-void HitArea::Register(HitArea* a) {
-    auto& v = Areas();
-    if (std::find(v.begin(), v.end(), a) == v.end()) v.push_back(a);
-}
+void HitArea::Register(HitArea* a) { HitAreas().Add(a, a->hitAreaSlot_); }
 
-void HitArea::Unregister(HitArea* a) {
-    auto& v = Areas();
-    v.erase(std::remove(v.begin(), v.end(), a), v.end());
-}
+void HitArea::Unregister(HitArea* a) { HitAreas().Remove(a->hitAreaSlot_); }
 
 }  // namespace engine::ui

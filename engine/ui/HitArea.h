@@ -13,6 +13,10 @@ namespace engine::ui {
 
 class HitArea {
 public:
+    HitArea() = default;
+    // A copy is a hit area of its own, registered when its object enables it.
+    HitArea(const HitArea&) {}
+    HitArea& operator=(const HitArea&) { return *this; }
     virtual ~HitArea() = default;
     virtual GameObject* hitObject() const = 0;
     // Where the ray meets the area: the distance along the ray and the world point.
@@ -24,6 +28,9 @@ public:
 protected:
     static void Register(HitArea* a);
     static void Unregister(HitArea* a);
+
+private:
+    int hitAreaSlot_ = -1;  // place in the list of enabled hit areas
 };
 
 }  // namespace engine::ui

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/BoxCollider.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
@@ -338,9 +339,10 @@ TEST_F(RuntimeTest, PrefabsLoadByPathAndInstantiateWithNestedPrefabs) {
     EXPECT_EQ(g_calls, (std::vector<std::string>{"btn.Awake", "btn.OnEnable"}));
 }
 
-// Rows of a long list leave it in one step each: all of them from the last one on, or any of
-// them at once, wherever they stand; the others keep their order and every destroyed row
-// hears its notifications once.
+// Rows of a long list, each taking touches, come and leave it in one step each: all of them
+// from the last one on, or any of them at once, wherever they stand; the others keep their
+// order (in the list and among the hit areas) and every destroyed row hears its
+// notifications once.
 TEST_F(RuntimeTest, RowsOfALongListAreDestroyedInOneStepEach) {
     constexpr int kRows = 200000;
     GameObject* list = GameObject::Create("List");
@@ -348,6 +350,7 @@ TEST_F(RuntimeTest, RowsOfALongListAreDestroyedInOneStepEach) {
     for (int i = 0; i < kRows; ++i) {
         GameObject* row = GameObject::Create(std::to_string(i));
         row->transform()->SetParent(list->transform(), false);
+        row->AddComponent<BoxCollider>();  // rows take touches: each joins the lists of hit areas and colliders
         rows.push_back(row);
     }
     // One row in a thousand notes its end; one row's child is listed beside it.
@@ -364,6 +367,10 @@ TEST_F(RuntimeTest, RowsOfALongListAreDestroyedInOneStepEach) {
     even.push_back(rows[0]);  // listed twice
     Runtime::Get().DestroyImmediateAll(even);
     ASSERT_EQ(list->transform()->childCount(), kRows / 2);
+    ASSERT_EQ(Collider::All().size(), static_cast<std::size_t>(kRows / 2));
+    ASSERT_EQ(ui::HitArea::All().size(), static_cast<std::size_t>(kRows / 2));
+    EXPECT_EQ(Collider::All().front()->gameObject(), rows[1]);  // in the order they came
+    EXPECT_EQ(ui::HitArea::All().back()->hitObject(), rows[kRows - 1]);
     EXPECT_EQ(list->transform()->GetChild(0)->gameObject()->name(), "1");
     EXPECT_EQ(list->transform()->GetChild(kRows / 2 - 1)->gameObject()->name(), std::to_string(kRows - 1));
     EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "0.OnDestroy"), 1);
@@ -372,6 +379,8 @@ TEST_F(RuntimeTest, RowsOfALongListAreDestroyedInOneStepEach) {
               kRows / 1000 + 1);
     DestroyImmediateLastFirst(odd);
     EXPECT_EQ(list->transform()->childCount(), 0);
+    EXPECT_TRUE(Collider::All().empty());
+    EXPECT_TRUE(ui::HitArea::All().empty());
     // Each of the two takes milliseconds; a search of the list for each row took minutes.
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
     EXPECT_EQ(Runtime::Get().objectCount(), 1u);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "LobbyFixture.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Toggle.h"
 #include "config/MapLoadConfig.h"
 #include "lobby/LobbyWidgets.h"
@@ -95,6 +96,40 @@ TEST_F(MatchingWindowsTest, OnlyTheLeaderStartsAndInvitesAndAFullTeamInvitesNobo
     TeamMatchCtrl::Instance().DelTeammate("Ranger");
     Tick();
     EXPECT_TRUE(Clickable(kTeam + "MatchBtn"));
+}
+
+// A friend list's worth of friends coming online or going offline in one frame: the
+// invitation list follows every one of them and is laid out once, on the next frame.
+TEST_F(MatchingWindowsTest, ManyFriendsChangingInAFrameLayTheInvitationListOutOnce) {
+    constexpr int kFriends = 600;
+    for (int i = 0; i < kFriends; ++i) AddFriend(20000 + i, "F" + std::to_string(i), true);
+    Team(1002, {"Ranger"});
+    Tick();
+    engine::GameObject* list = UiDriver::Find(kTeam + "InvitationList/Grid");
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->transform()->childCount(), kFriends);
+    auto* grid = list->GetComponent<engine::ui::Grid>();
+    ASSERT_NE(grid, nullptr);
+    int layouts = 0;
+    grid->onReposition.Add([&](engine::ui::Grid*) { ++layouts; });
+    // Every other friend goes offline, then a new friend and the first one come online.
+    for (int i = 0; i < kFriends; i += 2) {
+        (*FriendManager::Instance().AllFriends.Find(20000 + i))->isOnline = false;
+        EventCenter::Broadcast<std::uint64_t>(EGameEvent::eGameEvent_FriendChangeInfo, 20000 + i);
+    }
+    AddFriend(30000, "New", true);
+    EventCenter::Broadcast<std::shared_ptr<Friend>>(EGameEvent::eGameEvent_CreateFriendPrefab,
+                                                     *FriendManager::Instance().AllFriends.Find(30000));
+    (*FriendManager::Instance().AllFriends.Find(20000))->isOnline = true;
+    EventCenter::Broadcast<std::uint64_t>(EGameEvent::eGameEvent_FriendChangeInfo, 20000);
+    Tick();
+    EXPECT_EQ(layouts, 1);
+    ASSERT_EQ(list->transform()->childCount(), kFriends / 2 + 2);
+    EXPECT_EQ(list->transform()->GetChild(0)->gameObject()->name(), "F1");
+    EXPECT_EQ(list->transform()->GetChild(kFriends / 2)->gameObject()->name(), "New");
+    EXPECT_EQ(list->transform()->GetChild(kFriends / 2 + 1)->gameObject()->name(), "F0");
+    Tick();
+    EXPECT_EQ(layouts, 1);
 }
 
 TEST_F(MatchingWindowsTest, AFriendsTipLastsTenSecondsOfFramesAndGoesWhenASearchOrATeamBegins) {

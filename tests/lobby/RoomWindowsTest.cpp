@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "GSToGC.pb.h"
 #include "LobbyFixture.h"
+#include "config/MapLoadConfig.h"
 #include "core/CEvent.h"
 #include "core/EventCenter.h"
 #include "lobby/rooms/BattleCtrl.h"
@@ -15,7 +17,9 @@
 #include "lobby/rooms/RoomCtrl.h"
 #include "lobby/social/InviteCtrl.h"
 #include "net/EErrorCode.h"
+#include "net/NetCodec.h"
 #include "testkit/EventRecorder.h"
+#include "testkit/LogCapture.h"
 #include "tutorial/guide/IGuideTask.h"
 #include "tutorial/guide/UIGuideCtrl.h"
 
@@ -229,6 +233,32 @@ TEST_F(RoomWindowsTest, RoomRowsFollowTheListAndARoomOnAnUnknownMapCannotBeChose
     Tick();
     EXPECT_EQ(UiDriver::Find(rows + "3"), nullptr);
     EXPECT_FALSE(Clickable(join));
+}
+
+// Room lists arriving several in a frame, long ones: the rows of the last are built once,
+// on the next frame (each row of a map the table lacks says so once).
+TEST_F(RoomWindowsTest, SeveralRoomListsInAFrameBuildTheRowsOnce) {
+    BattleCtrl::Instance().Enter();
+    ASSERT_NO_FATAL_FAILURE(Toggle(kPage + "ModeSelect/Custom"));
+    ASSERT_NO_FATAL_FAILURE(Toggle(kPage + "CustomInterface/JoinBtn"));
+    const std::string rows = kPage + "CustomInterface/JoinBattles/RoomList/Grid";
+    GSToGC::AskRoomListRet list;
+    constexpr int kRooms = 2000;
+    for (int i = 1; i <= kRooms; ++i) {
+        auto* room = list.add_roomlist();
+        room->set_roomid(i);
+        room->set_mapid(i % 2 ? 1003 : 4242);
+        room->set_master("M");
+    }
+    const std::string body = Vantrel::Network::NetCodec::Encode(list);
+    testkit::LogCapture log;
+    for (int notice = 0; notice < 3; ++notice)
+        CGLCtrl_GameLogic::Instance().HandleNetMsg(
+            {reinterpret_cast<const std::uint8_t*>(body.data()), body.size()}, 143);
+    Tick();
+    EXPECT_EQ(log.Count("mapLoadConfig Not find"), kRooms / 2);
+    EXPECT_EQ(UiDriver::Find(rows)->transform()->childCount(), kRooms);
+    EXPECT_EQ(Text(rows + "/1/MapName"), Vantrel::MapLoadConfig::Instance().GetMapInfo(1003u)->mName);
 }
 
 TEST_F(RoomWindowsTest, AnInvitationTipLastsTenSecondsOfTheWallClockAndANewerOneKeepsItsTime) {

@@ -2,6 +2,12 @@
 // fed by the battle information notices.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <limits>
+#include <utility>
+#include <vector>
+
 #include "BattleNoticeFixture.h"
 #include "GSToGC.pb.h"
 #include "battle/EffectManager.h"
@@ -37,6 +43,48 @@ protected:
           goodsinfo { index: 0 id: 1001 } goodsinfo { index: 1 id: 1002 } goodsinfo { index: 2 id: 1003 } })");
     }
 };
+
+// Every hero of the list takes the whole goods list: each ends with the last item named for a
+// slot, whatever the lengths; a slot the bag lacks is refused with one line, not one a hero.
+TEST_F(BattleStatsNoticesTest, AHeroListWithALongGoodsListCostsOnePass) {
+    GSToGC::BroadcastBattleHeroInfo list;
+    constexpr int kHeroes = 20000, kGoods = 20000;
+    for (int i = 0; i < kHeroes; ++i) {
+        auto* hero = list.add_heroinfo();
+        const bool known = i < 2;  // the two heroes in sight, the rest strangers
+        hero->set_guid(known ? (i == 0 ? kLocalHero : kEnemyHero) : 900000 + i);
+        hero->set_masterguid(known ? (i == 0 ? 1001 : 1003) : 800000 + i);
+        hero->set_nickname("H");
+        hero->set_campid(1 + i % 2);
+        hero->set_heroid(i == 0 ? 10002 : 10003);
+    }
+    const int badSlots[] = {-1, 6, 1000, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()};
+    for (int k = 0; k < kGoods; ++k) {
+        auto* goods = list.add_goodsinfo();
+        goods->set_index(k < 5 ? badSlots[k] : (k * 7) % 6);
+        goods->set_id(2000 + k);
+    }
+    log.Clear();
+    const auto start = std::chrono::steady_clock::now();
+    DispatchInNextFrame(55, list);
+    Frame();
+    // A pass over the goods for each hero took minutes.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60));
+    ASSERT_TRUE(Row(kLocalHero) && Row(kEnemyHero));
+    for (std::uint64_t id : {kLocalHero, kEnemyHero}) {
+        std::vector<std::pair<int, int>> slots;
+        for (auto [slot, item] : Row(id)->GoodsItemsInfo) slots.emplace_back(slot, item);
+        std::vector<std::pair<int, int>> want;
+        for (int k = 5; k < kGoods; ++k) {
+            const int slot = (k * 7) % 6;
+            auto at = std::find_if(want.begin(), want.end(), [&](const auto& w) { return w.first == slot; });
+            if (at == want.end()) want.emplace_back(slot, 2000 + k);
+            else at->second = 2000 + k;
+        }
+        EXPECT_EQ(slots, want) << id;
+    }
+    EXPECT_EQ(log.Count("is not in the bag; ignored"), 5);
+}
 
 TEST_F(BattleStatsNoticesTest, FightPropertiesAreWrittenByType) {
     auto e = Entity(kSoldierA);

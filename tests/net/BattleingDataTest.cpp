@@ -2,7 +2,9 @@
 // registered entity, rows keep their place, names come from the camp asked for.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "battle/EntityManager.h"
@@ -112,6 +114,22 @@ TEST_F(BattleingDataTest, UpdatesNeedARowAndARegisteredEntity) {
     std::vector<int> slots;
     for (auto [slot, id] : row.GoodsItemsInfo) slots.push_back(slot);
     EXPECT_EQ(slots, (std::vector<int>{3, 1}));
+}
+
+// An item slot names one of the bag's six; any other number is refused with one line and
+// adds no slot, so that a row never grows by what a server names.
+TEST_F(BattleingDataTest, ItemSlotsOffTheBagAreRefused) {
+    board().AddInitPlayer(11, "Ann", 0, 0, 0, 1, 0, EntityCampType::CampTypeA, 10001);
+    Register(11);
+    board().AddPlayer(11, 0, BattleDataType::Goods, 5, 1001);
+    const HeroBattleInfo& row = *BattleingData::AllBlueHeroBattle.Find(11);
+    for (int slot : {-1, 6, 99999999, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
+        testkit::LogCapture log;
+        board().AddPlayer(11, 0, BattleDataType::Goods, slot, 1002);
+        EXPECT_EQ(log.Count("scoreboard: item slot " + std::to_string(slot) + " is not in the bag; ignored"), 1);
+        EXPECT_EQ(row.GoodsItemsInfo.Count(), 1u) << slot;
+    }
+    EXPECT_EQ(row.GetId(5), 1001);
 }
 
 TEST_F(BattleingDataTest, NamesComeFromTheCampAskedForAndClearingEndsUpdates) {

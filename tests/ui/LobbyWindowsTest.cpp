@@ -13,6 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiDriver.h"
+#include "testkit/AllocationCounter.h"
 #include "testkit/GameUiFixture.h"
 #include "testkit/LogCapture.h"
 #include "ui/ButtonOnPress.h"
@@ -140,6 +141,49 @@ TEST_F(LobbyWindowsTest, TheCalendarsEndsAndTheTasksCollectedOrUnknown) {
     EXPECT_EQ(unknown.sprite, "115");
     EXPECT_FALSE(unknown.handOff);
     EXPECT_TRUE(log.Contains("unknow itemid in daliybouns 999"));
+}
+
+// The task lists follow a frame's notices with one build each: three whole lists in a frame
+// cost what one costs, and each task's own notice finds its item without a search.
+TEST_F(LobbyWindowsTest, TaskNoticesBuildTheTaskListsOnceAFrame) {
+    if (!testkit::AllocationCounter::Available()) GTEST_SKIP() << "no allocation counting in this build";
+    auto& ctrl = DailyBonusCtrl::Instance();
+    EventCenter::Broadcast(EGameEvent::eGameEvent_DailyBonusEnter);
+    constexpr std::uint32_t kTasks = 1000;
+    auto fill = [&] {
+        ctrl.mDailyTaskDic.Clear();
+        for (std::uint32_t guid = 1; guid <= kTasks; ++guid) {
+            auto task = std::make_shared<CTask>();
+            task->mGuid = guid;
+            task->mConfig = ConfigReader::GetDailyTaskInfo(1 + guid % 5);
+            ctrl.mDailyTaskDic.Add(guid, task);
+        }
+    };
+    fill();
+    auto frame = [&](int notices) {
+        testkit::AllocationCounter counter;
+        for (int i = 0; i < notices; ++i) EventCenter::Broadcast(EGameEvent::eGameEvent_NotifyDailyTaskUpdate);
+        Step(0);
+        WindowManager::Instance().Update(0);
+        return counter.Count();
+    };
+    const std::size_t one = frame(1);
+    const std::size_t three = frame(3);
+    EXPECT_LT(three, one + one / 2) << "one list: " << one << " allocations";
+    const std::string grid = "DailyBonus(Clone)/Interface/DailyTask/Grid/";
+    ASSERT_EQ(UiDriver::Find(grid.substr(0, grid.size() - 1))->transform()->childCount(), static_cast<int>(kTasks));
+    // Each task's progress reaches its own item; a task taken away leaves with the next frame.
+    for (auto [guid, task] : ctrl.mDailyTaskDic) {
+        task->mCurCount = 1;
+        EventCenter::Broadcast<std::shared_ptr<CTask>>(EGameEvent::eGameEvent_NotifyOneTaskUpdate, task);
+    }
+    EventCenter::Broadcast<std::shared_ptr<CTask>>(EGameEvent::eGameEvent_NotifyOneTaskDel, *ctrl.mDailyTaskDic.Find(7));
+    Step(0);
+    WindowManager::Instance().Update(0);
+    EXPECT_EQ(UiDriver::Find(grid + "7"), nullptr);
+    const STaskConfig* row = ConfigReader::GetDailyTaskInfo(1 + 999 % 5);
+    EXPECT_EQ(UiDriver::TextOf(grid + "999/ProgressLabel"), "1/" + std::to_string(row->taskMaxCount));
+    ctrl.mDailyTaskDic.Clear();
 }
 
 TEST_F(LobbyWindowsTest, TheCardTimesTheVipRangeAndTheRenameThreshold) {
