@@ -24,6 +24,7 @@ std::vector<int> SecondaryGuideManager::ReversedIds() {
 void SecondaryGuideManager::CleanAll() {
     for (int id : ReversedIds()) FinishTask(id);
     named_.clear();
+    repeated_.clear();
 }
 
 void SecondaryGuideManager::InitFinishTask(int task, int matches) {
@@ -31,7 +32,8 @@ void SecondaryGuideManager::InitFinishTask(int task, int matches) {
     const GuideHelpData* row = ConfigReader::GetGuideHelpInfo(task);
     if (!row || matches >= row->helpMatches) return;
     if (taskDic.ContainsKey(task)) {
-        Debugger::LogError("secondary guide repeat");
+        // Said once for each tip, however often the list repeats it.
+        if (repeated_.insert(task).second) Debugger::LogError("secondary guide repeat");
         return;
     }
     auto tip = std::make_shared<SecondaryTaskInfo>();

@@ -43,7 +43,8 @@ public:
 
 private:
     std::vector<int> ReversedIds();
-    std::unordered_set<int> named_;  // tips the server's last list named
+    std::unordered_set<int> named_;     // tips the server's last list named
+    std::unordered_set<int> repeated_;  // of those, the ones it named again (said once each)
     std::vector<int> ids_;           // reused by every frame's walk
 };
 
