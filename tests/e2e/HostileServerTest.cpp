@@ -93,6 +93,18 @@ void HomeTab(HostileSession& s) {
     if (!s.IsShown(kHsHome + "MenuBtn/SignUp")) s.Toggle(kTabs + "Homepage");
 }
 
+// Today's sign-in on the daily window, which shows its rewards in the popup.
+void SignIn(HostileSession& s) {
+    if (!s.IsShown(kHsDaily + "CloseBtn")) {
+        HomeTab(s);
+        s.ClickOn(kHsHome + "MenuBtn/SignUp");
+    }
+    s.Inject("send NotifyUserCLDays { month: 12 today: 4 totalCldays: 31 cldays: 4 isTodayCan: true }");
+    const std::string today = kHsDaily + "Interface/SignInterface/ScrollView/Grid/5";
+    ASSERT_TRUE(s.Until([&] { return s.IsShown(today + "/NotDone"); })) << "no day to sign in";
+    s.ClickOn(today);
+}
+
 void BattlePage(HostileSession& s) {
     if (!s.IsShown(kHsPage + "ModeSelect/Custom")) s.ClickOn(kTabs + "Battle");
     ASSERT_TRUE(s.Until([&] { return s.IsShown(kHsPage + "ModeSelect/Custom"); })) << "no battle-mode page";
@@ -136,18 +148,6 @@ const char* kHsGoods = R"(send GoodsBuyCfgInfo {
   info { goodid: 120002 consume { consumetype: 1 price: 500 } consume { consumetype: 2 price: 25 } }
 })";
 
-// A rune from the market's rune page, bought for gold: the server's answer shows the popup.
-void BuyRune(HostileSession& s) {
-    s.Inject(kHsGoods);
-    s.Inject("send NotifyCurGold { gold: 99999999 }");
-    s.Sync();
-    Market(s, "Rune");
-    const std::string card = kHsRunes + "RuneScrollView/OptionItems/120001";
-    ASSERT_TRUE(s.Until([&] { return s.IsShown(card); })) << "no rune on offer";
-    s.ClickOn(card);
-    ASSERT_TRUE(s.Until([&] { return s.IsShown(kHsBuyRune + "BuyBtn"); })) << "no rune purchase dialog";
-    s.ExpectRequest("8224 GCToCS.AskBuyGoods {commondityid: 120001", [&] { s.ClickOn(kHsBuyRune + "BuyBtn"); });
-}
 
 
 // A battle on map 1001 with the HUD's own scripted server (HudBattleSession.h), entered as
@@ -350,6 +350,17 @@ std::vector<HostileGroup> Groups() {
                           ASSERT_TRUE(s.Until([&] { return s.IsShown(today + "/NotDone"); }));
                           s.ExpectRequest("8197 GCToCS.UserAskGetCLReward", [&] { s.ClickOn(today); });
                       }},
+                     {"reward popup", kHsPopup + "Black", SignIn,
+                      {
+                          {GSToGC::eMsgToGCFromGS_NotifyGetNewCommodity, "Commodityid: 110001"},
+                          {GSToGC::eMsgToGCFromGS_NotifyRunesList, "runesbaginfo { runeid: 120001 num: 3 gottime: 1 }"},
+                          {GSToGC::eMsgToGCFromGS_NotifyUserCLDays, "month: 12 today: 4 totalCldays: 31 cldays: 4 isTodayCan: true"},
+                      },
+                      [](HostileSession& s) {
+                          s.ClickOn(kHsPopup + "Black");
+                          SignIn(s);
+                          ASSERT_TRUE(s.Until([&] { return s.IsShown(kHsPopup + "Black"); })) << "no reward popup";
+                      }},
                      {"personal information", kHsPerson + "player/Name",
                       [](HostileSession& s) {
                           if (s.IsShown(kHsDaily + "CloseBtn")) s.ClickOn(kHsDaily + "CloseBtn");
@@ -474,11 +485,7 @@ std::vector<HostileGroup> Groups() {
     // ------------------------------------------------ the market
     g.push_back({"Market",
                  [](HostileSession& s) {
-                     s.StartWith(LobbyScript(
-                         "on gate AskBuyGoods where { commondityid: 120001 }\n"
-                         "  send NotifyRunesList { runesbaginfo { runeid: 120001 num: ${msg.num} gottime: ${now} } }\n"
-                         "on gate AskBuyGoods\n"
-                         "  send NotifyGetNewCommodity { Commodityid: ${msg.commondityid} }"));
+                     s.StartWith(LobbyScript("on gate AskBuyGoods\n  send NotifyGetNewCommodity { Commodityid: ${msg.commondityid} }"));
                      if (s.HasFatalFailure()) return;
                      s.BootAndLogIn();
                      if (s.HasFatalFailure()) return;
@@ -522,20 +529,6 @@ std::vector<HostileGroup> Groups() {
                       [](HostileSession& s) {
                           if (s.IsShown(kHsInfo + "CloseBtn")) s.ClickOn(kHsInfo + "CloseBtn");
                           BuyFirstUnowned(s, kHsTimed + "HeroScrollView/OptionItems");
-                      }},
-                     {"purchase popup", kHsPopup + "Black",
-                      [](HostileSession& s) {
-                          if (s.IsShown(kHsInfo + "CloseBtn")) s.ClickOn(kHsInfo + "CloseBtn");
-                          BuyRune(s);
-                      },
-                      {
-                          {GSToGC::eMsgToGCFromGS_NotifyGetNewCommodity, "Commodityid: 110001"},
-                          {GSToGC::eMsgToGCFromGS_NotifyRunesList, "runesbaginfo { runeid: 120001 num: 3 gottime: 1 }"},
-                      },
-                      [](HostileSession& s) {
-                          BuyRune(s);
-                          ASSERT_TRUE(s.Until([&] { return s.IsShown(kHsPopup + "Position/Rune"); })) << "no popup";
-                          s.ClickOn(kHsPopup + "Black");
                       }},
                      {"hero offers", kHsHeroes + "HeroScrollView/OptionItems",
                       [](HostileSession& s) {

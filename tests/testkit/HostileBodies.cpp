@@ -545,13 +545,41 @@ RowTemplate RecordRow(const pb::Message& row, int thinning) {
     return t;
 }
 
+// The value of an integer field without its key, as its wire form writes it.
+void PutIntegerValue(std::string& out, Field f, std::int64_t v) {
+    switch (f->type()) {
+        case pb::FieldDescriptor::TYPE_SINT32:
+        case pb::FieldDescriptor::TYPE_SINT64:
+            PutVarint(out, (static_cast<std::uint64_t>(v) << 1) ^ static_cast<std::uint64_t>(v >> 63));
+            break;
+        case pb::FieldDescriptor::TYPE_FIXED32:
+        case pb::FieldDescriptor::TYPE_SFIXED32: PutFixed32(out, static_cast<std::uint32_t>(v)); break;
+        case pb::FieldDescriptor::TYPE_FIXED64:
+        case pb::FieldDescriptor::TYPE_SFIXED64: PutFixed64(out, static_cast<std::uint64_t>(v)); break;
+        default: PutVarint(out, static_cast<std::uint64_t>(v)); break;
+    }
+}
+
 std::string Rows(Field list, const RowTemplate& t, int rows, bool distinct) {
-    std::string out;
-    std::string row;
+    std::vector<std::string> fieldKeys;
+    for (const auto& [f, first] : t.counting) {
+        std::string k;
+        PutKey(k, f->number(), WireOf(f));
+        fieldKeys.push_back(k);
+    }
+    std::string listKey;
+    PutKey(listKey, list->number(), kDelimited);
+    std::string out, row;
+    out.reserve(static_cast<std::size_t>(rows) * (listKey.size() + 2 + t.fixed.size() + 12 * t.counting.size()));
     for (int i = 0; i < rows; ++i) {
-        row = t.fixed;
-        for (const auto& [f, first] : t.counting) row += IntegerValue(f, distinct ? first + i : first);
-        PutDelimited(out, list->number(), row);
+        row.assign(t.fixed);
+        for (std::size_t k = 0; k < t.counting.size(); ++k) {
+            row += fieldKeys[k];
+            PutIntegerValue(row, t.counting[k].first, distinct ? t.counting[k].second + i : t.counting[k].second);
+        }
+        out += listKey;
+        PutVarint(out, row.size());
+        out += row;
     }
     return out;
 }
@@ -570,7 +598,8 @@ std::string ScalarRows(Field list, std::int64_t first, int rows, bool distinct) 
             PutFixed32(b, bits);
             out += b;
         } else {
-            out += IntegerValue(list, distinct ? first + i : first);
+            PutKey(out, list->number(), WireOf(list));
+            PutIntegerValue(out, list, distinct ? first + i : first);
         }
     }
     return out;
