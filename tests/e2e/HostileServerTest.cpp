@@ -357,7 +357,6 @@ std::vector<HostileGroup> Groups() {
                           {GSToGC::eMsgToGCFromGS_NotifyUserCLDays, "month: 12 today: 4 totalCldays: 31 cldays: 4 isTodayCan: true"},
                       },
                       [](HostileSession& s) {
-                          s.ClickOn(kHsPopup + "Black");
                           SignIn(s);
                           ASSERT_TRUE(s.Until([&] { return s.IsShown(kHsPopup + "Black"); })) << "no reward popup";
                       }},
@@ -861,6 +860,8 @@ std::vector<HostileGroup> Groups() {
                  }});
 
     // ------------------------------------------------ the battle HUD of a player
+    // The battle windows share one battle each shard enters: the HUD's own numbers, the
+    // objects and effects on the map, the information and item windows.
     g.push_back({"BattleHud", [](HostileSession& s) { IntoBattle(s, kHudPlayerBattle + kHsBattleRules, true); },
                  {
                      {"main HUD", kHsMain + "ExtraButton/Adjust/ShopBtn", [](HostileSession&) {}, HeroNumbers(),
@@ -883,6 +884,26 @@ std::vector<HostileGroup> Groups() {
                           s.Run(0.5);
                           s.ExpectRequest("GCToSS.UseSkill", [&] { s.ClickOn("SkillWindow(Clone)/Adjust/Button_1"); });
                       }},
+                     {"death and revival", kHsMain + "ExtraButton/Adjust/ShopBtn", [](HostileSession&) {},
+                      {
+                          {GSToGC::eMsgToGCFromGS_NotifyGameObjectDeadState,
+                           "objguid: 5001 pos { x: 2000 z: 2000 } dir { angle: 0 } spot: true"},
+                          {GSToGC::eMsgToGCFromGS_NotifyHeroRebornTimes, "masterguid: 5001 gold: 150 remain_times: 20000 reborn_time: 1"},
+                          {GSToGC::eMsgToGCFromGS_NotifyBuyRebornSuccess, "guid: 5001"},
+                          {GSToGC::eMsgToGCFromGS_NotifyHeroReborn, ""},
+                      },
+                      [](HostileSession& s) {
+                          s.Inject("send HPChange { guid: 5001 hp: 0 reason: NormalHurt }");
+                          s.Inject("send DeadState { objguid: 5001 pos { x: 2000 z: 2000 } dir { angle: 0 } spot: true }");
+                          s.Inject("send RebornTimes { masterguid: 5001 sendtimes: ${now} gold: 150 remain_times: 20000 reborn_time: 1 }");
+                          ASSERT_TRUE(s.Until([&] { return s.IsShown("DeathInterface(Clone)/Store"); })) << "no death window";
+                          s.ClickOn("DeathInterface(Clone)/Store");
+                          ASSERT_TRUE(s.Until([&] { return s.IsShown(kHsShop + "CancelButton"); })) << "the death window opens no shop";
+                          s.ClickOn(kHsShop + "CancelButton");
+                      }},
+                 }});
+    g.push_back({"BattleWorld", [](HostileSession& s) { IntoBattle(s, kHudPlayerBattle + kHsBattleRules, true); },
+                 {
                      {"map, heads and objects", kHsMain + "ExtraButton/Adjust/ShopBtn", [](HostileSession&) {},
                       {
                           {GSToGC::eMsgToGCFromGS_NotifyGameObjectAppear,
@@ -941,6 +962,9 @@ std::vector<HostileGroup> Groups() {
                       [](HostileSession& s) {
                           InfoAndBack(s);
                       }},
+                 }});
+    g.push_back({"BattleItems", [](HostileSession& s) { IntoBattle(s, kHudPlayerBattle + kHsBattleRules, true); },
+                 {
                      {"battle information", kHsBattleInfo + "CloseBtn",
                       [](HostileSession& s) { s.ClickOn(kHsMain + "ExtraButton/Adjust/InfoBtn"); },
                       {
@@ -968,23 +992,6 @@ std::vector<HostileGroup> Groups() {
                           s.Inject("send NotifyGoodsInfo { guid: 5001 info { num: 0 pos: 0 tyepid: 0 } }");
                           s.Sync();
                           s.ExpectRequest("GCToSS.BuyGoods", [&] { s.ClickOn(kHsShop + "Backpackage/BuyBtn"); });
-                          s.ClickOn(kHsShop + "CancelButton");
-                      }},
-                     {"death and revival", kHsMain + "ExtraButton/Adjust/ShopBtn", [](HostileSession&) {},
-                      {
-                          {GSToGC::eMsgToGCFromGS_NotifyGameObjectDeadState,
-                           "objguid: 5001 pos { x: 2000 z: 2000 } dir { angle: 0 } spot: true"},
-                          {GSToGC::eMsgToGCFromGS_NotifyHeroRebornTimes, "masterguid: 5001 gold: 150 remain_times: 20000 reborn_time: 1"},
-                          {GSToGC::eMsgToGCFromGS_NotifyBuyRebornSuccess, "guid: 5001"},
-                          {GSToGC::eMsgToGCFromGS_NotifyHeroReborn, ""},
-                      },
-                      [](HostileSession& s) {
-                          s.Inject("send HPChange { guid: 5001 hp: 0 reason: NormalHurt }");
-                          s.Inject("send DeadState { objguid: 5001 pos { x: 2000 z: 2000 } dir { angle: 0 } spot: true }");
-                          s.Inject("send RebornTimes { masterguid: 5001 sendtimes: ${now} gold: 150 remain_times: 20000 reborn_time: 1 }");
-                          ASSERT_TRUE(s.Until([&] { return s.IsShown("DeathInterface(Clone)/Store"); })) << "no death window";
-                          s.ClickOn("DeathInterface(Clone)/Store");
-                          ASSERT_TRUE(s.Until([&] { return s.IsShown(kHsShop + "CancelButton"); })) << "the death window opens no shop";
                           s.ClickOn(kHsShop + "CancelButton");
                       }},
                  }});

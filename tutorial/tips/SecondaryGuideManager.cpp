@@ -28,9 +28,12 @@ void SecondaryGuideManager::CleanAll() {
 }
 
 void SecondaryGuideManager::InitFinishTask(int task, int matches) {
-    named_.insert(task);
     const GuideHelpData* row = ConfigReader::GetGuideHelpInfo(task);
-    if (!row || matches >= row->helpMatches) return;
+    // Only the table's tips are remembered: InitTask walks the table's rows, so an id no row
+    // has would only make the list long.
+    if (!row) return;
+    named_.insert(task);
+    if (matches >= row->helpMatches) return;
     if (taskDic.ContainsKey(task)) {
         // Said once for each tip, however often the list repeats it.
         if (repeated_.insert(task).second) Debugger::LogError("secondary guide repeat");
