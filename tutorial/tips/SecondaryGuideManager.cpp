@@ -24,7 +24,6 @@ std::vector<int> SecondaryGuideManager::ReversedIds() {
 void SecondaryGuideManager::CleanAll() {
     for (int id : ReversedIds()) FinishTask(id);
     named_.clear();
-    repeated_.clear();
 }
 
 void SecondaryGuideManager::InitFinishTask(int task, int matches) {
@@ -32,13 +31,20 @@ void SecondaryGuideManager::InitFinishTask(int task, int matches) {
     // Only the table's tips are remembered: InitTask walks the table's rows, so an id no row
     // has would only make the list long.
     if (!row) return;
-    named_.insert(task);
-    if (matches >= row->helpMatches) return;
-    if (taskDic.ContainsKey(task)) {
-        // Said once for each tip, however often the list repeats it.
-        if (repeated_.insert(task).second) Debugger::LogError("secondary guide repeat");
+    if (matches >= row->helpMatches) {
+        named_.insert(task);
         return;
     }
+    if (auto* armed = taskDic.Find(task)) {
+        // A tip armed from this list is named already. Said once for each tip, however often
+        // the list repeats it.
+        if (!(*armed)->repeatSaid) {
+            (*armed)->repeatSaid = true;
+            Debugger::LogError("secondary guide repeat");
+        }
+        return;
+    }
+    named_.insert(task);
     auto tip = std::make_shared<SecondaryTaskInfo>();
     tip->InitTaskInfo(task, 0, matches);
     taskDic.Add(task, std::move(tip));

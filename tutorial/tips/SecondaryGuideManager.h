@@ -43,8 +43,7 @@ public:
 
 private:
     std::vector<int> ReversedIds();
-    std::unordered_set<int> named_;     // tips the server's last list named
-    std::unordered_set<int> repeated_;  // of those, the ones it named again (said once each)
+    std::unordered_set<int> named_;  // tips the server's last list named
     std::vector<int> ids_;           // reused by every frame's walk
 };
 
