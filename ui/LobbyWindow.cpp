@@ -187,7 +187,10 @@ void LobbyWindow::RefreshMoney() {
     if (mDiamondText) mDiamondText->setText(std::to_string(user.mGameUserDmd));
 }
 
-void LobbyWindow::NewChat(bool) {
+void LobbyWindow::NewChat(bool) { MarkDirty(kChatMarker); }
+
+void LobbyWindow::Redraw(unsigned parts) {
+    if (!(parts & kChatMarker)) return;
     bool unread = false;
     for (const auto& [id, chat] : GameEntity::FriendManager::Instance().AllTalkDic)
         if (chat && chat->TalkState == GameEntity::MsgTalk::UnReadMsg) unread = true;

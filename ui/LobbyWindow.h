@@ -39,7 +39,11 @@ public:
     // The status bar from the account model.
     void RefreshStatus();
     void RefreshMoney();
+    // The new-chat marker follows the conversations on the next frame, once however many
+    // lines arrive.
     void NewChat(bool isVib);
+    void Redraw(unsigned parts) override;
+    static constexpr unsigned kChatMarker = 1;
     void NoticeNewMail();
     void ChangeNickName();
     void ChangeHeadID();

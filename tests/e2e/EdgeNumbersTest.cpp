@@ -1,6 +1,7 @@
 // Notices whose numbers sit at the ends of their types, as a hostile or broken gate could
 // send them in the lobby: each one is applied as far as it goes, the numbers the client
-// works out from them stop at their limits, and the lobby carries on.
+// works out from them stop at their limits, numbers past what the client can hold are refused,
+// and the lobby carries on.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -23,7 +24,6 @@ namespace {
 
 constexpr std::int64_t kMin64 = std::numeric_limits<std::int64_t>::min();
 constexpr std::int64_t kMax64 = std::numeric_limits<std::int64_t>::max();
-constexpr int kMax32 = std::numeric_limits<int>::max();
 
 class EdgeNumbersTest : public ClientSession {
 protected:
@@ -71,12 +71,20 @@ TEST_F(EdgeNumbersTest, TimesAndRuneSlotsAtTheEndsOfTheirTypesLeaveTheLobbyGoing
     ASSERT_TRUE(WaitFor([&] { return clock.TimeStart == kMax64; }));
     EXPECT_LT(clock.gametTime.count(), 0);
 
-    // A rune slot on the last page there is, then its removal.
+    // A rune slot on the last page an int can name, then its removal: past the pages an
+    // account holds, each is refused with one line and hero selection offers no more pages.
+    log.Clear();
     ASSERT_NO_FATAL_FAILURE(Inject("sendraw 228 1a 06 18 ff ff ff ff 07"));
-    ASSERT_TRUE(WaitFor([&] { return runes.ContainsKey(kMax32); }));
-    EXPECT_EQ(RuneEquipModel::Instance().pagenum, kMax32);
     ASSERT_NO_FATAL_FAILURE(Inject("sendraw 234 10 ff ff ff ff 07"));
-    ASSERT_TRUE(WaitFor([&] { return !runes.ContainsKey(kMax32); }));
+    ASSERT_TRUE(WaitFor([&] { return log.Count("is on no rune page; ignored") == 2; }));
+    EXPECT_EQ(RuneEquipModel::Instance().pagenum, 0);
+    EXPECT_EQ(runes.Count(), 0u);
+    // The last page there is: slot 9 of page 19 holds its rune until the rune is taken off.
+    ASSERT_NO_FATAL_FAILURE(Inject("sendraw 228 1a 08 08 09 10 c1 a9 07 18 13"));
+    ASSERT_TRUE(WaitFor([&] { return runes.ContainsKey(199); }));
+    EXPECT_EQ(RuneEquipModel::Instance().pagenum, RuneEquipModel::MaxRunePage - 1);
+    ASSERT_NO_FATAL_FAILURE(Inject("sendraw 234 10 13 18 09"));
+    ASSERT_TRUE(WaitFor([&] { return !runes.ContainsKey(199); }));
 
     // The lobby goes on: an ordinary notice is shown, the clock runs, the pings go out and
     // are answered on the same connection.

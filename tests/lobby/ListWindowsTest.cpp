@@ -20,6 +20,7 @@
 #include "lobby/social/MailModel.h"
 #include "lobby/social/SocialCtrl.h"
 #include "net/NetCodec.h"
+#include "ui/LobbyCtrl.h"
 #include "testkit/LogCapture.h"
 
 namespace lobbytest {
@@ -277,6 +278,27 @@ TEST_F(ListWindowsTest, TheChatLaysOutAFloodOfLinesOnce) {
         EXPECT_LT(y, above) << "bubble " << i;
         above = y;
     }
+}
+
+// Lines from tens of thousands of partners while the lobby shows: its new-chat marker looks
+// at the conversations once a frame, not once a line.
+TEST_F(ListWindowsTest, TheLobbysChatMarkerFollowsAFloodOfPartnersOnceAFrame) {
+    Vantrel::Ctrl::LobbyCtrl::Instance().Enter();
+    Tick();
+    constexpr int kPartners = 40000;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kPartners; ++i) {
+        GSToGC::NotifyMsgFromUser line;
+        line.set_guididx(100000 + static_cast<std::uint64_t>(i));
+        line.set_nickname("P");
+        line.set_chatstr("hi");
+        Receive(102, line);
+    }
+    Tick();
+    // Seconds; a walk of every conversation for each line took minutes.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+    EXPECT_EQ(FriendManager::Instance().AllTalkDic.Count(), static_cast<std::size_t>(kPartners));
+    EXPECT_TRUE(Shown("UIGameLobby(Clone)/StartMenuManager/Chat/Tip"));
 }
 
 }  // namespace
