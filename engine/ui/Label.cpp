@@ -116,14 +116,13 @@ void Label::Process() {
         case Overflow::ShrinkContent:
             for (; size >= 1; --size) {
                 const TextStyle st = Style(size);
+                // A text needing more lines than the height holds does not fit at this size:
+                // the wrapping stops there instead of laying out all of it. At the smallest
+                // size the label keeps the lines its height holds.
                 int limit = lineLimit;
-                if (size > 1) {
-                    // A text needing more lines than the height holds does not fit at this
-                    // size: the wrapping stops there instead of laying out all of it.
-                    const int byHeight = SatCast<int>(std::floor((h + st.spacingY + 1e-3f) / LineHeight(st)));
-                    if (byHeight <= 0) continue;
-                    limit = lineLimit > 0 ? std::min(lineLimit, byHeight) : byHeight;
-                }
+                const int byHeight = SatCast<int>(std::floor((h + st.spacingY + 1e-3f) / LineHeight(st)));
+                if (byHeight > 0) limit = lineLimit > 0 ? std::min(lineLimit, byHeight) : byHeight;
+                else if (size > 1) continue;
                 WrapTextInto(source, st, w, limit, wt);
                 if (wt.fits && wt.height <= h + 1e-3f && wt.width <= w + 1e-3f) break;
                 if (size == 1) break;

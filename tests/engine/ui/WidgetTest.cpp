@@ -140,12 +140,14 @@ TEST_F(WidgetTest, ATextFarLongerThanItsLabelKeepsWhatTheLabelShows) {
     l->SetDimensions(100, 30);
     std::string words;
     for (int i = 0; i < 20000; ++i) words += "word ";
-    // Shrinking finds no size it fits: at the smallest the whole text is laid out.
+    // Shrinking finds no size it fits: at the smallest the label keeps the lines its height
+    // holds (25 of 1.2 px), and the rest does not fit.
     l->setOverflowMethod(Overflow::ShrinkContent);
     l->setText(words);
     EXPECT_EQ(l->finalFontSize(), 1);
-    EXPECT_FALSE(l->fitsText() && l->printedSize().y <= 30);
-    EXPECT_EQ(l->printedLines(), WrapText(words, TextStyle{1, 0, 0, true}, 100, 0).lines);
+    EXPECT_FALSE(l->fitsText());
+    EXPECT_EQ(l->printedLines(), WrapText(words, TextStyle{1, 0, 0, true}, 100, 25).lines);
+    EXPECT_EQ(l->printedLines().size(), 25u);
     // Clamped to the label: its one line, and the rest does not fit.
     l->setOverflowMethod(Overflow::ClampContent);
     EXPECT_EQ(l->printedLines(), std::vector<std::string>(1, "word word"));
