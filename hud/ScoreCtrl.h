@@ -37,8 +37,12 @@ public:
     // Stores the reward, then writes the new level and experience into the account.
     void SetScoreInfo(std::int64_t gotGole, int oldExp, int newExp, std::int16_t oldLevel, std::int16_t newLevel,
                       int upLevelExp);
+    // Keeps a hero's result row. The screen shows the first rows of each camp and the local
+    // hero's own: others (beyond a camp's rows, or of no camp the screen shows) are not kept,
+    // whatever number of rows the server sends.
     void SetSettlementInfo(std::uint64_t objGUID, int headID, const std::string& nickName, int kills, int death,
                            int asstimes, int level, int totalcp, int lasthit, GameEntity::EntityCampType camp);
+    static constexpr int kRowsPerCamp = 3;
 
     std::int64_t mGotGole = 0;
     int mExp = 0;

@@ -287,6 +287,19 @@ TEST_F(BattleStatsNoticesTest, ResultsFillTheSettlementAndTheAccount) {
     EXPECT_EQ(score.mListMentDate[0].mTotalcp, 300);
     EXPECT_EQ(score.mListMentDate[1].mCamp, EntityCampType::CampTypeB);
     EXPECT_EQ(Vantrel::GameEntity::PlayerManager::Instance->LocalPlayer->StateSituation, GameDefine::SITUATION::WIN);
+    // A list longer than the screen: the first three of each camp and the local hero's row (its
+    // last) are kept, the rest (and rows of no camp) are not.
+    std::string many = "BroadcastBatteleRes { ifwin: true";
+    for (int i = 0; i < 5000; ++i)
+        many += " resinfo { objguid: " + std::to_string(8000 + i) + " nickname: \"N" + std::to_string(i) +
+                "\" camgpid: " + std::to_string(1 + i % 3) + " }";
+    for (int i = 0; i < 1000; ++i) many += " resinfo { objguid: 5001 nickname: \"Ranger\" totalcp: 4000 camgpid: 1 }";
+    many += " resinfo { objguid: 5001 nickname: \"Ranger\" totalcp: 5000 camgpid: 1 } }";
+    Send(many);
+    std::vector<std::string> kept;
+    for (const auto& row : score.mListMentDate) kept.push_back(row.mNickName);
+    EXPECT_EQ(kept, (std::vector<std::string>{"N0", "N1", "N2", "N3", "N4", "N7", "Ranger"}));
+    EXPECT_EQ(score.mListMentDate.back().mTotalcp, 5);
     Send("BroadcastBattelePersonalRes { got_gold: 120 old_lv: 3 old_exp: 150 cur_lv: 4 cur_exp: 20 got_exp: 170 }");
     EXPECT_EQ(score.mGotGole, 120);
     EXPECT_EQ(score.mGotExp, 170);
@@ -296,7 +309,7 @@ TEST_F(BattleStatsNoticesTest, ResultsFillTheSettlementAndTheAccount) {
     Vantrel::GameEntity::PlayerManager::Instance->LocalPlayer.reset();
     Send("BroadcastBatteleRes { ifwin: false }");
     Send("BroadcastBattelePersonalRes { got_gold: 1 }");
-    EXPECT_EQ(score.mListMentDate.size(), 2u);
+    EXPECT_EQ(score.mListMentDate.size(), 7u);
     EXPECT_EQ(score.mGotGole, 120);
 }
 
