@@ -560,27 +560,73 @@ void PutIntegerValue(std::string& out, Field f, std::int64_t v) {
     }
 }
 
+// Writes a varint at `p`, returns the end; a varint takes at most ten bytes.
+char* WriteVarint(char* p, std::uint64_t v) {
+    while (v >= 0x80) {
+        *p++ = static_cast<char>((v & 0x7f) | 0x80);
+        v >>= 7;
+    }
+    *p++ = static_cast<char>(v);
+    return p;
+}
+
+// The rows are written straight into one buffer: a list of 100,000 rows is a few megabytes
+// written byte by byte, which the sanitizer build does slowly through string appends.
 std::string Rows(Field list, const RowTemplate& t, int rows, bool distinct) {
-    std::vector<std::string> fieldKeys;
+    struct Counting {
+        std::string key;
+        Field field;
+        std::int64_t first;
+    };
+    std::vector<Counting> counting;
     for (const auto& [f, first] : t.counting) {
         std::string k;
         PutKey(k, f->number(), WireOf(f));
-        fieldKeys.push_back(k);
+        counting.push_back({k, f, first});
     }
     std::string listKey;
     PutKey(listKey, list->number(), kDelimited);
-    std::string out, row;
-    out.reserve(static_cast<std::size_t>(rows) * (listKey.size() + 2 + t.fixed.size() + 12 * t.counting.size()));
+    std::size_t most = listKey.size() + 10 + t.fixed.size();
+    for (const Counting& c : counting) most += c.key.size() + 10;
+    std::string out(most * static_cast<std::size_t>(rows), '\0');
+    std::vector<char> row(most);
+    char* w = out.data();
     for (int i = 0; i < rows; ++i) {
-        row.assign(t.fixed);
-        for (std::size_t k = 0; k < t.counting.size(); ++k) {
-            row += fieldKeys[k];
-            PutIntegerValue(row, t.counting[k].first, distinct ? t.counting[k].second + i : t.counting[k].second);
+        char* r = row.data();
+        std::memcpy(r, t.fixed.data(), t.fixed.size());
+        r += t.fixed.size();
+        for (const Counting& c : counting) {
+            std::memcpy(r, c.key.data(), c.key.size());
+            r += c.key.size();
+            const std::int64_t v = distinct ? c.first + i : c.first;
+            switch (c.field->type()) {
+                case pb::FieldDescriptor::TYPE_SINT32:
+                case pb::FieldDescriptor::TYPE_SINT64:
+                    r = WriteVarint(r, (static_cast<std::uint64_t>(v) << 1) ^ static_cast<std::uint64_t>(v >> 63));
+                    break;
+                case pb::FieldDescriptor::TYPE_FIXED32:
+                case pb::FieldDescriptor::TYPE_SFIXED32: {
+                    const auto u = static_cast<std::uint32_t>(v);
+                    for (int b = 0; b < 4; ++b) *r++ = static_cast<char>((u >> (8 * b)) & 0xff);
+                    break;
+                }
+                case pb::FieldDescriptor::TYPE_FIXED64:
+                case pb::FieldDescriptor::TYPE_SFIXED64: {
+                    const auto u = static_cast<std::uint64_t>(v);
+                    for (int b = 0; b < 8; ++b) *r++ = static_cast<char>((u >> (8 * b)) & 0xff);
+                    break;
+                }
+                default: r = WriteVarint(r, static_cast<std::uint64_t>(v)); break;
+            }
         }
-        out += listKey;
-        PutVarint(out, row.size());
-        out += row;
+        const std::size_t length = static_cast<std::size_t>(r - row.data());
+        std::memcpy(w, listKey.data(), listKey.size());
+        w += listKey.size();
+        w = WriteVarint(w, length);
+        std::memcpy(w, row.data(), length);
+        w += length;
     }
+    out.resize(static_cast<std::size_t>(w - out.data()));
     return out;
 }
 
