@@ -5,7 +5,13 @@
 // speed and time in the entity and its sync record and switches the state; the entity's
 // state then runs from them every frame.
 #include <cmath>
+#include <cstdint>
+#include <iterator>
+#include <map>
+#include <memory>
 #include <string>
+#include <unordered_map>
+#include <utility>
 
 #include "GSToGC.pb.h"
 #include "battle/UIDragObCamera.h"
@@ -54,11 +60,52 @@ void LoadBattle() {
 
 bool Below(GameStateType a, GameStateType b) { return static_cast<int>(a) < static_cast<int>(b); }
 
-bool SeatTaken(PlayerManager& players, std::uint32_t seat) {
-    for (auto [id, player] : players.AccountDic)
-        if (player && player->GameUserSeat == seat) return true;
-    return false;
-}
+// The accounts holding each seat of the room, by their place in the account table, for the
+// entries of one seat notice: an entry that empties a seat takes the last such account in the
+// table's order without a walk of the table, however many accounts it holds.
+class SeatBook {
+public:
+    static constexpr std::uint32_t kSeats = 8;
+
+    explicit SeatBook(PlayerManager& players) : players_(players) {
+        for (auto [id, player] : players.AccountDic) Track(id);
+    }
+    bool Taken(std::uint32_t seat) const { return !bySeat_[seat].empty(); }
+    // Removes the last account of the table's order on the seat (none: nothing).
+    void Empty(std::uint32_t seat) {
+        auto& held = bySeat_[seat];
+        if (held.empty()) return;
+        const std::uint64_t id = std::prev(held.end())->second;
+        Untrack(id);
+        players_.AccountDic.Remove(id);
+    }
+    // The account's seat may have changed: it is filed again under its seat.
+    void Refile(std::uint64_t id) {
+        Untrack(id);
+        Track(id);
+    }
+
+private:
+    void Track(std::uint64_t id) {
+        std::size_t place = static_cast<std::size_t>(-1);
+        const std::shared_ptr<Iplayer>* player = players_.AccountDic.Find(id, place);
+        if (!player || !*player) return;
+        const std::uint32_t seat = (*player)->GameUserSeat;
+        if (seat < 1 || seat > kSeats) return;
+        bySeat_[seat].emplace(place, id);
+        filed_[id] = {seat, place};
+    }
+    void Untrack(std::uint64_t id) {
+        const auto it = filed_.find(id);
+        if (it == filed_.end()) return;
+        bySeat_[it->second.first].erase(it->second.second);
+        filed_.erase(it);
+    }
+
+    PlayerManager& players_;
+    std::map<std::size_t, std::uint64_t> bySeat_[kSeats + 1];  // place in the table -> account
+    std::unordered_map<std::uint64_t, std::pair<std::uint32_t, std::size_t>> filed_;  // seat, place
+};
 
 // The sync record re-based on a state message that places the entity.
 void Rebase(Wuxo::Zorv::GameData::CGameObjectSyncInfo& sync, const engine::Vector3& pos, const engine::Vector3& dir) {
@@ -111,17 +158,19 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyBattleSeatPosInfo(Stream stream) {
     if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
     PlayerManager& players = Players();
     const auto& user = GameUserModel::Instance();
+    SeatBook book(players);
     for (const auto& seat : pMsg->posinfo()) {
         const auto pos = static_cast<std::uint32_t>(seat.pos());
         // A room has eight seats; an entry for any other seat changes nothing.
-        if (pos < 1 || pos > 8) {
+        if (pos < 1 || pos > SeatBook::kSeats) {
             engine::Log::Warning("seat notice for seat " + std::to_string(seat.pos()) + ", which the room lacks; ignored");
             continue;
         }
         if (seat.guid() == 0) {
-            if (!SeatTaken(players, pos))
+            // As the player manager's RemoveAccountBySeat: the last account on the seat goes.
+            if (!book.Taken(pos))
                 engine::Log::Warning("seat notice empties seat " + std::to_string(pos) + ", which no player holds");
-            players.RemoveAccountBySeat(pos);
+            book.Empty(pos);
             continue;
         }
         std::shared_ptr<Iplayer> player;
@@ -137,6 +186,7 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyBattleSeatPosInfo(Stream stream) {
         // Seats 7 and 8 watch the battle, as the reconnect list marks them.
         player->SetObjType(pos == 7 || pos == 8 ? GameDefine::ObPlayerOrPlayer::PlayerObType
                                                 : GameDefine::ObPlayerOrPlayer::PlayerType);
+        book.Refile(seat.guid());
     }
     EventCenter::Broadcast(EGameEvent::eGameEvent_SeatPosUpdate);
     return 0;

@@ -151,8 +151,7 @@ std::optional<MailWindow::GiftItem> MailWindow::ParseGift(const std::string& ite
 }
 
 void MailWindow::ClearGifts() {
-    for (auto& icon : GoldList)
-        if (engine::GameObject* go = icon.get()) engine::DestroyImmediate(go);
+    engine::DestroyImmediateLastFirst(GoldList);
     GoldList.clear();
     SetShown(mPresents.get(), false);
 }

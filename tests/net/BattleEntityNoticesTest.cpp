@@ -2,8 +2,12 @@
 // messages, through real frames from the scripted server.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <numbers>
+#include <random>
+#include <utility>
+#include <vector>
 
 #include "BattleNoticeFixture.h"
 #include "GSToGC.pb.h"
@@ -12,6 +16,7 @@
 #include "battle/Entity.h"
 #include "battle/EntityFSM.h"
 #include "core/CEvent.h"
+#include "core/Dictionary.h"
 #include "core/GameState/GameStateManager.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
@@ -133,6 +138,62 @@ TEST_F(BattleEntityNoticesTest, SeatsThenAppearingObjectsAreCreatedRegisteredAnd
     EXPECT_EQ(events.Names()[0].rfind("eGameEvent_AddMiniMap", 0), 0u);
     ExpectNear(ModelPos(kSoldierA), {30, 60, 30}, "NPC left alone");
     EXPECT_EQ(EntityManager::AllEntitys.Count(), 6u);
+}
+
+// Seat notices long and short: an entry that empties a seat takes the last account on it in
+// the account table's order (after removals, new accounts take freed places), as a walk of the
+// table from its end finds it, but without that walk for each entry.
+TEST_F(BattleEntityNoticesTest, SeatNoticesEmptyTheLastAccountOnASeatWithoutAWalkEach) {
+    PlayerManager& players = *PlayerManager::Instance;
+    std::mt19937 draw(11);
+    for (int round = 0; round < 30; ++round) {
+        players.AccountDic.Clear();
+        players.LocalAccount.reset();
+        // The same entries applied to a plain table, as the removal is specified.
+        Vantrel::Dictionary<std::uint64_t, std::uint32_t> want;
+        GSToGC::BattleSeatPosInfo notice;
+        for (int i = 0; i < 60; ++i) {
+            const std::uint32_t pos = 1 + draw() % 4;
+            const std::uint64_t guid = draw() % 3 == 0 ? 0 : 2000 + draw() % 12;
+            auto* entry = notice.add_posinfo();
+            entry->set_pos(static_cast<int>(pos));
+            entry->set_guid(guid);
+            if (guid != 0) {
+                want.Set(guid, pos);
+                continue;
+            }
+            for (auto it = want.end(); it != want.begin();) {
+                --it;
+                if (it.value() == pos) {
+                    want.Remove(it.key());
+                    break;
+                }
+            }
+        }
+        DispatchInNextFrame(9, notice);
+        Frame();
+        std::vector<std::pair<std::uint64_t, std::uint32_t>> got, expected;
+        for (auto [id, player] : players.AccountDic) got.emplace_back(id, player->GameUserSeat);
+        for (auto [id, seat] : want) expected.emplace_back(id, seat);
+        ASSERT_EQ(got, expected) << "round " << round;
+    }
+    // A hundred thousand entries: fifty thousand new accounts on seats 1 to 4, then as many
+    // entries emptying seats 5 to 8, which nobody holds, and at last seat 4 emptied once.
+    players.AccountDic.Clear();
+    GSToGC::BattleSeatPosInfo flood;
+    for (int i = 0; i < 100000; ++i) {
+        auto* entry = flood.add_posinfo();
+        entry->set_pos(i < 50000 ? 1 + i % 4 : 5 + i % 4);
+        entry->set_guid(i < 50000 ? 100000 + static_cast<std::uint64_t>(i) : 0);
+    }
+    flood.add_posinfo()->set_pos(4);
+    const auto start = std::chrono::steady_clock::now();
+    DispatchInNextFrame(9, flood);
+    Frame();
+    // Seconds; a walk of the accounts for each emptying entry took minutes.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60));
+    EXPECT_EQ(players.AccountDic.Count(), 49999u);
+    EXPECT_EQ(players.AccountDic.Find(100000 + 49999), nullptr);  // the last on seat 4
 }
 
 TEST_F(BattleEntityNoticesTest, DisappearingHeroesAreHiddenAndOtherObjectsDeleted) {

@@ -3,6 +3,7 @@
 // range and the rename's diamond threshold.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -150,16 +151,16 @@ TEST_F(LobbyWindowsTest, TaskNoticesBuildTheTaskListsOnceAFrame) {
     auto& ctrl = DailyBonusCtrl::Instance();
     EventCenter::Broadcast(EGameEvent::eGameEvent_DailyBonusEnter);
     constexpr std::uint32_t kTasks = 1000;
-    auto fill = [&] {
+    auto fill = [&](std::uint32_t count) {
         ctrl.mDailyTaskDic.Clear();
-        for (std::uint32_t guid = 1; guid <= kTasks; ++guid) {
+        for (std::uint32_t guid = 1; guid <= count; ++guid) {
             auto task = std::make_shared<CTask>();
             task->mGuid = guid;
             task->mConfig = ConfigReader::GetDailyTaskInfo(1 + guid % 5);
             ctrl.mDailyTaskDic.Add(guid, task);
         }
     };
-    fill();
+    fill(kTasks);
     auto frame = [&](int notices) {
         testkit::AllocationCounter counter;
         for (int i = 0; i < notices; ++i) EventCenter::Broadcast(EGameEvent::eGameEvent_NotifyDailyTaskUpdate);
@@ -172,17 +173,23 @@ TEST_F(LobbyWindowsTest, TaskNoticesBuildTheTaskListsOnceAFrame) {
     EXPECT_LT(three, one + one / 2) << "one list: " << one << " allocations";
     const std::string grid = "DailyBonus(Clone)/Interface/DailyTask/Grid/";
     ASSERT_EQ(UiDriver::Find(grid.substr(0, grid.size() - 1))->transform()->childCount(), static_cast<int>(kTasks));
-    // Each task's progress reaches its own item; a task taken away leaves with the next frame.
+    // Each task's progress reaches its own item, in one look-up however long the list (a
+    // search of the list for each took minutes); a task taken away leaves with the next frame.
+    constexpr std::uint32_t kLongList = 20000;
+    fill(kLongList);
+    frame(1);
+    const auto start = std::chrono::steady_clock::now();
     for (auto [guid, task] : ctrl.mDailyTaskDic) {
         task->mCurCount = 1;
         EventCenter::Broadcast<std::shared_ptr<CTask>>(EGameEvent::eGameEvent_NotifyOneTaskUpdate, task);
     }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(15));
     EventCenter::Broadcast<std::shared_ptr<CTask>>(EGameEvent::eGameEvent_NotifyOneTaskDel, *ctrl.mDailyTaskDic.Find(7));
     Step(0);
     WindowManager::Instance().Update(0);
     EXPECT_EQ(UiDriver::Find(grid + "7"), nullptr);
-    const STaskConfig* row = ConfigReader::GetDailyTaskInfo(1 + 999 % 5);
-    EXPECT_EQ(UiDriver::TextOf(grid + "999/ProgressLabel"), "1/" + std::to_string(row->taskMaxCount));
+    const STaskConfig* row = ConfigReader::GetDailyTaskInfo(1 + 19999 % 5);
+    EXPECT_EQ(UiDriver::TextOf(grid + "19999/ProgressLabel"), "1/" + std::to_string(row->taskMaxCount));
     ctrl.mDailyTaskDic.Clear();
 }
 
