@@ -373,14 +373,25 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyGoodsInfo(Stream stream) {
     std::shared_ptr<Ientity> entity = FindNoticed(pMsg->guid(), "NotifyGoodsInfo");
     std::shared_ptr<Iselfplayer> self = LocalPlayer();
     const bool plays = LocalAccountPlays();
-    for (const auto& goods : pMsg->info()) {
+    // A slot outside the bag or an item the tables do not know changes nothing; such rows are
+    // counted and told in one line, however many a notice holds.
+    using Goods = GSToGC::NotifyGoodsInfo::GoodsInfo;
+    const auto known = [](const Goods& goods) {
+        return goods.pos() >= 0 && goods.pos() <= 5 &&
+               (goods.tyepid() == 0 || ConfigReader::ItemXmlInfoDict().Find(goods.tyepid()));
+    };
+    std::size_t ignored = 0;
+    const Goods* firstIgnored = nullptr;
+    for (const Goods& goods : pMsg->info())
+        if (!known(goods) && ignored++ == 0) firstIgnored = &goods;
+    if (firstIgnored)
+        Debugger::LogError("NotifyGoodsInfo: item " + std::to_string(firstIgnored->tyepid()) + " in slot " +
+                           std::to_string(firstIgnored->pos()) + " is not known, ignored" +
+                           (ignored > 1 ? " (and " + std::to_string(ignored - 1) + " more rows)" : std::string()));
+    // A slot named again only repeats what its last row says.
+    ForLastRowPerKey(pMsg->info(), [&](const Goods& goods) { return known(goods) ? goods.pos() : -1; }, [&](const Goods& goods) {
+        if (!known(goods)) return;
         const ItemConfigInfo* item = ConfigReader::ItemXmlInfoDict().Find(goods.tyepid());
-        // A slot outside the bag or an item the tables do not know changes nothing.
-        if (goods.pos() < 0 || goods.pos() > 5 || (goods.tyepid() != 0 && !item)) {
-            Debugger::LogError("NotifyGoodsInfo: item " + std::to_string(goods.tyepid()) + " in slot " +
-                               std::to_string(goods.pos()) + " is not known, ignored");
-            continue;
-        }
         const float total = item ? item->un32CdTime : 0.0f;
         const float last = static_cast<float>(goods.statetime() > 0 ? goods.statetime() : 0) / 1000.0f;
         if (plays && self) self->AddUserGameItems(goods.pos(), goods.tyepid(), goods.num(), last);
@@ -394,7 +405,7 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyGoodsInfo(Stream stream) {
         if (goods.ifcomposed())
             Vantrel::AudioManager::Instance().PlayEffectAudio(LoadClip(GameDefine::AudioDefine::ITEMCOMBINESOUNDEFFECT));
         BattleingData::Instance().AddPlayer(pMsg->guid(), goods.num(), BattleDataType::Goods, goods.pos(), goods.tyepid());
-    }
+    });
     return 0;
 }
 

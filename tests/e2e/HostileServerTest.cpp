@@ -52,6 +52,12 @@ const std::string kHsNotice = "SystemNotice(Clone)/";
 const std::string kHsHeroData = "HeroData(Clone)/";
 const std::string kHsSocial = "MakeFriends(Clone)/";
 const std::string kHsChat = "ChatBox(Clone)/";
+// What a field reads after `n` erasures and then `text` typed.
+std::string Erased(std::size_t n, const char* text) {
+    std::string keys(n, '\b');
+    keys.append(text);
+    return keys;
+}
 const std::string kHsMail = "Mails(Clone)/";
 const std::string kHsTip = "InvitationTips(Clone)/";
 const std::string kHsMenu = "MallMenuOption(Clone)/MenuBtn/";
@@ -376,7 +382,7 @@ std::vector<HostileGroup> Groups() {
                           s.Inject("send NotifyCurDiamond { Diamond: 99999999 }");
                           s.Sync();
                           s.ClickOn(kHsPerson + "player/ChangeName");
-                          s.TypeInto(kHsPerson + "NameChange/Name", std::string(20, '\b') + "Birch");
+                          s.TypeInto(kHsPerson + "NameChange/Name", Erased(20, "Birch"));
                           s.ExpectRequest("8286 GCToCS.ChangeNickName {newnickname: \"Birch\"}",
                                           [&] { s.ClickOn(kHsPerson + "NameChange/ConfirmBtn"); });
                       }},
@@ -454,7 +460,7 @@ std::vector<HostileGroup> Groups() {
                           const std::string row = kHsChat + "ChatList/Panel/Grid/3003";
                           ASSERT_TRUE(s.Until([&] { return s.IsShown(row); }));
                           s.ClickOn(row);
-                          s.TypeInto(kHsChat + "ChatWindow/InputArea", std::string(40, '\b') + "hi Elm");
+                          s.TypeInto(kHsChat + "ChatWindow/InputArea", Erased(40, "hi Elm"));
                           s.ExpectRequest("8212 GCToCS.AskSendMsgToUser {guididx: 3003 contents: \"hi Elm\"}",
                                           [&] { s.ClickOn(kHsChat + "ChatWindow/SendMSg"); });
                       }},
@@ -474,10 +480,10 @@ std::vector<HostileGroup> Groups() {
                           {GSToGC::eMsgToGCFromGS_NotifyMailRet, "mailid: 5 errcode: -130916"},
                       },
                       [](HostileSession& s) {
-                          s.Inject("send NotifyMailList { mailList { mailid: 31 mailTitle: \"Fresh\" mailState: eMailState_New } }");
-                          const std::string row = kHsMail + "MailList/Panel/Grid/31";
+                          s.Inject("send NotifyMailList { mailList { mailid: 2147483647 mailTitle: \"Fresh\" mailState: eMailState_New } }");
+                          const std::string row = kHsMail + "MailList/Panel/Grid/2147483647";
                           ASSERT_TRUE(s.Until([&] { return s.IsShown(row); }));
-                          s.ExpectRequest("8230 GCToCS.AskMailInfo {mailId: 31}", [&] { s.ClickOn(row); });
+                          s.ExpectRequest("8230 GCToCS.AskMailInfo {mailId: 2147483647}", [&] { s.ClickOn(row); });
                       }},
                  }});
 
@@ -771,7 +777,7 @@ std::vector<HostileGroup> Groups() {
     const auto searching = [teamWindow](HostileSession& s) {
         teamWindow(s);
         if (s.HasFatalFailure()) return;
-        ASSERT_TRUE(s.Until([&] { return s.IsShown(kHsTeam + "MatchBtn"); }));
+        ASSERT_TRUE(s.Until([&] { return s.IsClickable(kHsTeam + "MatchBtn"); }));
         s.ClickOn(kHsTeam + "MatchBtn");
     };
     g.push_back({"TeamMatch", intoBattleLobby,
@@ -828,7 +834,7 @@ std::vector<HostileGroup> Groups() {
                      if (s.HasFatalFailure()) return;
                      teamWindow(s);
                      if (s.HasFatalFailure()) return;
-                     ASSERT_TRUE(s.Until([&] { return s.IsShown(kHsTeam + "MatchBtn"); }));
+                     ASSERT_TRUE(s.Until([&] { return s.IsClickable(kHsTeam + "MatchBtn"); }));
                      s.ClickOn(kHsTeam + "MatchBtn");
                      s.Inject("send BattleBaseInfo { battleid: 9001 mapid: 1002 ifReconnect: false }");
                      ASSERT_TRUE(s.Until([&] { return s.InGameState(GameStateType::GS_Hero); })) << "no hero selection";

@@ -26,7 +26,14 @@ constexpr std::int32_t kMarkerId = 3;
 // Light variants go out in batches, as a busy server writes them; long lists one by one.
 constexpr int kBatch = 40;
 
-std::string Shorten(const std::string& s) { return s.size() > 400 ? s.substr(0, 400) + "..." : s; }
+// At most the first 400 characters of `s`, as a figure's line needs no more.
+struct Short {
+    const std::string& s;
+};
+std::ostream& operator<<(std::ostream& out, Short v) {
+    if (v.s.size() <= 400) return out << v.s;
+    return out.write(v.s.data(), 400) << "...";
+}
 
 }  // namespace
 
@@ -57,10 +64,10 @@ void HostileSession::TearDown() {
     if (HasFailure() && server) {
         const std::vector<std::string> lines = server->LogLines();
         const std::size_t from = lines.size() > 20 ? lines.size() - 20 : 0;
-        for (std::size_t i = from; i < lines.size(); ++i) std::cerr << "  server: " << Shorten(lines[i]) << "\n";
+        for (std::size_t i = from; i < lines.size(); ++i) std::cerr << "  server: " << Short{lines[i]} << "\n";
         const auto& seen = log.Lines();
         const std::size_t first = seen.size() > 30 ? seen.size() - 30 : 0;
-        for (std::size_t i = first; i < seen.size(); ++i) std::cerr << "  client: " << Shorten(seen[i].second) << "\n";
+        for (std::size_t i = first; i < seen.size(); ++i) std::cerr << "  client: " << Short{seen[i].second} << "\n";
     }
     ClientSession::TearDown();
 }
@@ -118,7 +125,7 @@ void HostileSession::CheckLog(const std::string& after) {
     for (const auto& [level, line] : log.Lines()) {
         if (line.rfind("Exception in ", 0) != 0) continue;
         if (line.rfind("Exception in CGLCtrl_GameLogic.Coroutine", 0) == 0) continue;
-        ADD_FAILURE() << "after " << after << ": " << Shorten(line);
+        ADD_FAILURE() << "after " << after << ": " << Short{line};
     }
     log.Clear();
 }
@@ -173,7 +180,6 @@ void HostileSession::Barrage(const HostileWindow& w) {
             options.seed = seed.get();
         }
         options.pinned = c.pinned;
-        if (const char* rows = std::getenv("HOSTILE_ROWS_TMP")) options.rows = std::atoi(rows);
         const std::string name = std::to_string(c.id) + " " + type->name();
 
         // Broken, extreme and odd bodies, in batches.
@@ -225,7 +231,7 @@ void HostileSession::Barrage(const HostileWindow& w) {
     f.heapGrowth = heapPeak_ - heap0;
     f.residentGrowth = residentPeak_ - resident0;
     std::cout << "[hostile] " << f.window << ": " << f.variants << " variants, worst frame "
-              << std::chrono::duration<double, std::milli>(f.worstFrame).count() << " ms (after " << Shorten(f.worstFrameAfter)
+              << std::chrono::duration<double, std::milli>(f.worstFrame).count() << " ms (after " << Short{f.worstFrameAfter}
               << "), heap +" << f.heapGrowth / 1048576.0 << " MB, resident +" << f.residentGrowth / 1048576.0
               << " MB, reopened " << f.reopened << "\n";
     EXPECT_LE(f.worstFrame, kFrameLimit) << "a frame took too long after " << f.worstFrameAfter;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "ClientSession.h"
+#include "engine/ui/UiDriver.h"
 
 namespace e2e {
 
@@ -70,6 +71,11 @@ public:
     bool Until(const std::function<bool()>& done) { return WaitFor(done); }
     void Run(double seconds) { RunFor(seconds); }
     bool IsShown(const std::string& path) const { return Shown(path); }
+    // Shown and enabled: a click on it would land.
+    bool IsClickable(const std::string& path) const {
+        engine::Vector2 at;
+        return engine::ui::UiDriver::ScreenPointOf(path, at).ok;
+    }
     std::string TextAt(const std::string& path) const { return Text(path); }
     bool InGameState(Vantrel::GameState::GameStateType t) const { return InState(t); }
     // Waits until the gate has received `text` (a request as it logs it, "8224 GCToCS...")
