@@ -26,6 +26,22 @@ constexpr std::int32_t kMarkerId = 3;
 // Light variants go out in batches, as a busy server writes them; long lists one by one.
 constexpr int kBatch = 40;
 
+// Long lists carry 100,000 rows. Under the address sanitizer, which makes every decode and
+// build several times slower, they carry 10,000: that build is there to catch memory faults
+// on the same variants, the optimised build holds the frame time at full length. Both hold
+// the same frame and growth limits.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kListRows = 10000;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr int kListRows = 10000;
+#else
+constexpr int kListRows = 100000;
+#endif
+#else
+constexpr int kListRows = 100000;
+#endif
+
 // At most the first 400 characters of `s`, as a figure's line needs no more.
 struct Short {
     const std::string& s;
@@ -180,6 +196,7 @@ void HostileSession::Barrage(const HostileWindow& w) {
             options.seed = seed.get();
         }
         options.pinned = c.pinned;
+        options.rows = kListRows;
         const std::string name = std::to_string(c.id) + " " + type->name();
 
         // Broken, extreme and odd bodies, in batches.
