@@ -16,12 +16,15 @@
 #include "core/GameState/GameStateManager.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "net/NoticeRows.h"
 
 namespace engine {
 class AudioClip;
 }
 
 namespace Vantrel::Network::BattleHandlers {
+
+using Vantrel::Network::ForLastRowPerKey;
 
 using GameEntity::EntityManager;
 using GameEntity::Ientity;
