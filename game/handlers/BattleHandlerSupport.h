@@ -16,6 +16,7 @@
 #include "core/GameState/GameStateManager.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "game/handlers/NoticeRows.h"
 #include "net/CGLCtrl_GameLogic.h"
 
 namespace engine {
@@ -23,6 +24,8 @@ class AudioClip;
 }
 
 namespace Vantrel::Network::BattleHandlers {
+
+using Vantrel::Network::ForLastRowPerKey;
 
 using GameEntity::EntityManager;
 using GameEntity::Ientity;

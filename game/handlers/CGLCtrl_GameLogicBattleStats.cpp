@@ -94,28 +94,34 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyMPChange(Stream stream) {
 int CGLCtrl_GameLogic::OnNetMsg_NotifyHpInfo(Stream stream) {
     const GSToGC::NotifyHPInfo* pMsg = nullptr;
     if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
-    for (const auto& info : pMsg->hpinfo()) {
-        std::shared_ptr<Ientity> entity = FindEntity(info.guid());
-        if (!entity) continue;
-        entity->SetHp(static_cast<float>(info.curhp()));
-        entity->SetHpMax(static_cast<float>(info.maxhp()));
-        entity->OnUpdateHp();
-    }
+    using Row = GSToGC::NotifyHPInfo::HPInfo;
+    ForLastRowPerKey(
+        pMsg->hpinfo(), [](const Row& r) { return FindEntity(r.guid()).get(); },
+        [](const Row& info) {
+            std::shared_ptr<Ientity> entity = FindEntity(info.guid());
+            if (!entity) return;
+            entity->SetHp(static_cast<float>(info.curhp()));
+            entity->SetHpMax(static_cast<float>(info.maxhp()));
+            entity->OnUpdateHp();
+        });
     return 0;
 }
 
 int CGLCtrl_GameLogic::OnNetMsg_NotifyMpInfo(Stream stream) {
     const GSToGC::NotifyMPInfo* pMsg = nullptr;
     if (!ProtoDes(pMsg, stream)) return PROTO_DESERIALIZE_ERROR;
-    for (const auto& info : pMsg->mpinfo()) {
-        std::shared_ptr<Ientity> entity = FindEntity(info.guid());
-        if (!entity) continue;
-        entity->SetMp(static_cast<float>(info.curmp()));
-        entity->SetMpMax(static_cast<float>(info.maxmp()));
-        if (IsPlayer(entity)) {
-            if (XueTiaoPlayer* bar = PlayerBar(*entity)) bar->UpdateMp();
-        }
-    }
+    using Row = GSToGC::NotifyMPInfo::MPInfo;
+    ForLastRowPerKey(
+        pMsg->mpinfo(), [](const Row& r) { return FindEntity(r.guid()).get(); },
+        [](const Row& info) {
+            std::shared_ptr<Ientity> entity = FindEntity(info.guid());
+            if (!entity) return;
+            entity->SetMp(static_cast<float>(info.curmp()));
+            entity->SetMpMax(static_cast<float>(info.maxmp()));
+            if (IsPlayer(entity)) {
+                if (XueTiaoPlayer* bar = PlayerBar(*entity)) bar->UpdateMp();
+            }
+        });
     return 0;
 }
 
@@ -127,7 +133,7 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyFightPropertyInfo(Stream stream) {
     std::shared_ptr<Ientity> entity = FindEntity(pMsg->guid());
     if (!entity) return 0;
     using T = GSToGC::NotifyAFPData;
-    for (const auto& info : pMsg->info()) {
+    ForLastRowPerKey(pMsg->info(), [](const T::FPInfo& r) { return static_cast<int>(r.type()); }, [&](const T::FPInfo& info) {
         const int value = info.value();
         const auto v = static_cast<float>(value);
         switch (info.type()) {
@@ -155,7 +161,7 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyFightPropertyInfo(Stream stream) {
             case T::CooldownReduce: entity->CooldownReduce = value; break;
             default: break;
         }
-    }
+    });
     return 0;
 }
 
@@ -367,14 +373,25 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyGoodsInfo(Stream stream) {
     std::shared_ptr<Ientity> entity = FindNoticed(pMsg->guid(), "NotifyGoodsInfo");
     std::shared_ptr<Iselfplayer> self = LocalPlayer();
     const bool plays = LocalAccountPlays();
-    for (const auto& goods : pMsg->info()) {
+    // A slot outside the bag or an item the tables do not know changes nothing; such rows are
+    // counted and told in one line, however many a notice holds.
+    using Goods = GSToGC::NotifyGoodsInfo::GoodsInfo;
+    const auto known = [](const Goods& goods) {
+        return goods.pos() >= 0 && goods.pos() <= 5 &&
+               (goods.tyepid() == 0 || ConfigReader::ItemXmlInfoDict().Find(goods.tyepid()));
+    };
+    std::size_t ignored = 0;
+    const Goods* firstIgnored = nullptr;
+    for (const Goods& goods : pMsg->info())
+        if (!known(goods) && ignored++ == 0) firstIgnored = &goods;
+    if (firstIgnored)
+        Debugger::LogError("NotifyGoodsInfo: item " + std::to_string(firstIgnored->tyepid()) + " in slot " +
+                           std::to_string(firstIgnored->pos()) + " is not known, ignored" +
+                           (ignored > 1 ? " (and " + std::to_string(ignored - 1) + " more rows)" : std::string()));
+    // A slot named again only repeats what its last row says.
+    ForLastRowPerKey(pMsg->info(), [&](const Goods& goods) { return known(goods) ? goods.pos() : -1; }, [&](const Goods& goods) {
+        if (!known(goods)) return;
         const ItemConfigInfo* item = ConfigReader::ItemXmlInfoDict().Find(goods.tyepid());
-        // A slot outside the bag or an item the tables do not know changes nothing.
-        if (goods.pos() < 0 || goods.pos() > 5 || (goods.tyepid() != 0 && !item)) {
-            Debugger::LogError("NotifyGoodsInfo: item " + std::to_string(goods.tyepid()) + " in slot " +
-                               std::to_string(goods.pos()) + " is not known, ignored");
-            continue;
-        }
         const float total = item ? item->un32CdTime : 0.0f;
         const float last = static_cast<float>(goods.statetime() > 0 ? goods.statetime() : 0) / 1000.0f;
         if (plays && self) self->AddUserGameItems(goods.pos(), goods.tyepid(), goods.num(), last);
@@ -388,7 +405,7 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyGoodsInfo(Stream stream) {
         if (goods.ifcomposed())
             Vantrel::AudioManager::Instance().PlayEffectAudio(LoadClip(GameDefine::AudioDefine::ITEMCOMBINESOUNDEFFECT));
         BattleingData::Instance().AddPlayer(pMsg->guid(), goods.num(), BattleDataType::Goods, goods.pos(), goods.tyepid());
-    }
+    });
     return 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "battle/PlayerManager.h"
@@ -108,7 +109,10 @@ void ClientSession::Frame(double dt) {
         ASSERT_NO_FATAL_FAILURE(AwaitPings());
     }
     clock_->Advance(dt);
+    const auto start = std::chrono::steady_clock::now();
     app->Frame();
+    worstFrame_ = std::max<std::chrono::nanoseconds>(worstFrame_, std::chrono::steady_clock::now() - start);
+    if (afterFrame) afterFrame();
 }
 
 bool ClientSession::WaitFor(const std::function<bool()>& done, std::chrono::milliseconds within) {

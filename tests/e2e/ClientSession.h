@@ -58,6 +58,12 @@ protected:
     // What the executable prints of the session so far: "[state] ...", "[window] ...", "[message] ...".
     std::vector<std::string> Seen() const;
     int PingsAnswered() const { return pings_.Answered(); }
+    int PingsSent() const { return pings_.Sent(); }
+    // The longest real time one call of the client's frame has taken since the last reset.
+    std::chrono::nanoseconds WorstFrame() const { return worstFrame_; }
+    void ResetWorstFrame() { worstFrame_ = {}; }
+    // Called after every frame, for tests that sample the client between frames.
+    std::function<void()> afterFrame;
     // The gate's connection events and the requests it received, as the server logs them.
     int GateCount(const std::string& text) const;
     // The gate accepts the request with its generic reply, and the reply has reached the
@@ -71,6 +77,7 @@ protected:
 private:
     void AwaitPings();
     testkit::PingWatch pings_;
+    std::chrono::nanoseconds worstFrame_{};
 };
 
 // Paths of the windows the player meets.
