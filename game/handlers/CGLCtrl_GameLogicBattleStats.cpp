@@ -21,6 +21,7 @@
 #include "core/EventCenter.h"
 #include "core/GameMethod.h"
 #include "core/ResourcesManager.h"
+#include "engine/Log.h"
 #include "engine/SafeMath.h"
 #include "engine/GameObject.h"
 #include "hud/AltarData.h"
@@ -331,7 +332,16 @@ int CGLCtrl_GameLogic::OnNetMsg_BroadcastBattleHeroInfo(Stream stream) {
         if (at == slots.end()) slots.emplace_back(goods.index(), goods.id());
         else at->second = goods.id();
     }
-    for (const auto& info : pMsg->heroinfo()) {
+    // A hero named again only repeats what its last row says; a battle holds the heroes of its
+    // seats, so heroes past that many are refused in one line.
+    using HeroInfo = GSToGC::BroadcastBattleHeroInfo::HeroInfo;
+    std::size_t heroes = 0, refused = 0;
+    ForLastRowPerKey(pMsg->heroinfo(), [](const HeroInfo& info) { return info.guid(); }, [&](const HeroInfo& info) {
+        if (heroes == PlayerManager::kMostRoomAccounts) {
+            ++refused;
+            return;
+        }
+        ++heroes;
         const EntityCampType camp = GameDefine::GameMethod::GetEntityCamp(info.campid());
         board.AddInitPlayer(info.guid(), info.nickname(), info.kills(), info.deadtimes(), info.assist(), info.level(),
                             0, camp, info.heroid());
@@ -362,7 +372,10 @@ int CGLCtrl_GameLogic::OnNetMsg_BroadcastBattleHeroInfo(Stream stream) {
         EventCenter::Broadcast(EGameEvent::eGameEvent_NotifyChangeDeaths);
         EventCenter::Broadcast(EGameEvent::eGameEvent_NotifyChangeKills);
         EventCenter::Broadcast(EGameEvent::eGameEvent_HeroInfoChange, player);
-    }
+    });
+    if (refused > 0)
+        engine::Log::Warning("battle hero notice: " + std::to_string(refused) + " heroes past the " +
+                             std::to_string(PlayerManager::kMostRoomAccounts) + " a battle holds; refused");
     if (UIViewerPersonInfo* heads = UIViewerPersonInfo::Instance.get()) heads->SetInitCamearHead();
     return 0;
 }

@@ -446,6 +446,8 @@ std::vector<HostileGroup> Groups() {
                       [](HostileSession& s) {
                           s.Inject("send NotifyBeAddFriendMs { sendnickname: \"Cy\" recnickname: \"Ranger\" sdnder_guididx: 83 }");
                           ASSERT_TRUE(s.Until([&] { return s.TextAt(kHsTip + "Tips").rfind("Cy ", 0) == 0; }));
+                          // A tip that has just changed hands ignores presses for a moment.
+                          ASSERT_NO_FATAL_FAILURE(s.Run(0.6));
                           s.ExpectRequest("8215 GCToCS.GCReplyAddFriendRequst {guididx: 83 reply: 1}", [&] { s.ClickOn(kHsTip + "Accept"); });
                       }},
                      {"private chat", kHsChat + "CloseBtn",
@@ -726,6 +728,8 @@ std::vector<HostileGroup> Groups() {
                       [](HostileSession& s) {
                           s.Inject("send UserBeInvitedToBattle { battleid: 42 pwd: \"0\" Invitor: \"Dorn\" }");
                           s.Sync();
+                          // A tip that has just changed hands ignores presses for a moment.
+                          ASSERT_NO_FATAL_FAILURE(s.Run(0.6));
                           s.ExpectRequest("8261 GCToCS.AskAddRoom {battleid: 42", [&] { s.ClickOn(kHsTip + "Accept"); });
                           ASSERT_TRUE(s.Until([&] { return s.InGameState(GameStateType::GS_Room); })) << "not in the room";
                           s.Run(1.8);
@@ -788,6 +792,8 @@ std::vector<HostileGroup> Groups() {
                       [](HostileSession& s) {
                           s.Inject("send NotifyMatchInviteJoin { nickname: \"Mira\" }");
                           s.Sync();
+                          // A tip that has just changed hands ignores presses for a moment.
+                          ASSERT_NO_FATAL_FAILURE(s.Run(0.6));
                           s.ExpectRequest("8281 GCToCS.AskAddMatchTeam {friendsNickName: \"Mira\"}", [&] { s.ClickOn(kHsTip + "Accept"); });
                       }},
                      {"team", kHsTeam + "MatchBtn", teamWindow,
@@ -820,6 +826,8 @@ std::vector<HostileGroup> Groups() {
                       [](HostileSession& s) {
                           s.Inject("send NotifyOneMatchNeedOne { mapid: 1002 fightid: 9 }");
                           s.Sync();
+                          // A tip that has just changed hands ignores presses for a moment.
+                          ASSERT_NO_FATAL_FAILURE(s.Run(0.6));
                           s.ExpectRequest("8288 GCToCS.NotifyOneMatchNeedOneRet {mapid: 1002 fightid: 9 isAccept: true}",
                                           [&] { s.ClickOn(kHsTip + "Accept"); });
                       }},

@@ -27,14 +27,14 @@ constexpr std::int32_t kMarkerId = 3;
 constexpr int kBatch = 40;
 
 // Long lists carry 100,000 rows. Under the address sanitizer, which makes every decode and
-// build several times slower, they carry 10,000: that build is there to catch memory faults
-// on the same variants, the optimised build holds the frame time at full length. Both hold
-// the same frame and growth limits.
+// build ten to twenty times slower, they carry 2,000: that build is there to catch memory
+// faults on the same variants, the optimised build holds the frame time at full length. Both
+// hold the same frame and growth limits.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int kListRows = 10000;
+constexpr int kListRows = 2000;
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-constexpr int kListRows = 10000;
+constexpr int kListRows = 2000;
 #else
 constexpr int kListRows = 100000;
 #endif
