@@ -7,7 +7,6 @@
 #include "battle/PlayerManager.h"
 #include "config/ConfigReader.h"
 #include "core/EventCenter.h"
-#include "core/GameMethod.h"
 #include "core/GameState/GameStateManager.h"
 #include "core/PressGuard.h"
 #include "engine/Input.h"
@@ -16,8 +15,7 @@
 #include "hud/MsgInfoManager.h"
 #include "net/NetworkManager.h"
 #include "testkit/LoopbackTcpServer.h"
-#include "ui/GameUserModel.h"
-#include "ui/SelectServerData.h"
+#include "testkit/SessionReset.h"
 #include "ui/WindowManager.h"
 
 namespace e2e {
@@ -27,39 +25,15 @@ using Vantrel::GameState::GameStateManager;
 using Vantrel::GameState::GameStateType;
 using Vantrel::Network::NetworkManager;
 
-namespace {
-
-// The state machine and the windows outlive a test: leave them as a fresh process has them.
-void LeaveTheSession() {
-    auto& states = GameStateManager::Instance();
-    if (auto* s = states.GetCurState()) s->Exit();
-    states.currentState = nullptr;
-    auto& windows = Vantrel::View::WindowManager::Instance();
-    for (EWindowType t : {EWindowType::EWT_LoginWindow, EWindowType::EWT_UserWindow, EWindowType::EWT_LobbyWindow,
-                          EWindowType::EWT_MessageWindow})
-        if (auto* w = windows.GetWindow(t)) w->Hide();
-    GameDefine::GameMethod::LogOutToLogin();
-}
-
-}  // namespace
-
 void ClientSession::SetUp() {
     EngineFixture::SetUp();
     engine::MoviePlayer::Reset();
     ConfigReader::ClearAllTablesForTesting();
-    LeaveTheSession();
-    auto& user = Vantrel::Model::GameUserModel::Instance();
-    user.GameUserGUID = 0;
-    user.GameBattleID = 0;
-    user.GameUserNick.clear();
-    user.mGameUserGold = 0;
-    user.mGameUserDmd = 0;
-    user.UserLevel = 0;
-    Vantrel::GameData::SelectServerData::Instance().Clean();
+    testkit::LeaveTheSession();
 }
 
 void ClientSession::TearDown() {
-    LeaveTheSession();
+    testkit::LeaveTheSession();
     if (app) app->Shutdown();
     if (server) server->Stop();
     GameStateManager::Instance().onStateEntered = nullptr;
