@@ -36,7 +36,6 @@
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UISound.h"
 #include "engine/ui/UiDriver.h"
-#include "game/QelVantrel.h"
 #include "net/CGLCtrl_GameLogic.h"
 #include "ui/ButtonOnPress.h"
 
@@ -111,11 +110,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(StartServer(kBattleScript));
         ASSERT_NO_FATAL_FAILURE(Boot());
         ASSERT_NO_FATAL_FAILURE(LogInToLobby());
-        QelVantrel::Instance->IsQuickBattle = true;
-        CGLCtrl_GameLogic::Instance().QuickBattle(1001);
-        ASSERT_TRUE(WaitFor([&] { return InState(GameStateType::GS_Hero); })) << "no hero selection";
-        CGLCtrl_GameLogic::Instance().EmsgToss_AskSelectHero(10002);
-        ASSERT_TRUE(WaitFor([&] { return InState(GameStateType::GS_Play); })) << "no battle";
+        ASSERT_NO_FATAL_FAILURE(IntoQuickBattle(1001, 10002));
         ASSERT_TRUE(WaitFor([] { return EntityManager::AllEntitys.ContainsKey(kWolf) && Model(kHeroId); }));
         // The HUD carries the joystick.
         ASSERT_TRUE(WaitFor([] { return engine::ui::UiDriver::IsShown(kStick); })) << "no joystick on the HUD";

@@ -6,6 +6,7 @@
 
 #include "battle/PlayerManager.h"
 #include "config/ConfigReader.h"
+#include "core/AppShell.h"
 #include "core/EventCenter.h"
 #include "core/GameState/GameStateManager.h"
 #include "core/PressGuard.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/UiDriver.h"
 #include "hud/MsgInfoManager.h"
 #include "net/NetworkManager.h"
+#include "net/CGLCtrl_GameLogic.h"
 #include "testkit/LoopbackTcpServer.h"
 #include "testkit/SessionReset.h"
 #include "ui/WindowManager.h"
@@ -145,6 +147,22 @@ void ClientSession::LogInToLobby(const std::string& account) {
     ASSERT_NO_FATAL_FAILURE(SkipMovie());
     // The money notices follow the account record.
     ASSERT_TRUE(WaitFor([&] { return Text(kLobby + "Status/Diamond/Label") != "0"; }));
+}
+
+void ClientSession::IntoHeroSelection(int map) {
+    AppShell::Current()->IsQuickBattle = true;
+    CGLCtrl_GameLogic::Instance().QuickBattle(map);
+    ASSERT_TRUE(WaitFor([&] { return InState(GameStateType::GS_Hero); })) << "no hero selection";
+}
+
+void ClientSession::PickHero(std::uint32_t hero) {
+    CGLCtrl_GameLogic::Instance().EmsgToss_AskSelectHero(hero);
+    ASSERT_TRUE(WaitFor([&] { return InState(GameStateType::GS_Play); })) << "no battle";
+}
+
+void ClientSession::IntoQuickBattle(int map, std::uint32_t hero) {
+    ASSERT_NO_FATAL_FAILURE(IntoHeroSelection(map));
+    ASSERT_NO_FATAL_FAILURE(PickHero(hero));
 }
 
 bool ClientSession::InState(GameStateType t) const {

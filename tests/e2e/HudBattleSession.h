@@ -17,7 +17,6 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiDriver.h"
-#include "game/QelVantrel.h"
 #include "net/CGLCtrl_GameLogic.h"
 
 #include "ScriptedLogin.h"
@@ -75,13 +74,14 @@ protected:
         ASSERT_NO_FATAL_FAILURE(StartServer(kHudLogin + rules));
         ASSERT_NO_FATAL_FAILURE(Boot());
         ASSERT_NO_FATAL_FAILURE(LogInToLobby());
-        QelVantrel::Instance->IsQuickBattle = true;
-        CGLCtrl_GameLogic::Instance().QuickBattle(1001);
-        ASSERT_TRUE(WaitFor([&] { return InState(Vantrel::GameState::GameStateType::GS_Hero); })) << "no hero selection";
+        ASSERT_NO_FATAL_FAILURE(IntoHeroSelection(1001));
         // A spectator picks no hero: the script's "start" moves the battle on.
-        if (pickHero) CGLCtrl_GameLogic::Instance().EmsgToss_AskSelectHero(10002);
-        else Gm("start");
-        ASSERT_TRUE(WaitFor([&] { return InState(Vantrel::GameState::GameStateType::GS_Play); })) << "no battle";
+        if (pickHero) {
+            ASSERT_NO_FATAL_FAILURE(PickHero(10002));
+        } else {
+            Gm("start");
+            ASSERT_TRUE(WaitFor([&] { return InState(Vantrel::GameState::GameStateType::GS_Play); })) << "no battle";
+        }
         ASSERT_TRUE(WaitFor([] { return Vantrel::GameEntity::EntityManager::Find(5003) != nullptr; })) << "no heroes";
         ASSERT_NO_FATAL_FAILURE(RunFor(0.2));
     }
