@@ -7,6 +7,7 @@
 #include "battle/SceneSoundManager.h"
 #include "core/GameMethod.h"
 #include "core/GameObjectPool.h"
+#include "core/GameTimeData.h"
 #include "core/GameState/GameStateManager.h"
 #include "hud/MsgInfoManager.h"
 #include "net/BattleingData.h"
@@ -25,6 +26,10 @@ void ClearBattle() {
     SceneSoundManager::Instance().sceneSound.Clear();
     Vantrel::GameObjectPool::Instance().Clear();
     BattleingData::Instance().ClearAllBattleData();
+    auto& clock = GameTimeData::Instance();
+    clock.EndCountTime();
+    clock.TimeStart = 0;
+    clock.gametTime = {};
     auto& messages = Vantrel::MsgInfoManager::Instance();
     messages.RemoveKillMsg();
     messages.data.reset();
@@ -44,11 +49,9 @@ void LeaveTheSession() {
     auto& states = Vantrel::GameState::GameStateManager::Instance();
     if (auto* s = states.GetCurState()) s->Exit();
     states.currentState = nullptr;
-    // Windows keep their layout while hidden; a shown one would greet the next test.
-    auto& windows = Vantrel::View::WindowManager::Instance();
-    for (EWindowType t : {EWindowType::EWT_LoginWindow, EWindowType::EWT_UserWindow, EWindowType::EWT_LobbyWindow,
-                          EWindowType::EWT_MessageWindow})
-        if (auto* w = windows.GetWindow(t)) w->Hide();
+    // The window table outlives the scene: a window left shown would greet the next test, or
+    // report its closing in the middle of it.
+    for (auto [type, window] : Vantrel::View::WindowManager::Instance().mWidowDic) window->Hide();
     GameDefine::GameMethod::LogOutToLogin();
     ClearBattle();
     auto& user = Vantrel::Model::GameUserModel::Instance();

@@ -5,13 +5,13 @@
 namespace testkit {
 
 // What a battle leaves behind: its objects and home bases, effects, buffs, scene sounds, the
-// object pool, the scoreboard, the kill banner and its queue, the battle's players, and the
-// account's battle and reconnect flag.
+// object pool, the scoreboard, the battle clock, the kill banner and its queue, the battle's
+// players, and the account's battle and reconnect flag.
 void ClearBattle();
 
-// The whole session: the current game state exited and dropped, the login, registration, lobby
-// and message windows hidden, the log-out routine run, the battle cleared, the account's ids,
-// map, name and money zeroed, and the server choice forgotten.
+// The whole session: the current game state exited and dropped, every window hidden, the
+// log-out routine run, the battle cleared, the account's ids, map, name and money zeroed, and
+// the server choice forgotten.
 void LeaveTheSession();
 
 }  // namespace testkit
