@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "battle/PlayerManager.h"
 #include "config/ConfigReader.h"
 #include "core/AppShell.h"
@@ -16,6 +14,7 @@
 #include "hud/MsgInfoManager.h"
 #include "net/NetworkManager.h"
 #include "net/CGLCtrl_GameLogic.h"
+#include "testkit/ClientBoot.h"
 #include "testkit/LoopbackTcpServer.h"
 #include "testkit/SessionReset.h"
 #include "ui/WindowManager.h"
@@ -45,10 +44,7 @@ void ClientSession::TearDown() {
     ConfigReader::ClearAllTablesForTesting();
 }
 
-std::string ClientSession::ProjectResources() {
-    const char* src = std::getenv("VANTREL_SOURCE_DIR");
-    return src ? std::string(src) + "/resources" : std::string("resources");
-}
+std::string ClientSession::ProjectResources() { return testkit::ProjectResources(); }
 
 void ClientSession::StartServer(const std::string& script) {
     Vantrel::Tools::GameServerScript parsed;
@@ -59,22 +55,14 @@ void ClientSession::StartServer(const std::string& script) {
 }
 
 void ClientSession::StartDemoServer() {
-    Vantrel::Tools::GameServerScript parsed;
     std::string error;
-    ASSERT_TRUE(Vantrel::Tools::GameServerScript::ParseFile(ProjectResources() + "/demo/login.script", parsed, error))
-        << error;
-    server = std::make_unique<Vantrel::Tools::ScriptedGameServer>(std::move(parsed));
-    ASSERT_TRUE(server->Start(error)) << error;
+    server = testkit::ServerOnScriptFile(ProjectResources() + "/demo/login.script", error);
+    ASSERT_TRUE(server) << error;
 }
 
 void ClientSession::Boot() {
     ASSERT_TRUE(server) << "start the server first";
-    vantrel_app::Options o;
-    o.resources = ProjectResources();
-    o.dataDir = data_.str();
-    o.loginHost = "127.0.0.1";
-    o.loginPort = server->Port("login");
-    app = std::make_unique<vantrel_app::ClientApp>(o);
+    app = testkit::ClientFor(*server, data_.str());
     ASSERT_TRUE(app->Boot());
     ASSERT_TRUE(WaitFor([&] { return Shown(kLogin + "Server_Choose/Button"); })) << "no login window";
 }

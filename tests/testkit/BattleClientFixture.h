@@ -6,23 +6,21 @@
 
 #include <chrono>
 #include <cstdint>
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
 
-#include "app/ClientApp.h"
 #include "battle/EntityManager.h"
 #include "config/ConfigReader.h"
 #include "core/GameState/GameStateManager.h"
 #include "game/QelVantrel.h"
 #include "net/CGLCtrl_GameLogic.h"
+#include "testkit/ClientBoot.h"
 #include "testkit/EngineFixture.h"
 #include "testkit/LogCapture.h"
 #include "testkit/PeerWait.h"
 #include "testkit/PingWatch.h"
 #include "testkit/SessionReset.h"
-#include "tools/gameserver/ScriptedGameServer.h"
 #include "ui/LoginCtrl.h"
 #include "ui/SelectServerData.h"
 
@@ -39,18 +37,10 @@ protected:
         EngineFixture::SetUp();
         ConfigReader::ClearAllTablesForTesting();
         LeaveTheSession();
-        Vantrel::Tools::GameServerScript script;
         std::string error;
-        ASSERT_TRUE(Vantrel::Tools::GameServerScript::ParseFile(ProjectResources() + "/demo/battle.script", script, error))
-            << error;
-        server = std::make_unique<Vantrel::Tools::ScriptedGameServer>(std::move(script));
-        ASSERT_TRUE(server->Start(error)) << error;
-        vantrel_app::Options o;
-        o.resources = ProjectResources();
-        o.dataDir = data_.str();
-        o.loginHost = "127.0.0.1";
-        o.loginPort = server->Port("login");
-        app = std::make_unique<vantrel_app::ClientApp>(o);
+        server = ServerOnScriptFile(ProjectResources() + "/demo/battle.script", error);
+        ASSERT_TRUE(server) << error;
+        app = ClientFor(*server, data_.str());
         ASSERT_TRUE(app->Boot());
         ASSERT_TRUE(WaitFor([&] { return InState(Vantrel::GameState::GameStateType::GS_Login); })) << "no login";
     }
@@ -60,11 +50,6 @@ protected:
         if (server) server->Stop();
         EngineFixture::TearDown();
         ConfigReader::ClearAllTablesForTesting();
-    }
-
-    static std::string ProjectResources() {
-        const char* src = std::getenv("VANTREL_SOURCE_DIR");
-        return src ? std::string(src) + "/resources" : std::string("resources");
     }
 
     // One frame of `dt` seconds. Time goes on only once the client's pings are answered
