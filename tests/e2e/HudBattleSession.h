@@ -98,18 +98,21 @@ protected:
         CGLCtrl_GameLogic::Instance().EmsgToss_RequestMatchTeamList();
         ASSERT_TRUE(WaitFor([&] { return GateCount("recv 8287 ") > before; })) << "the marker request did not arrive";
     }
-    // Plays UI-script lines (taps and drags as the platform's input), frame by frame.
-    void Play(const std::string& text) {
+    // Plays UI-script lines (taps and drags as the platform's input) in frames of `dt`,
+    // calling `each` after every frame.
+    void Play(const std::string& text, const std::function<void()>& each = {}, double dt = 0.02) {
         std::string error;
         auto script = vantrel_app::UiScript::Parse(text, error);
         ASSERT_TRUE(script.has_value()) << error;
         for (int frames = 0; !script->Finished(); ++frames) {
             ASSERT_LT(frames, 1000) << "the script does not end";
-            ASSERT_NO_FATAL_FAILURE(RunFor(0.02, 0.02));
+            ASSERT_NO_FATAL_FAILURE(RunFor(dt, dt));
             script->Step();
+            if (each) each();
         }
         ASSERT_FALSE(script->Failed()) << script->Error();
-        ASSERT_NO_FATAL_FAILURE(RunFor(0.02, 0.02));
+        // The input of the script's last step is taken by the next frame.
+        ASSERT_NO_FATAL_FAILURE(RunFor(dt, dt));
     }
 
     // The requests of one kind the gate received, decoded again from its log.
