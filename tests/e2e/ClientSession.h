@@ -8,6 +8,7 @@
 // once every ping the client has sent is answered, as a live server answers well within
 // the silence allowed.
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -51,6 +52,12 @@ protected:
     // The account form, the server list (item 1-based; 0 keeps the default) and play.
     void LogIn(const std::string& account, const std::string& password, int serverItem = 0);
     void LogInToLobby(const std::string& account = "tester");
+    // From the lobby, a quick battle on `map` asked for, up to the hero choice.
+    void IntoHeroSelection(int map);
+    // In the hero choice, `hero` picked, up to the battle's play state.
+    void PickHero(std::uint32_t hero);
+    // Both: from the lobby into the battle on `map` with `hero`.
+    void IntoQuickBattle(int map, std::uint32_t hero);
 
     bool InState(Vantrel::GameState::GameStateType t) const;
     bool Shown(const std::string& path) const;
