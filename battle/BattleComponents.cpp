@@ -14,17 +14,10 @@
 #include "battle/ShakeCamera.h"
 #include "battle/SmoothFollow.h"
 #include "battle/TapSensor.h"
-#include "hud/UIDragObCamera.h"
+#include "battle/Tower.h"
 #include "battle/VirtualStickUI.h"
 #include "battle/tzRibbonTrail.h"
 #include "engine/ComponentRegistry.h"
-#include "hud/ProgressBarInterface.h"
-#include "hud/UIAltarSelect.h"
-#include "hud/UIBuffOrlinInterface.h"
-#include "hud/UIShop.h"
-#include "hud/UIViewerPersonInfo.h"
-#include "hud/XueTiaoManager.h"
-#include "hud/XueTiaoUI.h"
 
 namespace Vantrel {
 
@@ -42,10 +35,6 @@ void RegisterBattleComponents() {
     ComponentRegistry::Add<OptimizeDynamicModel>();
     ComponentRegistry::Add<AbsorbEffect>();
     ComponentRegistry::Add<BaseDaBomb>();
-    ComponentRegistry::Add<UIDragObCamera>()
-        .Prop("speed", &UIDragObCamera::speed)
-        .Prop("equipXLimit", &UIDragObCamera::equipXLimit)
-        .Prop("skillXLimit", &UIDragObCamera::skillXLimit);
     ComponentRegistry::Add<SmoothFollow>()
         .Prop("distance", &SmoothFollow::distance)
         .Prop("height", &SmoothFollow::height)
@@ -80,14 +69,7 @@ void RegisterBattleComponents() {
         .Prop("touchDragThreshold", &TapSensor::touchDragThreshold)
         .Prop("xLimit", &TapSensor::xLimit)
         .Prop("yLimit", &TapSensor::yLimit);
-    ComponentRegistry::Add<XueTiaoUI>();
-    ComponentRegistry::Add<XueTiaoPlayer>();
-    ComponentRegistry::Add<XueTiaoManager>();
-    ComponentRegistry::Add<ProgressBarInterface>();
-    ComponentRegistry::Add<UIBuffOrlinInterface>();
-    ComponentRegistry::Add<UIShop>();
-    ComponentRegistry::Add<UIAltarSelect>();
-    ComponentRegistry::Add<UIViewerPersonInfo>();
+    ComponentRegistry::Add<Tower>();
     ComponentRegistry::Add<VirtualStickUI>().Prop("adjustRadius", &VirtualStickUI::adjustRadius);
     ComponentRegistry::Add<BeatFlyMotion>();
 }

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "battle/EntityManager.h"
-#include "battle/Iselfplayer.h"
 #include "config/ConfigReader.h"
 #include "core/Debugger.h"
 
@@ -15,11 +14,7 @@ int HeroBattleInfo::GetId(int index) const {
 }
 
 BattleingData& BattleingData::Instance() {
-    static BattleingData* instance = [] {
-        // The local hero's end-of-battle clean-up empties the tables too.
-        Vantrel::GameEntity::Iselfplayer::onCleanScoreboard = [] { BattleingData::Instance().ClearAllBattleData(); };
-        return new BattleingData();
-    }();
+    static BattleingData* instance = new BattleingData();
     return *instance;
 }
 

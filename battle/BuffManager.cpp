@@ -4,7 +4,6 @@
 #include "config/ConfigReader.h"
 #include "core/EventCenter.h"
 #include "engine/Time.h"
-#include "hud/UIBuffOrlinInterface.h"
 
 namespace Vantrel::Skill {
 
@@ -54,7 +53,7 @@ std::shared_ptr<Buff> BuffManager::AddBuff(std::uint32_t instID, std::uint32_t t
     buff->entity = entity;
     buffDict.Add(instID, buff);
     if (isSelfHaveBuffType(chenmoID)) EventCenter::Broadcast<bool>(EGameEvent::eGameEvent_LocalPlayerSilence, true);
-    if (UIBuffOrlinInterface* row = UIBuffOrlinInterface::Instance.get()) row->RefreshUIItem();
+    if (refreshBuffRow) refreshBuffRow();
     return buff;
 }
 
@@ -69,7 +68,7 @@ void BuffManager::RemoveBuff(std::uint32_t instID) {
         if (row->eFlyEffectID != 0 && ConfigReader::GetSkillFlyConfig(row->eFlyEffectID) && buff->entity)
             buff->entity->BeatFlyFallDown(row->BuffID);
     }
-    if (UIBuffOrlinInterface* ui = UIBuffOrlinInterface::Instance.get()) ui->RefreshUIItem();
+    if (refreshBuffRow) refreshBuffRow();
     if (!isSelfHaveBuffType(chenmoID)) EventCenter::Broadcast<bool>(EGameEvent::eGameEvent_LocalPlayerSilence, false);
 }
 
@@ -77,7 +76,7 @@ void BuffManager::Update() {
     const float dt = engine::Time::deltaTime();
     for (auto [id, buff] : buffDict)
         if (buff) buff->buffTime -= dt;
-    if (UIBuffOrlinInterface* ui = UIBuffOrlinInterface::Instance.get()) ui->UpdateUIItem();
+    if (updateBuffRow) updateBuffRow();
 }
 
 }  // namespace Vantrel::Skill

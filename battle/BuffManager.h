@@ -3,6 +3,7 @@
 // buff leaves only through RemoveBuff: its time running out changes nothing but the count
 // shown (it may go below 0). Main thread only.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -36,6 +37,12 @@ public:
     }
     // The buff type of silence.
     static inline int chenmoID = 1017;
+
+    // Filled by the battle HUD; empty, buffs change with no row to show them.
+    // A buff came or went: the buff row lists the local hero's buffs again.
+    static inline std::function<void()> refreshBuffRow;
+    // A frame passed: the buff row shows the times left.
+    static inline std::function<void()> updateBuffRow;
 
     Dictionary<std::uint32_t, std::shared_ptr<Buff>> buffDict;
 

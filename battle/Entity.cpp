@@ -11,7 +11,6 @@
 #include "core/EventCenter.h"
 #include "core/GameConstDefine.h"
 #include "core/LoadUiResource.h"
-#include "core/VantrelUI.h"
 #include "core/Random.h"
 #include "engine/Animation.h"
 #include "engine/CharacterController.h"
@@ -19,7 +18,6 @@
 #include "engine/ParticleSystem.h"
 #include "engine/Resources.h"
 #include "engine/TrailRenderer.h"
-#include "hud/UIAltarSelect.h"
 
 using Vantrel::GameEntity::EntityType;
 
@@ -306,18 +304,13 @@ void Entity::OnTriggerEnter(engine::Collider* other) {
         return;
     Vantrel::AudioManager::Instance().PlayEffectAudio(local->EnterAltarClip);
     EventCenter::Broadcast(EGameEvent::eGameEvent_PlayerEnterAltar);
-    if (!UIAltarSelect::Instance) {
-        if (VantrelUI* root = VantrelUI::Instance.get()) root->OnOpenUI(GameDefine::GameConstDefine::AltarSoldierSelect);
-        if (UIAltarSelect* panel = UIAltarSelect::Instance.get()) panel->OnTriggerAltar(altar);
-    }
+    if (openAltarPanel) openAltarPanel(altar);
 }
 
 void Entity::OnTriggerExit(engine::Collider* other) {
-    UIAltarSelect* panel = UIAltarSelect::Instance.get();
-    if (!panel || !SyncEntity || !dynamic_cast<engine::SphereCollider*>(other) || !LocalHeroOf(*this)) return;
+    if (!closeAltarPanel || !SyncEntity || !dynamic_cast<engine::SphereCollider*>(other) || !LocalHeroOf(*this)) return;
     Entity* otherBody = other->GetComponent<Entity>();
-    if (otherBody && otherBody->SyncEntity && otherBody->SyncEntity == panel->TrAltar.lock())
-        engine::Destroy(panel->gameObject());
+    if (otherBody && otherBody->SyncEntity) closeAltarPanel(otherBody->SyncEntity);
 }
 
 void Entity::Register() {

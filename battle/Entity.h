@@ -6,6 +6,7 @@
 // entity's per-frame step. A pooled model keeps its component and gets it back, relinked,
 // for the next entity.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -94,6 +95,12 @@ public:
     void OnFingerClick();
     void OnTriggerEnter(engine::Collider* other) override;
     void OnTriggerExit(engine::Collider* other) override;
+
+    // Filled by the battle HUD; empty, the local hero passes altars without a panel.
+    // The hero stepped onto its camp's `altar`: opens the altar's panel unless one is open.
+    static inline std::function<void(const std::shared_ptr<Vantrel::GameEntity::Ientity>& altar)> openAltarPanel;
+    // The hero left `altar`: closes the panel if it shows that altar.
+    static inline std::function<void(const std::shared_ptr<Vantrel::GameEntity::Ientity>& altar)> closeAltarPanel;
 
     // The attack clips of this model: the hero's random attacks, or "attack". The list is the
     // table's (or a constant): read it at once, as the tables may be reloaded.

@@ -4,6 +4,7 @@
 
 #include "battle/Entity.h"
 #include "battle/EntityFSM.h"
+#include "battle/LifePlate.h"
 #include "battle/PlayerManager.h"
 #include "config/ConfigReader.h"
 #include "core/AudioDefine.h"
@@ -18,9 +19,6 @@
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/ui/UISound.h"
-#include "hud/UIShop.h"
-#include "hud/XueTiaoManager.h"
-#include "hud/XueTiaoUI.h"
 
 namespace Vantrel::GameEntity {
 
@@ -98,13 +96,11 @@ float Ientity::GetDistanceToPos(Vector3 pos) const {
 
 void Ientity::CreateXueTiao() {
     if (!hasPlate_) {
-        if (XueTiaoManager* manager = XueTiaoManager::Instance()) {
-            if (XueTiaoUI* plate = manager->CreateXueTiao(Self())) {
-                XueTiao = plate;
-                xueTiaoObj = plate->gameObject();
-                plateRes_ = plate->mResName;
-                hasPlate_ = true;
-            }
+        if (LifePlate* plate = createXueTiao ? createXueTiao(Self()) : nullptr) {
+            XueTiao = plate;
+            xueTiaoObj = plate->gameObject();
+            plateRes_ = plate->mResName;
+            hasPlate_ = true;
         }
     }
     if (IsDead()) HideXueTiao();
@@ -112,17 +108,15 @@ void Ientity::CreateXueTiao() {
 }
 
 void Ientity::ShowXueTiao() {
-    XueTiaoUI* plate = XueTiao.get();
+    LifePlate* plate = XueTiao.get();
     if (!plate) return;
     plate->SetVisible(true);
     OnUpdateHp();
-    if (entityType == EntityType::Player) {
-        if (auto* hero = dynamic_cast<XueTiaoPlayer*>(plate)) hero->UpdateMp();
-    }
+    if (entityType == EntityType::Player) plate->UpdateMp();
 }
 
 void Ientity::HideXueTiao() {
-    if (XueTiaoUI* plate = XueTiao.get()) plate->SetVisible(false);
+    if (LifePlate* plate = XueTiao.get()) plate->SetVisible(false);
 }
 
 void Ientity::DestroyXueTiao() {
@@ -136,13 +130,13 @@ void Ientity::DestroyXueTiao() {
 }
 
 void Ientity::OnUpdateHp() {
-    if (XueTiaoUI* plate = XueTiao.get()) plate->UpdateHP();
+    if (LifePlate* plate = XueTiao.get()) plate->UpdateHP();
 }
 
 void Ientity::UpdateHpChange(std::uint8_t reason, float curHp) {
     const float oldHp = Hp;
     SetHp(curHp);
-    if (XueTiaoUI* plate = XueTiao.get()) {
+    if (LifePlate* plate = XueTiao.get()) {
         plate->UpdateHP();
         if (reason != HpUpdateOfRecover) plate->XueTiaoDmgShow(Hp, oldHp - curHp, HpMax);
     }
@@ -224,7 +218,7 @@ void Ientity::OnEntityFingerClick() {
 }
 
 void Ientity::OpenShop(std::int32_t id) {
-    if (UIShop::Instance) return;
+    if (shopOpen && shopOpen()) return;
     if (auto clip = engine::Resources::Load<engine::AudioClip>(GameDefine::AudioDefine::PATH_CLICKSHOP_SOUND))
         engine::ui::PlaySound(clip);
     if (VantrelUI* root = VantrelUI::Instance.get()) root->OnOpenUI(GameDefine::GameConstDefine::GameShop);
@@ -232,10 +226,7 @@ void Ientity::OpenShop(std::int32_t id) {
         const NpcConfigInfo* row = ConfigReader::GetNpcInfo(NpcGUIDType);
         if (row) id = row->un32ShopID;
     }
-    if (UIShop* shop = UIShop::Instance.get()) {
-        shop->InitShop(id);
-        shop->OnPageSelect(UIShop::ShopPage::ShopPage1);
-    }
+    if (showShop) showShop(id);
 }
 
 bool Ientity::HasSameTypeNpcPlaySoundIsPlaying() const {

@@ -7,6 +7,7 @@
 // skill targets) are weak, so a record that leaves the registry is never kept alive by
 // another one.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,7 +25,7 @@ class Transform;
 }  // namespace engine
 
 class Entity;
-class XueTiaoUI;
+class LifePlate;
 
 namespace Vantrel::FSM {
 class EntityFSM;
@@ -86,6 +87,15 @@ public:
     // The least HP at which a monster may speak a hit line.
     static constexpr float hpLimit = 200;
 
+    // Filled by the layer that draws plates and the shop; empty, a unit has no plate and a
+    // tap opens no shop.
+    // Takes a plate from the pool for the unit; null when there is none to take.
+    static inline std::function<LifePlate*(const std::shared_ptr<Ientity>& entity)> createXueTiao;
+    // Whether the in-battle shop is open.
+    static inline std::function<bool()> shopOpen;
+    // Fills the open shop with the items of shop `shopId`, on its first page.
+    static inline std::function<void(std::int32_t shopId)> showShop;
+
     // ---- fields, in declaration order ----
     engine::Ref<engine::AudioSource> absorbSound;
     std::unique_ptr<Wuxo::Zorv::GameData::CGameObjectSyncInfo> m_pcGOSSI;
@@ -111,7 +121,7 @@ public:
     float Cp = 0, TeamCp = 0;
     float Exp = 0;
     std::int32_t CooldownReduce = 0;
-    engine::Ref<XueTiaoUI> XueTiao;
+    engine::Ref<LifePlate> XueTiao;
     EntityType entityType = EntityType::Monster;
     std::int32_t NpcGUIDType = 0;
     std::string ModelName;

@@ -7,6 +7,7 @@
 #include "battle/EntityFSM.h"
 #include "battle/Iplayer.h"
 #include "battle/Iselfplayer.h"
+#include "battle/MsgInfoManager.h"
 #include "battle/PlayerManager.h"
 #include "battle/SceneSoundManager.h"
 #include "battle/SmoothFollow.h"
@@ -24,8 +25,6 @@
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/Time.h"
-#include "battle/MsgInfoManager.h"
-#include "hud/ProgressBarInterface.h"
 
 namespace Vantrel::GameEntity {
 
@@ -88,12 +87,12 @@ void Iselfplayer::OnEnterSing() {
     // Without its casting effect or sound a cast only plays its animation: no bar either.
     if (!StartCasting()) return;
     if (const SkillManagerConfig* row = ConfigReader::GetSkillManagerCfg(EntitySkillID))
-        ProgressBarInterface::startProgressBar(row->yTime);
+        if (startCastBar) startCastBar(row->yTime);
 }
 
 void Iselfplayer::OnExitSing() {
     Iplayer::OnExitSing();
-    ProgressBarInterface::hideProgressBar();
+    if (hideCastBar) hideCastBar();
 }
 
 // ---------------------------------------------------------------- release, leading, lasting
@@ -138,7 +137,7 @@ void Ientity::OnEntityReleaseSkill() {
 
 void Iselfplayer::OnEntityReleaseSkill() {
     if (EntitySkillID == kReturnToBase) {
-        ProgressBarInterface::startProgressBar(ProgressBarInterface::BarType::BarSkill, 0);
+        if (startReturnBar) startReturnBar();
         return;
     }
     Iplayer::OnEntityReleaseSkill();

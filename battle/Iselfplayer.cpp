@@ -3,10 +3,14 @@
 #include <string>
 
 #include "battle/BattleUtil.h"
+#include "battle/BattleingData.h"
 #include "battle/BuffManager.h"
 #include "battle/Entity.h"
 #include "battle/EntityFSM.h"
+#include "battle/LifePlate.h"
+#include "battle/MsgInfoManager.h"
 #include "battle/PlayerManager.h"
+#include "battle/SoleSoldierCtrl.h"
 #include "config/ConfigReader.h"
 #include "core/AudioDefine.h"
 #include "core/AudioManager.h"
@@ -23,12 +27,7 @@
 #include "engine/Settings.h"
 #include "engine/Time.h"
 #include "engine/ui/Tween.h"
-#include "battle/MsgInfoManager.h"
-#include "battle/SoleSoldierCtrl.h"
-#include "hud/XueTiaoUI.h"
 #include "net/CGLCtrl_GameLogic.h"
-#include "tutorial/tips/BuildingAtkWarningManager.h"
-#include "tutorial/tips/IGuideMidMatchTip.h"
 #include "ui/BaseWindow.h"
 #include "ui/WindowManager.h"
 
@@ -118,8 +117,7 @@ void Iselfplayer::OnUpdate() {
     UpdateCoolDownGameItems();
     Iplayer::OnUpdate();
     if (engine::Time::frameCount() % 5 != 0) return;
-    Vantrel::GuideDate::BuildingAtkWarningManager::Instance().OnUpdate();
-    Vantrel::GuideDate::IGuideMidMatchTip::Instance().OnUpdate();
+    if (tutorialTick) tutorialTick();
     if (IsDead()) return;
 
     auto target = LockTarget();
@@ -457,7 +455,7 @@ void Iselfplayer::CleanWhenGameOver() {
     UpdateFuryValue();
     SetFuryState(GameDefine::EFuryState::eFuryNullState);
     if (AbsorbMonsterType) *AbsorbMonsterType = {0, 0};
-    if (onCleanScoreboard) onCleanScoreboard();
+    BattleingData::Instance().ClearAllBattleData();
 }
 
 // ---------------------------------------------------------------- fury

@@ -26,6 +26,17 @@ public:
     static constexpr std::int32_t absSmallLevel = 3;
     static constexpr std::int32_t absBigLevel = 7;
 
+    // Filled by the battle HUD and the tutorial; empty, the hero casts without a bar and
+    // the tips stand still.
+    // Shows the cast bar filling over `seconds`.
+    static inline std::function<void(float seconds)> startCastBar;
+    // Shows the bar of the return to base.
+    static inline std::function<void()> startReturnBar;
+    // Hides the cast bar.
+    static inline std::function<void()> hideCastBar;
+    // Advances the tips that watch the battle (a few times a second).
+    static inline std::function<void()> tutorialTick;
+
     bool IsAbsobing = false;
     Dictionary<std::int32_t, std::int32_t> UserGameItems;
     Dictionary<std::int32_t, std::int32_t> UserGameItemsCount;
@@ -108,9 +119,6 @@ public:
     void setCircleEnable(engine::GameObject* circle, bool on);
 
     void OnGameOver(std::uint64_t guid);
-
-    // Empties the battle scoreboard at the end of a battle (set by the scoreboard).
-    static inline std::function<void()> onCleanScoreboard;
 
 private:
     void Subscribe();

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 // The hero registry and the accounts of the room's seats.
 #include <cstdint>
 #include <memory>
@@ -16,6 +17,9 @@ public:
 
     // The players of the current or last room or battle, by account id.
     Dictionary<std::uint64_t, std::shared_ptr<Iplayer>> AccountDic;
+    // Accounts a room holds at most, however a server stacks its seats (eight seats, twice
+    // over): notices that would add more are refused beyond it.
+    static constexpr std::size_t kMostRoomAccounts = 16;
     // The local user's hero (none while spectating or before its model exists).
     std::shared_ptr<Iselfplayer> LocalPlayer;
     // The local user's seat record.

@@ -5,15 +5,13 @@
 #include "battle/PlayerManager.h"
 #include "engine/Audio.h"
 #include "engine/GameObject.h"
-#include "hud/UIViewerPersonInfo.h"
 
 engine::Vector3 SceneSoundManager::ViewerPosition() {
     auto* players = Vantrel::GameEntity::PlayerManager::Instance;
     if (players && players->LocalPlayer && players->LocalPlayer->realObject)
         return players->LocalPlayer->realObject->transform()->position();
-    if (UIViewerPersonInfo* panel = UIViewerPersonInfo::Instance.get()) {
-        if (panel->SetCurrClickPlayer && panel->SetCurrClickPlayer->realObject)
-            return panel->SetCurrClickPlayer->realObject->transform()->position();
+    if (spectatedHero) {
+        if (auto hero = spectatedHero(); hero && hero->realObject) return hero->realObject->transform()->position();
     }
     return engine::Vector3::zero();
 }

@@ -3,6 +3,8 @@
 // and the viewer (the local hero's model, else the spectator's selected hero, else the world
 // origin): volume = (30 - min(d, 30)) / 30, set once a frame. The sounds play on the audio
 // manager's pooled sources; this only remembers which source belongs to which object.
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "core/Dictionary.h"
@@ -13,6 +15,9 @@ namespace engine {
 class AudioSource;
 class GameObject;
 }  // namespace engine
+namespace Vantrel::GameEntity {
+class Iplayer;
+}
 
 class SceneSoundManager {
 public:
@@ -37,6 +42,8 @@ public:
     void Update();
     // Where the sounds are heard from.
     static engine::Vector3 ViewerPosition();
+    // The hero a spectator follows (filled by the battle HUD); empty or null: none.
+    static inline std::function<std::shared_ptr<Vantrel::GameEntity::Iplayer>()> spectatedHero;
 
 private:
     SceneSoundManager() = default;

@@ -14,7 +14,6 @@
 #include "engine/Time.h"
 #include "engine/ui/UICamera.h"
 #include "net/CGLCtrl_GameLogic.h"
-#include "tutorial/guide/UIGuideCtrl.h"
 #include "ui/ButtonOnPress.h"
 
 using engine::Vector2;
@@ -47,7 +46,7 @@ void VirtualStickUI::OnEnable() {
     if (ButtonOnPress* button = btnSelf.get())
         button->AddListener(ButtonOnPress::HandleOnPress(this, &VirtualStickUI::PressVirtual),
                             ButtonOnPress::EventType::PressType);
-    Vantrel::Ctrl::UIGuideCtrl::Instance().AddUiGuideEventBtn(gameObject());
+    if (registerGuideButton) registerGuideButton(gameObject());
 }
 
 void VirtualStickUI::OnDisable() {

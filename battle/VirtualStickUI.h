@@ -8,6 +8,8 @@
 //
 // `adjustRadius` is in the UI's world units; the UI camera maps one unit to one screen
 // pixel, so a layout gives it in pixels.
+#include <functional>
+
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
@@ -23,6 +25,9 @@ public:
     static constexpr float SendMoveInterVal = 0.05f;
     // The joystick of the current HUD (set when it is created).
     static inline engine::Ref<VirtualStickUI> Instance;
+    // Makes the joystick a button the tutorial can point at (filled by the tutorial; empty:
+    // it cannot).
+    static inline std::function<void(engine::GameObject* button)> registerGuideButton;
 
     float MoveSendTime = 0;
     StickState VirtualStickState = StickState::InActiveState;

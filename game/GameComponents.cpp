@@ -26,14 +26,16 @@
 #include "game/GameState/PlayState.h"
 #include "game/GameState/RoomState.h"
 #include "game/GameState/UserState.h"
+#include "game/GameWindows.h"
 #include "game/QelVantrel.h"
 #include "game/handlers/ReceivedHandlers.h"
 #include "hud/HudComponents.h"
 #include "hud/XueTiaoUI.h"
 #include "lobby/LobbyComponents.h"
 #include "net/CGLCtrl_GameLogic.h"
-#include "shell/NetworkExManager.h"
 #include "net/SdkManager.h"
+#include "shell/NetworkExManager.h"
+#include "shell/ShellComponents.h"
 #include "tutorial/tips/UINewsGuide.h"
 #include "ui/GameUserModel.h"
 #include "ui/UiComponents.h"
@@ -90,6 +92,7 @@ DebugManager::EffectReport ReportEffects() {
 // The lower layers reach the higher ones only through the hooks they own; this fills them.
 void ConnectLayers() {
     GameStateManager::InstallStates(&CreateGameStates);
+    View::WindowManager::InstallWindows(&View::CreateWindows);
     GameDefine::GameMethod::logOutRoutine = &LogOutRoutine;
     BindReceivedHandlers();
     VantrelUI::windowRootOfState = &WindowRootOfState;
@@ -102,6 +105,7 @@ void ConnectLayers() {
     Resource::ResourceUpdateManager::setUpChannelBridge = [] {
         SdkManager::Instance().CreateSdkPrefab(SdkManager::EPlatform::ePlatform_None);
     };
+    ConnectBattleHooks();
 }
 
 }  // namespace
@@ -124,6 +128,7 @@ void RegisterGameComponents() {
     ComponentRegistry::Add<Vantrel::Effect::EffectManager>();
     ComponentRegistry::Add<CGLCtrl_GameLogic>();
     Vantrel::View::RegisterUiComponents();
+    Vantrel::View::RegisterLobbyShellComponents();
     Vantrel::Resource::RegisterResourceComponents();
     ::RegisterAccountLinkComponents();
     Vantrel::RegisterBattleComponents();

@@ -10,4 +10,7 @@ void RegisterGameComponents();
 // reconnection and closes the connection: what GameMethod::LogOutToLogin runs.
 void LogOutRoutine();
 
+// Fills the hooks through which the battle world reaches its HUD and the tutorial.
+void ConnectBattleHooks();
+
 }  // namespace Vantrel

@@ -27,8 +27,6 @@ using Vantrel::Hud::SetInt;
 void Empty(engine::ui::Label* label) {
     if (label) label->setText("");
 }
-constexpr const char* kEffectKey = "EffectButton";
-constexpr const char* kRangeKey = "RangeButton";
 }  // namespace
 
 // ---------------------------------------------------------------- one row
@@ -133,8 +131,8 @@ void BattleInfoWindow::InitWidget() {
     click(RangeBtn.get(), &BattleInfoWindow::RangePress);
     for (engine::ui::Toggle* tab : {RecordToggle.get(), AttributeToggle.get(), SystemSetToggle.get()})
         if (tab) tab->onChange.Add([this](engine::ui::Toggle* t) { OnTab(t); });
-    SetSave(SoundOpenState, GameSettingWindow::kSoundKey, SystemSet::SoundButton);
-    SetSave(MusicOpenState, GameSettingWindow::kVoiceKey, SystemSet::MusicButton);
+    SetSave(SoundOpenState, kSoundKey, SystemSet::SoundButton);
+    SetSave(MusicOpenState, kVoiceKey, SystemSet::MusicButton);
     SetSave(EffectOpenState, kEffectKey, SystemSet::EffectButton);
     SetSave(RangeOpenState, kRangeKey, SystemSet::RangeButton);
 }
@@ -243,12 +241,12 @@ void BattleInfoWindow::ClosePress(int, bool) { Ctrl::BattleInfoCtrl::Instance().
 
 void BattleInfoWindow::SoundPress(int, bool) {
     SoundOpenState = !SoundOpenState;
-    Save(SoundOpenState, GameSettingWindow::kSoundKey, SystemSet::SoundButton);
+    Save(SoundOpenState, kSoundKey, SystemSet::SoundButton);
 }
 
 void BattleInfoWindow::MusicPress(int, bool) {
     MusicOpenState = !MusicOpenState;
-    Save(MusicOpenState, GameSettingWindow::kVoiceKey, SystemSet::MusicButton);
+    Save(MusicOpenState, kVoiceKey, SystemSet::MusicButton);
 }
 
 void BattleInfoWindow::EffectPress(int, bool) {

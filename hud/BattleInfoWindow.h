@@ -9,7 +9,7 @@
 
 #include "engine/Object.h"
 #include "ui/BaseWindow.h"
-#include "shell/GameSettingWindow.h"
+#include "ui/SystemSet.h"
 
 class HeroBattleInfo;
 namespace engine {

@@ -1,7 +1,10 @@
 #include "hud/HudComponents.h"
 
+#include <string_view>
+
 #include "engine/ComponentRegistry.h"
 #include "engine/ui/Registration.h"
+#include "hud/AdjustUI.h"
 #include "hud/AltarManager.h"
 #include "hud/CPChanggeManager.h"
 #include "hud/CdCountDown.h"
@@ -9,6 +12,7 @@
 #include "hud/ProgressBarInterface.h"
 #include "hud/UIAltarSelect.h"
 #include "hud/UIBuffOrlinInterface.h"
+#include "hud/UIDragObCamera.h"
 #include "hud/UIGameBattleInfo.h"
 #include "hud/UIMiniMapElement.h"
 #include "hud/UIMoneyEffect.h"
@@ -54,6 +58,17 @@ void RegisterHudComponents() {
     ComponentRegistry::Add<UIViewerPlayerPackage>();
     ComponentRegistry::Add<UIViewerSkillInfo>();
     ComponentRegistry::Add<UIItemDestribe>();
+    ComponentRegistry::Add<UIShop>();
+    ComponentRegistry::Add<UIDragObCamera>()
+        .Prop("speed", &UIDragObCamera::speed)
+        .Prop("equipXLimit", &UIDragObCamera::equipXLimit)
+        .Prop("skillXLimit", &UIDragObCamera::skillXLimit);
+    ComponentRegistry::Add<View::AdjustUI>()
+        .Prop("defaultScale", &View::AdjustUI::defaultScale)
+        .Prop("defaultPos", &View::AdjustUI::defaultPos)
+        .Prop("resolutionMap", [](View::AdjustUI& c, std::string_view v) {
+            return View::AdjustUI::ParseResolutionMap(v, c.resolutionMap);
+        });
 }
 
 }  // namespace Vantrel

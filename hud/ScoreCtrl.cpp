@@ -1,5 +1,6 @@
 #include "hud/ScoreCtrl.h"
 
+#include "battle/PlayerManager.h"
 #include "core/EventCenter.h"
 #include "net/CGLCtrl_GameLogic.h"
 #include "ui/GameUserModel.h"
@@ -56,9 +57,22 @@ void ScoreCtrl::Clear() {
 void ScoreCtrl::SetSettlementInfo(std::uint64_t objGUID, int headID, const std::string& nickName, int kills,
                                   int death, int asstimes, int level, int totalcp, int lasthit,
                                   GameEntity::EntityCampType camp) {
-    SettlementData data;
-    data.Init(objGUID, headID, nickName, level, kills, death, asstimes, totalcp, lasthit, camp);
-    mListMentDate.push_back(std::move(data));
+    const auto* players = GameEntity::PlayerManager::Instance;
+    const bool own = players && players->LocalPlayer && players->LocalPlayer->GameObjGUID == objGUID;
+    SettlementData* slot = nullptr;
+    if (own) {
+        // The local hero's row once, as the last of its rows says.
+        for (SettlementData& row : mListMentDate)
+            if (row.mObjGUID == objGUID) slot = &row;
+    } else {
+        using GameEntity::EntityCampType;
+        if (camp != EntityCampType::CampTypeA && camp != EntityCampType::CampTypeB) return;
+        int kept = 0;
+        for (const SettlementData& row : mListMentDate) kept += row.mCamp == camp ? 1 : 0;
+        if (kept >= kRowsPerCamp) return;
+    }
+    if (!slot) slot = &mListMentDate.emplace_back();
+    slot->Init(objGUID, headID, nickName, level, kills, death, asstimes, totalcp, lasthit, camp);
 }
 
 }  // namespace Vantrel::Ctrl

@@ -39,8 +39,12 @@ public:
                       int upLevelExp);
     // Log-out: the rows and the gains are the account's last battle.
     void Clear();
+    // Keeps a hero's result row. The screen shows the first rows of each camp and the local
+    // hero's own: others (beyond a camp's rows, or of no camp the screen shows) are not kept,
+    // whatever number of rows the server sends.
     void SetSettlementInfo(std::uint64_t objGUID, int headID, const std::string& nickName, int kills, int death,
                            int asstimes, int level, int totalcp, int lasthit, GameEntity::EntityCampType camp);
+    static constexpr int kRowsPerCamp = 3;
 
     std::int64_t mGotGole = 0;
     int mExp = 0;

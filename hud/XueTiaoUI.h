@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "battle/LifePlate.h"
 #include "engine/Component.h"
 #include "engine/Coroutine.h"
 #include "engine/Object.h"
@@ -24,7 +25,7 @@ namespace Vantrel::GameEntity {
 class Ientity;
 }
 
-class XueTiaoUI : public engine::Behaviour {
+class XueTiaoUI : public LifePlate {
     ENGINE_COMPONENT(XueTiaoUI)
 public:
     static constexpr int CanControl = 1;
@@ -32,7 +33,7 @@ public:
     static constexpr float kParked = 5000;
 
     XueTiaoUI() = default;
-    XueTiaoUI(const XueTiaoUI& o) : engine::Behaviour(o) {}
+    XueTiaoUI(const XueTiaoUI& o) : LifePlate(o) {}
 
     void Awake() override;
     void Update() override;
@@ -40,27 +41,24 @@ public:
     // false: moves the plate off screen and stops the following; true: resumes the
     // following, which places the plate over its owner on the next frame. The plate object
     // stays active either way.
-    void SetVisible(bool val);
+    void SetVisible(bool val) override;
     // HP fill = owner's Hp / HpMax.
-    void UpdateHP();
+    void UpdateHP() override;
     // Places the plate over `target`, `xueTiaoHeight` above it, at a constant size on screen.
     void UpdatePosition(engine::Transform* target);
 
     // ---- virtual operations, in slot order ----
     virtual void Init(const std::shared_ptr<Vantrel::GameEntity::Ientity>& entity);
-    virtual void XueTiaoDmgShow(float currentHp, float dmg, float maxHp);
+    void XueTiaoDmgShow(float currentHp, float dmg, float maxHp) override;
     virtual void ResetXueTiaoValue();
-    virtual void SetXueTiaoInfo() { UpdateHP(); }
-    virtual void IsXueTiaoCpVib(bool isVis);
+    void SetXueTiaoInfo() override { UpdateHP(); }
+    void IsXueTiaoCpVib(bool isVis) override;
     virtual float GetXueTiaoHeight();
 
     std::shared_ptr<Vantrel::GameEntity::Ientity> owner() const { return xueTiaoOwner.lock(); }
     float hpFill() const;
     bool costShown() const;
 
-    // The layout path the plate was taken from (its pool key).
-    std::string mResName;
-    bool mNeedUpdate = true;
     std::weak_ptr<Vantrel::GameEntity::Ientity> xueTiaoOwner;
     engine::Ref<engine::ui::Sprite> hpSprite;
     engine::Ref<engine::Camera> _ui2dCamera;
@@ -96,7 +94,7 @@ public:
     float GetXueTiaoHeight() override;
 
     void SetMp(float mp);
-    void UpdateMp();
+    void UpdateMp() override;
     void UpdateLevel();
     void ShowGuideXueTiaoInfo();
     engine::Routine SlowDown();

@@ -170,6 +170,7 @@ void NetworkManager::DispatchQueued() {
         } catch (...) {
             Debugger::LogError("Handle Error msgid: " + std::to_string(id) + " " + MessageName(id) + ": unknown error");
         }
+        if (onMessageDispatched) onMessageDispatched(id);
     }
 }
 

@@ -74,6 +74,9 @@ public:
 
     // Called with the id of every message once it has been written to the connection.
     std::function<void(std::int32_t n32MsgID)> onMessageSent;
+    // Called with the id of every received message once the dispatch is done with it (an id
+    // without a handler too), so a caller can tell when a message has been taken in.
+    std::function<void(std::int32_t n32ProtocalID)> onMessageDispatched;
 
     void SetController(Controller controller) { controller_ = std::move(controller); }
     void SetTimeSource(TimeSource source) { time_ = std::move(source); }

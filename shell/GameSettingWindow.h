@@ -6,17 +6,16 @@
 
 #include "engine/Object.h"
 #include "ui/BaseWindow.h"
+#include "ui/SystemSet.h"
 
 namespace Vantrel::View {
 
-enum class SystemSet { SoundButton = 0, MusicButton = 1, EffectButton = 2, RangeButton = 3, CloseButton = 4 };
-
 class GameSettingWindow : public BaseWindow {
 public:
-    static constexpr const char* kSoundKey = "SoundKey";
-    static constexpr const char* kVoiceKey = "VoiceKey";
-    static constexpr const char* kEffectKey = "EffectButton";
-    static constexpr const char* kRangeKey = "RangeButton";
+    static constexpr const char* kSoundKey = View::kSoundKey;
+    static constexpr const char* kVoiceKey = View::kVoiceKey;
+    static constexpr const char* kEffectKey = View::kEffectKey;
+    static constexpr const char* kRangeKey = View::kRangeKey;
 
     GameSettingWindow();
 

@@ -4,7 +4,6 @@
 // behaviour of their own.
 #include <string>
 
-#include "battle/Entity.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "ui/ObjectRef.h"
@@ -91,14 +90,6 @@ class SL_DestroyByTime : public engine::Behaviour {
 
 class GameBuildings : public engine::Behaviour {
     ENGINE_COMPONENT(GameBuildings)
-};
-
-// A map building's model script: an entity component with nothing of its own.
-class Tower : public Entity {
-    ENGINE_COMPONENT(Tower)
-public:
-    Tower() = default;
-    Tower(const Tower& o) : Entity(o) {}
 };
 
 // The map's size, as the scene gives it.

@@ -1,25 +1,16 @@
 #include "ui/UiComponents.h"
 
 #include "engine/ComponentRegistry.h"
-#include "hud/AdjustUI.h"
 #include "ui/ButtonOnPress.h"
 #include "ui/LayoutScripts.h"
-#include "shell/LobbyChatPanels.h"
-#include "shell/LoadScene.h"
-#include "shell/UIPlayMovie.h"
 #include "ui/UICenterTurnPage.h"
-#include "shell/UIFrameTips.h"
 #include "ui/UIGameSetting.h"
 #include "ui/UIObjDragEvent.h"
-#include "shell/UIPersonal.h"
-#include "shell/UISelelctedServer.h"
-#include "shell/UIStartSelfDefine.h"
 
 namespace Vantrel::View {
 
 void RegisterUiComponents() {
     using engine::ComponentRegistry;
-    RegisterLoadScene();
     ComponentRegistry::Add<ButtonOnPress>();
     ComponentRegistry::Add<DbClickBotton>();
     ComponentRegistry::Add<ButtonSelectPic>()
@@ -32,30 +23,15 @@ void RegisterUiComponents() {
         .Prop("clickName", &ButtonChangePic::clickName)
         .Prop("disableName", &ButtonChangePic::disableName)
         .Prop("isUpResset", &ButtonChangePic::isUpResset);
-    ComponentRegistry::Add<UISelelctedServer>();
-    ComponentRegistry::Add<UIPlayMovie>();
-    RegisterLobbyShellComponents();
-}
-
-// The lobby shell's layout scripts: drag and paging, screen fitting, tips, markers and the
-// lobby's panels.
-void RegisterLobbyShellComponents() {
-    using engine::ComponentRegistry;
     ComponentRegistry::Add<UIObjDragEvent>().Prop("longPressTime", &UIObjDragEvent::longPressTime);
     ComponentRegistry::Add<UICenterTurnPage>()
         .Prop("springStrength", &UICenterTurnPage::springStrength)
         .Prop("nextPageThreshold", &UICenterTurnPage::nextPageThreshold)
         .Prop("perCount", &UICenterTurnPage::perCount);
-    ComponentRegistry::Add<AdjustUI>()
-        .Prop("defaultScale", &AdjustUI::defaultScale)
-        .Prop("defaultPos", &AdjustUI::defaultPos)
-        .Prop("resolutionMap",
-              [](AdjustUI& c, std::string_view v) { return AdjustUI::ParseResolutionMap(v, c.resolutionMap); });
     ComponentRegistry::Add<UIFunc_Strech>()
         .Prop("m_pcStrechBaseObj", ObjectRefProp(&UIFunc_Strech::m_pcStrechBaseObj))
         .Prop("m_fStrechRate", &UIFunc_Strech::m_fStrechRate);
     ComponentRegistry::Add<UIMessageTip>();
-    ComponentRegistry::Add<UIFrameTips>();
     ComponentRegistry::Add<SetActiveScript>()
         .Prop("active", &SetActiveScript::active)
         .Prop("time", &SetActiveScript::time);
@@ -67,17 +43,11 @@ void RegisterLobbyShellComponents() {
     ComponentRegistry::Add<MouseMove>();
     ComponentRegistry::Add<SL_DestroyByTime>();
     ComponentRegistry::Add<GameBuildings>();
-    ComponentRegistry::Add<Tower>();
     ComponentRegistry::Add<MapObjDataManager>()
         .Prop("MapName", &MapObjDataManager::MapName)
         .Prop("MapWidth", &MapObjDataManager::MapWidth)
         .Prop("MapHeight", &MapObjDataManager::MapHeight);
-    ComponentRegistry::Add<UIStartSelfDefine>();
-    ComponentRegistry::Add<UIChat>().Prop("overlayWord", &UIChat::overlayWord);
-    ComponentRegistry::Add<UICommandSend>();
-    ComponentRegistry::Add<UIChatMember>();
     ComponentRegistry::Add<UIGameSetting>();
-    ComponentRegistry::Add<UIPersonal>();
 }
 
 }  // namespace Vantrel::View

@@ -1,7 +1,6 @@
 #pragma once
 namespace Vantrel::View {
-// Registers the window framework's scene components with the layout loader.
+// Registers the window framework's scene components with the layout loader: the buttons,
+// drag and paging, the screen stretch, the small timed scripts and the map markers.
 void RegisterUiComponents();
-// The lobby shell's layout scripts (called by RegisterUiComponents).
-void RegisterLobbyShellComponents();
 }  // namespace Vantrel::View

@@ -15,6 +15,13 @@ class WindowManager : public Vantrel::Singleton<WindowManager> {
 public:
     WindowManager();
 
+    // Sets how the manager is filled with the client's windows. The windows belong to the
+    // features above this layer; the application's wiring installs them. A manager made
+    // before (or without windows yet) is filled at once; until then it has no windows.
+    static void InstallWindows(void (*create)(WindowManager&));
+    // Adds a window under its type; the windows are visited in the order they were added.
+    void Add(EWindowType type, std::unique_ptr<BaseWindow> window);
+
     // Windows of the login scene set are initialised (with `front` EST_None also those that
     // live in every scene; with EST_Play the battle windows are released first).
     void ChangeScenseToLogin(EScenesType front);
@@ -37,9 +44,10 @@ public:
     Dictionary<EWindowType, std::unique_ptr<BaseWindow>> mWidowDic;
 
 private:
-    void Add(EWindowType type, std::unique_ptr<BaseWindow> window);
     void InitWindow(BaseWindow* w);
     void RealseWindow(BaseWindow* w);
+
+    static inline void (*createWindows_)(WindowManager&) = nullptr;
 };
 
 }  // namespace Vantrel::View

@@ -115,7 +115,15 @@ void Label::Process() {
         }
         case Overflow::ShrinkContent:
             for (; size >= 1; --size) {
-                WrapTextInto(source, Style(size), w, lineLimit, wt);
+                const TextStyle st = Style(size);
+                // A text needing more lines than the height holds does not fit at this size:
+                // the wrapping stops there instead of laying out all of it. At the smallest
+                // size the label keeps the lines its height holds.
+                int limit = lineLimit;
+                const int byHeight = SatCast<int>(std::floor((h + st.spacingY + 1e-3f) / LineHeight(st)));
+                if (byHeight > 0) limit = lineLimit > 0 ? std::min(lineLimit, byHeight) : byHeight;
+                else if (size > 1) continue;
+                WrapTextInto(source, st, w, limit, wt);
                 if (wt.fits && wt.height <= h + 1e-3f && wt.width <= w + 1e-3f) break;
                 if (size == 1) break;
             }

@@ -29,9 +29,13 @@ char32_t Decode(std::string_view s, std::size_t& i) {
 
 bool IsHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
-// Length of the tag at `i` (which holds '['), or 0 when no tag starts there.
+// The longest tag, "[rrggbbaa]".
+constexpr std::size_t kLongestTag = 10;
+
+// Length of the tag at `i` (which holds '['), or 0 when no tag starts there. Only the few
+// bytes a tag can span are looked at, so a text full of '[' costs no more than any other.
 std::size_t TagLength(std::string_view s, std::size_t i) {
-    std::size_t close = s.find(']', i + 1);
+    std::size_t close = s.substr(0, std::min(s.size(), i + kLongestTag)).find(']', i + 1);
     if (close == std::string_view::npos) return 0;
     std::string_view body = s.substr(i + 1, close - i - 1);
     static constexpr std::string_view kTags[] = {"-", "b", "/b", "i", "/i", "u", "/u", "s", "/s",
@@ -113,28 +117,34 @@ void WrapTextInto(std::string_view s, const TextStyle& style, float maxWidth, in
         if (maxWidth <= 0) {
             stop = !push(para);
         } else {
+            // Glyphs are decoded as the lines reach them: a text far longer than the lines
+            // kept costs only what is kept.
             glyphs.clear();
-            std::size_t runStart = 0;
-            for (std::size_t i = 0; i < para.size();) {
-                if (style.markup && para[i] == '[') {
-                    if (std::size_t n = TagLength(para, i)) {
-                        i += n;
-                        continue;
+            std::size_t decodedTo = 0, runStart = 0;
+            auto has = [&](std::size_t g) {
+                while (glyphs.size() <= g && decodedTo < para.size()) {
+                    std::size_t i = decodedTo;
+                    if (style.markup && para[i] == '[') {
+                        if (std::size_t n = TagLength(para, i)) {
+                            decodedTo = i + n;
+                            continue;
+                        }
                     }
+                    char32_t cp = Decode(para, i);
+                    glyphs.push_back({runStart, i, cp});
+                    runStart = i;
+                    decodedTo = i;
                 }
-                char32_t cp = Decode(para, i);
-                glyphs.push_back({runStart, i, cp});
-                runStart = i;
-            }
-            const std::size_t n = glyphs.size();
+                return g < glyphs.size();
+            };
             auto textOf = [&](std::size_t a, std::size_t b) {
-                std::size_t from = a < n ? glyphs[a].begin : para.size();
-                std::size_t to = b < n ? glyphs[b].begin : para.size();
+                std::size_t from = has(a) ? glyphs[a].begin : para.size();
+                std::size_t to = has(b) ? glyphs[b].begin : para.size();
                 return para.substr(from, to - from);
             };
             std::size_t lineStart = 0, lastBreak = 0;
             float width = 0;
-            for (std::size_t g = 0; g < n;) {
+            for (std::size_t g = 0; has(g);) {
                 char32_t cp = glyphs[g].cp;
                 if (g > lineStart) {
                     char32_t prev = glyphs[g - 1].cp;
@@ -157,7 +167,7 @@ void WrapTextInto(std::string_view s, const TextStyle& style, float maxWidth, in
                 width += adv;
                 ++g;
             }
-            if (!stop) stop = !push(textOf(lineStart, n));
+            if (!stop) stop = !push(textOf(lineStart, glyphs.size()));
         }
         if (nl == std::string_view::npos) break;
         paraStart = nl + 1;

@@ -17,6 +17,7 @@
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Time.h"
+#include "game/handlers/NoticeRows.h"
 #include "net/CGLCtrl_GameLogic.h"
 
 namespace engine {
@@ -24,6 +25,8 @@ class AudioClip;
 }
 
 namespace Vantrel::Network::BattleHandlers {
+
+using Vantrel::Network::ForLastRowPerKey;
 
 using GameEntity::EntityManager;
 using GameEntity::Ientity;

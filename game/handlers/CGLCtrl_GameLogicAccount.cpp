@@ -256,9 +256,14 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyReconnectInfo(const GSToGC::NotifyReconnec
     // Seat -> hero and seat -> selected, in the order recorded; a seat may be recorded once.
     std::vector<std::pair<std::uint32_t, int>> heroes;
     std::map<std::uint32_t, bool> selected;
+    std::size_t refused = 0;
     for (const auto& info : pMsg->reconnectinfo()) {
         std::shared_ptr<Vantrel::GameEntity::Iplayer> player;
         if (auto* known = players->AccountDic.Find(info.guid())) player = *known;
+        if (!player && players->AccountDic.Count() >= PlayerManager::kMostRoomAccounts) {
+            ++refused;
+            continue;
+        }
         if (!player) player = players->HandleCreateEntity(info.guid(), EntityCampType::CampTypeNull);
         const auto seat = static_cast<std::uint32_t>(info.pos());
         player->SetReconnectPlayerInfo(seat, info.nickname());
@@ -272,6 +277,9 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyReconnectInfo(const GSToGC::NotifyReconnec
             selected[seat] = info.ifselected();
         }
     }
+    if (refused > 0)
+        engine::Log::Warning("reconnect notice: " + std::to_string(refused) + " entries would seat more than " +
+                             std::to_string(PlayerManager::kMostRoomAccounts) + " accounts; refused");
     // Only the two hero-selection phases restore picks; the phase is compared as unsigned.
     if (static_cast<std::uint32_t>(pMsg->battlestate()) > 1) return 0;
     for (const auto& [seat, heroId] : heroes) {

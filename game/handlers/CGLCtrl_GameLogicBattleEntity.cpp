@@ -145,11 +145,16 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyBattleSeatPosInfo(const GSToGC::BattleSeat
     PlayerManager& players = Players();
     const auto& user = GameUserModel::Instance();
     SeatBook book(players);
+    std::size_t refused = 0;
+    bool badSeatTold = false;
     for (const auto& seat : pMsg->posinfo()) {
         const auto pos = static_cast<std::uint32_t>(seat.pos());
         // A room has eight seats; an entry for any other seat changes nothing.
         if (pos < 1 || pos > SeatBook::kSeats) {
-            engine::Log::Warning("seat notice for seat " + std::to_string(seat.pos()) + ", which the room lacks; ignored");
+            // Said for the first such entry of a notice, however many it holds.
+            if (!badSeatTold)
+                engine::Log::Warning("seat notice for seat " + std::to_string(seat.pos()) + ", which the room lacks; ignored");
+            badSeatTold = true;
             continue;
         }
         if (seat.guid() == 0) {
@@ -162,6 +167,10 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyBattleSeatPosInfo(const GSToGC::BattleSeat
         std::shared_ptr<Iplayer> player;
         if (const std::shared_ptr<Iplayer>* known = players.AccountDic.Find(seat.guid())) player = *known;
         if (!player) {
+            if (players.AccountDic.Count() >= PlayerManager::kMostRoomAccounts) {
+                ++refused;
+                continue;
+            }
             player = players.HandleCreateEntity(seat.guid(), EntityCampType::CampTypeNull);
             players.AddAccount(seat.guid(), player);
             if (user.IsLocalPlayer(seat.guid())) players.LocalAccount = player;
@@ -174,6 +183,9 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyBattleSeatPosInfo(const GSToGC::BattleSeat
                                                 : GameDefine::ObPlayerOrPlayer::PlayerType);
         book.Refile(seat.guid());
     }
+    if (refused > 0)
+        engine::Log::Warning("seat notice: " + std::to_string(refused) + " entries would seat more than " +
+                             std::to_string(PlayerManager::kMostRoomAccounts) + " accounts; refused");
     EventCenter::Broadcast(EGameEvent::eGameEvent_SeatPosUpdate);
     return 0;
 }

@@ -21,6 +21,7 @@
 #include "core/EventCenter.h"
 #include "core/GameMethod.h"
 #include "core/ResourcesManager.h"
+#include "engine/Log.h"
 #include "engine/SafeMath.h"
 #include "engine/GameObject.h"
 #include "hud/AltarData.h"
@@ -51,7 +52,7 @@ namespace {
 // The hero's plate as a hero plate. A plate of another kind on a hero stops the handler; a
 // hero without a plate (no battle HUD) has nothing to refresh.
 XueTiaoPlayer* PlayerBar(const Ientity& entity) {
-    XueTiaoUI* bar = entity.XueTiao.get();
+    LifePlate* bar = entity.XueTiao.get();
     if (!bar) return nullptr;
     auto* player = dynamic_cast<XueTiaoPlayer*>(bar);
     if (!player) throw std::runtime_error("the plate of " + std::to_string(entity.GameObjGUID) + " is not a hero plate");
@@ -91,27 +92,33 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyMPChange(const GSToGC::MpChange& msg) {
 
 int CGLCtrl_GameLogic::OnNetMsg_NotifyHpInfo(const GSToGC::NotifyHPInfo& msg) {
     const GSToGC::NotifyHPInfo* pMsg = &msg;
-    for (const auto& info : pMsg->hpinfo()) {
-        std::shared_ptr<Ientity> entity = FindEntity(info.guid());
-        if (!entity) continue;
-        entity->SetHp(static_cast<float>(info.curhp()));
-        entity->SetHpMax(static_cast<float>(info.maxhp()));
-        entity->OnUpdateHp();
-    }
+    using Row = GSToGC::NotifyHPInfo::HPInfo;
+    ForLastRowPerKey(
+        pMsg->hpinfo(), [](const Row& r) { return FindEntity(r.guid()).get(); },
+        [](const Row& info) {
+            std::shared_ptr<Ientity> entity = FindEntity(info.guid());
+            if (!entity) return;
+            entity->SetHp(static_cast<float>(info.curhp()));
+            entity->SetHpMax(static_cast<float>(info.maxhp()));
+            entity->OnUpdateHp();
+        });
     return 0;
 }
 
 int CGLCtrl_GameLogic::OnNetMsg_NotifyMpInfo(const GSToGC::NotifyMPInfo& msg) {
     const GSToGC::NotifyMPInfo* pMsg = &msg;
-    for (const auto& info : pMsg->mpinfo()) {
-        std::shared_ptr<Ientity> entity = FindEntity(info.guid());
-        if (!entity) continue;
-        entity->SetMp(static_cast<float>(info.curmp()));
-        entity->SetMpMax(static_cast<float>(info.maxmp()));
-        if (IsPlayer(entity)) {
-            if (XueTiaoPlayer* bar = PlayerBar(*entity)) bar->UpdateMp();
-        }
-    }
+    using Row = GSToGC::NotifyMPInfo::MPInfo;
+    ForLastRowPerKey(
+        pMsg->mpinfo(), [](const Row& r) { return FindEntity(r.guid()).get(); },
+        [](const Row& info) {
+            std::shared_ptr<Ientity> entity = FindEntity(info.guid());
+            if (!entity) return;
+            entity->SetMp(static_cast<float>(info.curmp()));
+            entity->SetMpMax(static_cast<float>(info.maxmp()));
+            if (IsPlayer(entity)) {
+                if (XueTiaoPlayer* bar = PlayerBar(*entity)) bar->UpdateMp();
+            }
+        });
     return 0;
 }
 
@@ -122,7 +129,7 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyFightPropertyInfo(const GSToGC::NotifyAFPD
     std::shared_ptr<Ientity> entity = FindEntity(pMsg->guid());
     if (!entity) return 0;
     using T = GSToGC::NotifyAFPData;
-    for (const auto& info : pMsg->info()) {
+    ForLastRowPerKey(pMsg->info(), [](const T::FPInfo& r) { return static_cast<int>(r.type()); }, [&](const T::FPInfo& info) {
         const int value = info.value();
         const auto v = static_cast<float>(value);
         switch (info.type()) {
@@ -137,7 +144,7 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyFightPropertyInfo(const GSToGC::NotifyAFPD
                 break;
             case T::MaxHP:
                 entity->SetHpMax(v);
-                if (XueTiaoUI* bar = entity->XueTiao.get()) bar->SetXueTiaoInfo();
+                if (LifePlate* bar = entity->XueTiao.get()) bar->SetXueTiaoInfo();
                 break;
             case T::MaxMP: entity->SetMpMax(v); break;
             case T::HPRecoverRate: entity->HpRecover = v; break;
@@ -150,7 +157,7 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyFightPropertyInfo(const GSToGC::NotifyAFPD
             case T::CooldownReduce: entity->CooldownReduce = value; break;
             default: break;
         }
-    }
+    });
     return 0;
 }
 
@@ -310,7 +317,16 @@ int CGLCtrl_GameLogic::OnNetMsg_BroadcastBattleHeroInfo(const GSToGC::BroadcastB
         if (at == slots.end()) slots.emplace_back(goods.index(), goods.id());
         else at->second = goods.id();
     }
-    for (const auto& info : pMsg->heroinfo()) {
+    // A hero named again only repeats what its last row says; a battle holds the heroes of its
+    // seats, so heroes past that many are refused in one line.
+    using HeroInfo = GSToGC::BroadcastBattleHeroInfo::HeroInfo;
+    std::size_t heroes = 0, refused = 0;
+    ForLastRowPerKey(pMsg->heroinfo(), [](const HeroInfo& info) { return info.guid(); }, [&](const HeroInfo& info) {
+        if (heroes == PlayerManager::kMostRoomAccounts) {
+            ++refused;
+            return;
+        }
+        ++heroes;
         const EntityCampType camp = GameDefine::GameMethod::GetEntityCamp(info.campid());
         board.AddInitPlayer(info.guid(), info.nickname(), info.kills(), info.deadtimes(), info.assist(), info.level(),
                             0, camp, info.heroid());
@@ -341,7 +357,10 @@ int CGLCtrl_GameLogic::OnNetMsg_BroadcastBattleHeroInfo(const GSToGC::BroadcastB
         EventCenter::Broadcast(EGameEvent::eGameEvent_NotifyChangeDeaths);
         EventCenter::Broadcast(EGameEvent::eGameEvent_NotifyChangeKills);
         EventCenter::Broadcast(EGameEvent::eGameEvent_HeroInfoChange, player);
-    }
+    });
+    if (refused > 0)
+        engine::Log::Warning("battle hero notice: " + std::to_string(refused) + " heroes past the " +
+                             std::to_string(PlayerManager::kMostRoomAccounts) + " a battle holds; refused");
     if (UIViewerPersonInfo* heads = UIViewerPersonInfo::Instance.get()) heads->SetInitCamearHead();
     return 0;
 }
@@ -351,14 +370,25 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyGoodsInfo(const GSToGC::NotifyGoodsInfo& m
     std::shared_ptr<Ientity> entity = FindNoticed(pMsg->guid(), "NotifyGoodsInfo");
     std::shared_ptr<Iselfplayer> self = LocalPlayer();
     const bool plays = LocalAccountPlays();
-    for (const auto& goods : pMsg->info()) {
+    // A slot outside the bag or an item the tables do not know changes nothing; such rows are
+    // counted and told in one line, however many a notice holds.
+    using Goods = GSToGC::NotifyGoodsInfo::GoodsInfo;
+    const auto known = [](const Goods& goods) {
+        return goods.pos() >= 0 && goods.pos() <= 5 &&
+               (goods.tyepid() == 0 || ConfigReader::ItemXmlInfoDict().Find(goods.tyepid()));
+    };
+    std::size_t ignored = 0;
+    const Goods* firstIgnored = nullptr;
+    for (const Goods& goods : pMsg->info())
+        if (!known(goods) && ignored++ == 0) firstIgnored = &goods;
+    if (firstIgnored)
+        Debugger::LogError("NotifyGoodsInfo: item " + std::to_string(firstIgnored->tyepid()) + " in slot " +
+                           std::to_string(firstIgnored->pos()) + " is not known, ignored" +
+                           (ignored > 1 ? " (and " + std::to_string(ignored - 1) + " more rows)" : std::string()));
+    // A slot named again only repeats what its last row says.
+    ForLastRowPerKey(pMsg->info(), [&](const Goods& goods) { return known(goods) ? goods.pos() : -1; }, [&](const Goods& goods) {
+        if (!known(goods)) return;
         const ItemConfigInfo* item = ConfigReader::ItemXmlInfoDict().Find(goods.tyepid());
-        // A slot outside the bag or an item the tables do not know changes nothing.
-        if (goods.pos() < 0 || goods.pos() > 5 || (goods.tyepid() != 0 && !item)) {
-            Debugger::LogError("NotifyGoodsInfo: item " + std::to_string(goods.tyepid()) + " in slot " +
-                               std::to_string(goods.pos()) + " is not known, ignored");
-            continue;
-        }
         const float total = item ? item->un32CdTime : 0.0f;
         const float last = static_cast<float>(goods.statetime() > 0 ? goods.statetime() : 0) / 1000.0f;
         if (plays && self) self->AddUserGameItems(goods.pos(), goods.tyepid(), goods.num(), last);
@@ -372,7 +402,7 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyGoodsInfo(const GSToGC::NotifyGoodsInfo& m
         if (goods.ifcomposed())
             Vantrel::AudioManager::Instance().PlayEffectAudio(LoadClip(GameDefine::AudioDefine::ITEMCOMBINESOUNDEFFECT));
         BattleingData::Instance().AddPlayer(pMsg->guid(), goods.num(), BattleDataType::Goods, goods.pos(), goods.tyepid());
-    }
+    });
     return 0;
 }
 

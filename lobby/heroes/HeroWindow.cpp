@@ -198,7 +198,6 @@ void HeroWindow::OnEnable() {
         if (toggle) toggle->onChange.Add([this](engine::ui::Toggle* t) { OnBoxChange(t); });
     if (auto* button = W::Get<ButtonOnPress>(mConfirm.get()))
         button->AddListener(mConfirmClick, ButtonOnPress::EventType::ClickType);
-    mLocalPlayer = PlayerManager::Instance ? PlayerManager::Instance->LocalAccount : nullptr;
 
     // The opening motion.
     RefreshLocks();
@@ -334,9 +333,13 @@ void HeroWindow::ShowDescription(const HeroSelectConfigInfo& hero) {
     W::SetSprite(mSkill3.get(), hero.HeroSkillPass);
 }
 
+std::shared_ptr<Iplayer> HeroWindow::LocalPlayer() {
+    return PlayerManager::Instance ? PlayerManager::Instance->LocalAccount : nullptr;
+}
+
 bool HeroWindow::CanPick(int index) const {
     const HeroSelectConfigInfo* hero = HeroAt(index);
-    const std::shared_ptr<Iplayer> local = mLocalPlayer.lock();
+    const std::shared_ptr<Iplayer> local = LocalPlayer();
     if (!hero || !local || mSeletState != SelectHeroState::InSelect) return false;
     const HeroCtrl& ctrl = HeroCtrl::Instance();
     // Picks close with the server's random phase, even while the first bar still flips away.
@@ -394,7 +397,7 @@ void HeroWindow::RefreshLocks() {
 
 void HeroWindow::RefreshSeatsAndGrid() {
     for (auto& mask : mSpriteBlackList) W::SetActive(mask.get(), false);
-    const std::shared_ptr<Iplayer> local = mLocalPlayer.lock();
+    const std::shared_ptr<Iplayer> local = LocalPlayer();
     ForEachPick(HeroCtrl::Instance().heroSelectDic, [&](const Iplayer& p, int heroId) {
         if (local && &p != local.get() && p.IsSameCamp(*local)) {
             const int index = GridIndexOf(heroId);
@@ -411,7 +414,7 @@ void HeroWindow::RefreshSeatsAndGrid() {
 
 void HeroWindow::RefreshConfirmations() {
     for (SeatWidgets& s : mSeats) W::SetActive(s.confirmBar.get(), false);
-    const std::shared_ptr<Iplayer> local = mLocalPlayer.lock();
+    const std::shared_ptr<Iplayer> local = LocalPlayer();
     const HeroCtrl& ctrl = HeroCtrl::Instance();
     ForEachPick(ctrl.heroSureSelectDic, [&](const Iplayer& p, int) {
         if (p.GameUserSeat < 1 || p.GameUserSeat > static_cast<std::uint32_t>(mHeroCount)) return;

@@ -92,6 +92,9 @@ private:
     const HeroSelectConfigInfo* HeroAt(int index) const;
     // Whether the local player may pick the hero at the grid index now.
     bool CanPick(int index) const;
+    // The account's own player as the seats have it now: a seat notice may replace the
+    // object the window met when it opened.
+    static std::shared_ptr<GameEntity::Iplayer> LocalPlayer();
 
     std::vector<engine::Ref<engine::ui::Toggle>> mHeroShowList;
     std::vector<engine::Ref<engine::GameObject>> mSpriteBlackList, mLockList;
@@ -109,7 +112,6 @@ private:
     engine::Ref<engine::ui::PopupList> mRunePages;
     std::array<engine::Ref<engine::GameObject>, mTopBarTotalCount> mTopBars;
     std::array<engine::Ref<engine::ui::Sprite>, mTopBarTotalCount> mSpriteTens, mSpriteUnits;
-    std::weak_ptr<GameEntity::Iplayer> mLocalPlayer;
     Callback<int, bool> mConfirmClick{this, &HeroWindow::OnConfirm};
     Callback<EGameEvent> mGuideStart{this, &HeroWindow::OnGuideStepStart};
 };

@@ -180,7 +180,13 @@ void BattleWindow::DrawRoomList() {
     W::SetButtonEnabled(mJoinButton.get(), false);
 
     engine::ui::Toggle* first = nullptr;
-    for (auto [id, room] : BattleCtrl::Instance().GetRoomList()) {
+    std::size_t shown = 0;
+    const auto& rooms = BattleCtrl::Instance().GetRoomList();
+    if (rooms.Count() > kShownRooms)
+        engine::Log::Warning("the room list holds " + std::to_string(rooms.Count()) + " rooms; the first " +
+                             std::to_string(kShownRooms) + " are shown");
+    for (auto [id, room] : rooms) {
+        if (shown++ == kShownRooms) break;
         engine::GameObject* row = LoadUiResource::AddChildObject(grid->transform(), GameConstDefine::LoadGameLobbyRoomItemUI);
         if (!row) continue;
         row->setName(std::to_string(room.mRoomId));

@@ -2,6 +2,7 @@
 // The battle-mode page, the lobby's battle tab: custom rooms (a new room on a chosen map
 // with an optional password, the server's room list, joining a listed room or one by its
 // number), matchmaking by mode and map, and the two training battles.
+#include <cstddef>
 #include <cstdint>
 
 #include "config/MapLoadConfig.h"
@@ -34,6 +35,9 @@ public:
     void UpdateRoomList();
     void Redraw(unsigned parts) override;
     static constexpr unsigned kRoomRows = 1;
+    // The rooms the list shows, in the server's order; a longer list is cut there, as no
+    // player pages through more.
+    static constexpr std::size_t kShownRooms = 100;
 
     int mMapId = 0;
     std::uint32_t mRoomID = 0;

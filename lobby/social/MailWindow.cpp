@@ -204,7 +204,14 @@ void MailWindow::InitMailTitleListInfo() {
     const auto& list = MailModel::Instance().mailList;
     if (list.empty() || !mTitleGrid) return;
     std::shared_ptr<MailName> selected;
+    if (list.size() > kShownMails && list.size() != mCutToldFor) {
+        engine::Log::Warning("the mail list holds " + std::to_string(list.size()) + " mails; the first " +
+                             std::to_string(kShownMails) + " are shown");
+        mCutToldFor = list.size();
+    }
+    std::size_t shown = 0;
     for (const auto& [id, mail] : list) {
+        if (shown++ == kShownMails) break;
         engine::GameObject* go =
             LoadUiResource::AddChildObject(mTitleGrid->transform(), GameDefine::GameConstDefine::LoadMailTitleGUI);
         if (!go) return;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 // The mail window: the title list (new mails first), the open mail with its sender, date,
 // text and attachments, and the button that takes the attachment. Opening a mail asks the
 // server for its text unless the model has it.
@@ -74,6 +75,10 @@ public:
     UIMail curMailObj;
     engine::Ref<engine::GameObject> mTemp;
 
+    // The mails the title list shows, in the model's order (new ones first); a longer box is
+    // cut there, as no player scrolls through more, and says so once for each size.
+    static constexpr std::size_t kShownMails = 200;
+
 private:
     void InitMailTitleListInfo();
     void AskMailInfo(engine::GameObject* row);
@@ -84,6 +89,7 @@ private:
     void Redraw(unsigned parts) override;
     static constexpr unsigned kTitleList = 1;
     static constexpr unsigned kTitleLayout = 2;
+    std::size_t mCutToldFor = 0;
     void ClearWindow();
     // Empties and hides the open mail.
     void ClearOpenMail();

@@ -6,6 +6,7 @@
 #include "core/GameConstDefine.h"
 #include "core/LoadUiResource.h"
 #include "core/PressGuard.h"
+#include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/Text.h"
 #include "engine/ui/Button.h"
@@ -202,13 +203,22 @@ void SocialWindow::RecentlyList(engine::ui::Toggle* toggle) {
 void SocialWindow::BuildFriends() {
     ClearList();
     const auto& friends = FriendManager::Instance().AllFriends;
+    NoteCut(friends.Count(), "friend list");
     ShowOnLine(true, friends, true);
     ShowOnLine(false, friends, true);
 }
 
 void SocialWindow::BuildBlackList() {
     ClearList();
-    ShowOnLine(false, FriendManager::Instance().AllBlackDic, false);
+    const auto& blocked = FriendManager::Instance().AllBlackDic;
+    NoteCut(blocked.Count(), "black list");
+    ShowOnLine(false, blocked, false);
+}
+
+void SocialWindow::NoteCut(std::size_t entries, const char* list) {
+    if (entries <= kShownRows) return;
+    engine::Log::Warning(std::string("the ") + list + " holds " + std::to_string(entries) + " entries; the first " +
+                         std::to_string(kShownRows) + " are shown");
 }
 
 void SocialWindow::ClearForLogOut() {
@@ -235,6 +245,7 @@ void SocialWindow::ShowOnLine(bool online, const Dictionary<std::uint64_t, std::
     SetActionButtons(false);
     for (const auto& [id, entry] : entries) {
         SetActionButtons(true);
+        if (FriendListUI.Count() >= kShownRows) break;
         if (!entry || entry->isOnline != online) continue;
         AddRow(entry, marks);
     }

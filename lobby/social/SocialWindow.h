@@ -3,6 +3,7 @@
 // social store, with the add panel (by nickname or account id, to either list), delete and
 // move-to-black confirmations, taking a player off the black list and opening a private
 // chat. It only asks the server; the lists change when the store announces it.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -29,6 +30,9 @@ public:
     static constexpr const char* PutName = "Enter a nickname";
     static constexpr int kTabGroup = 121;
     static constexpr int kModeGroup = 122;
+    // The rows a list shows (online friends first); a longer list is cut there, as no player
+    // pages through more.
+    static constexpr std::size_t kShownRows = 200;
 
     // One row of the list.
     struct UIFriend {
@@ -70,6 +74,8 @@ private:
     void ClearList();
     void BuildFriends();
     void BuildBlackList();
+    // One line when a list holds more entries than it shows.
+    static void NoteCut(std::size_t entries, const char* list);
     void ShowOnLine(bool online, const Dictionary<std::uint64_t, std::shared_ptr<GameEntity::Friend>>& entries,
                     bool marks);
     void AddRow(const std::shared_ptr<GameEntity::Friend>& entry, bool marks);

@@ -4,36 +4,23 @@
 // is read back from the widgets, and the player's taps go through the UI driver.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdlib>
 #include <functional>
-#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "app/ClientApp.h"
 #include "app/UiScript.h"
-#include "battle/BuffManager.h"
-#include "battle/EffectManager.h"
 #include "battle/EntityManager.h"
 #include "battle/PlayerManager.h"
-#include "config/ConfigReader.h"
 #include "core/EventCenter.h"
-#include "core/GameMethod.h"
 #include "core/GameState/GameStateManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiDriver.h"
-#include "game/QelVantrel.h"
 #include "hud/HudReport.h"
 #include "battle/BattleingData.h"
 #include "net/CGLCtrl_GameLogic.h"
-#include "testkit/EngineFixture.h"
-#include "testkit/LogCapture.h"
-#include "testkit/LoopbackTcpServer.h"
-#include "testkit/PeerWait.h"
-#include "testkit/PingWatch.h"
-#include "tools/gameserver/ScriptedGameServer.h"
+#include "testkit/BattleClientFixture.h"
 #include "ui/GameUserModel.h"
 #include "shell/LoginCtrl.h"
 #include "ui/SelectServerData.h"
@@ -46,90 +33,20 @@ using Vantrel::GameEntity::PlayerManager;
 using Vantrel::GameState::GameStateManager;
 using Vantrel::GameState::GameStateType;
 
-constexpr std::uint64_t kLocalHero = 5001, kAllyHero = 5002, kEnemyHero = 5003;
-constexpr std::uint64_t kSoldierA = 6001, kSoldierB = 6002, kWolf = 7001;
-
-class BattleHudFixture : public testkit::EngineFixture {
+class BattleHudFixture : public testkit::BattleClientFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        ConfigReader::ClearAllTablesForTesting();
-        LeaveTheSession();
-        Vantrel::Tools::GameServerScript script;
-        std::string error;
-        ASSERT_TRUE(Vantrel::Tools::GameServerScript::ParseFile(ProjectResources() + "/demo/battle.script", script, error))
-            << error;
-        server = std::make_unique<Vantrel::Tools::ScriptedGameServer>(std::move(script));
-        ASSERT_TRUE(server->Start(error)) << error;
-        vantrel_app::Options o;
-        o.resources = ProjectResources();
-        o.dataDir = data_.str();
-        o.loginHost = "127.0.0.1";
-        o.loginPort = server->Port("login");
-        app = std::make_unique<vantrel_app::ClientApp>(o);
-        ASSERT_TRUE(app->Boot());
-        // What the HUD reports, as the executable prints it.
+        ASSERT_NO_FATAL_FAILURE(BattleClientFixture::SetUp());
+        // What the HUD reports, as the executable prints it (the boot has set its printer).
         Vantrel::Hud::onShown = [this](std::string_view what, std::string_view value) {
             reports.push_back(std::string(what) + ": " + std::string(value));
         };
-        ASSERT_TRUE(WaitFor([&] { return InState(GameStateType::GS_Login); })) << "no login";
     }
     void TearDown() override {
         Vantrel::Hud::onShown = nullptr;
-        LeaveTheSession();
-        if (app) app->Shutdown();
-        if (server) server->Stop();
-        EngineFixture::TearDown();
-        ConfigReader::ClearAllTablesForTesting();
+        BattleClientFixture::TearDown();
     }
 
-    static std::string ProjectResources() {
-        const char* src = std::getenv("VANTREL_SOURCE_DIR");
-        return src ? std::string(src) + "/resources" : std::string("resources");
-    }
-    static void LeaveTheSession() {
-        auto& states = GameStateManager::Instance();
-        if (auto* s = states.GetCurState()) s->Exit();
-        states.currentState = nullptr;
-        GameDefine::GameMethod::LogOutToLogin();
-        EntityManager::AllEntitys.Clear();
-        Vantrel::Effect::EffectManager::m_EffectMap.Clear();
-        Vantrel::Skill::BuffManager::Instance().buffDict.Clear();
-        BattleingData::Instance().ClearAllBattleData();
-        auto& user = Vantrel::Model::GameUserModel::Instance();
-        user.GameUserGUID = 0;
-        user.GameBattleID = 0;
-        user.GameMapID = 0;
-        user.IsReconnect = false;
-        Vantrel::GameData::SelectServerData::Instance().Clean();
-    }
-
-    // One frame of `dt` seconds. Time goes on only once the client's pings are answered
-    // (on a standing clock), as a live server answers well within the silence that ends a
-    // connection.
-    void Frame(double dt = 0) {
-        if (dt > 0 && pings.Outstanding()) {
-            ASSERT_TRUE(testkit::PollUntil([&] {
-                app->Frame();
-                return !pings.Outstanding();
-            })) << "ping " << pings.Sent() << " was not answered";
-        }
-        clock_->Advance(dt);
-        app->Frame();
-    }
-    // Frames on a standing clock until `done` holds.
-    bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds within = testkit::kPeerWait) {
-        return testkit::PollUntil(
-            [&] {
-                Frame(0);
-                return done();
-            },
-            within);
-    }
-    void RunFor(double seconds, double dt = 0.02) {
-        const double end = clock_->Now() + seconds - 1e-9;
-        while (clock_->Now() < end) ASSERT_NO_FATAL_FAILURE(Frame(dt));
-    }
     // Sends a notice from the gate and waits until `arrived` holds.
     void Notice(const std::string& action, const std::function<bool()>& arrived) {
         std::string error;
@@ -187,12 +104,6 @@ protected:
         return false;
     }
 
-    static bool InState(GameStateType t) {
-        auto* s = GameStateManager::Instance().GetCurState();
-        return s && s->GetStateType() == t;
-    }
-    static std::shared_ptr<Vantrel::GameEntity::Ientity> Entity(std::uint64_t id) { return EntityManager::Find(id); }
-    static CGLCtrl_GameLogic& Ctrl() { return CGLCtrl_GameLogic::Instance(); }
     static bool Shown(const std::string& path) { return UiDriver::IsShown(path); }
     static std::string Text(const std::string& path) { return UiDriver::TextOf(path).value_or("<none>"); }
     static engine::ui::Sprite* SpriteAt(const std::string& path) {
@@ -210,26 +121,12 @@ protected:
 
     // From the login to the battle's first objects, with the HUD up.
     void PlayToBattle() {
-        auto& login = Vantrel::Ctrl::LoginCtrl::Instance();
-        login.Login("tester", "secret");
-        ASSERT_TRUE(WaitFor([] { return Vantrel::GameData::SelectServerData::Instance().serverInfoDic.Count() == 1; }));
-        login.GamePlay();
-        ASSERT_TRUE(WaitFor([] { return InState(GameStateType::GS_Lobby); })) << "no lobby";
-        QelVantrel::Instance->IsQuickBattle = true;
-        Ctrl().QuickBattle(1001);
-        ASSERT_TRUE(WaitFor([] { return InState(GameStateType::GS_Hero); })) << "no hero selection";
-        Ctrl().EmsgToss_AskSelectHero(10002);
-        ASSERT_TRUE(WaitFor([] { return InState(GameStateType::GS_Play); })) << "no battle";
-        ASSERT_TRUE(WaitFor([] { return EntityManager::AllEntitys.ContainsKey(kWolf); }));
+        ASSERT_NO_FATAL_FAILURE(BattleClientFixture::PlayToBattle());
         ASSERT_TRUE(WaitFor([] { return Entity(kLocalHero) && Entity(kLocalHero)->HpMax == 600 && Entity(kLocalHero)->MpMax == 300; }));
         ASSERT_NO_FATAL_FAILURE(RunFor(0.1));
     }
 
-    testkit::LogCapture log;
-    std::unique_ptr<Vantrel::Tools::ScriptedGameServer> server;
-    std::unique_ptr<vantrel_app::ClientApp> app;
     std::vector<std::string> reports;
-    testkit::PingWatch pings;
 };
 
 // Paths of the HUD's windows.

@@ -112,6 +112,8 @@ TEST_F(BattleHudTest, EnemyHeadsSlideInNearAndATapLocksTheHeroWhosePortraitShows
     ASSERT_TRUE(WaitFor([&] { return Shown(head + "/SpriteSelect"); }));
     PlayerManager::Instance->LocalPlayer->SetSyncLockTarget(Entity(kAllyHero));
     ASSERT_NO_FATAL_FAILURE(RunFor(0.2));
+    // That lock's request reaches the server before the tap's is counted.
+    ASSERT_TRUE(WaitFor([&] { return LastRequest("GCToSS.LockTar") == "GCToSS.LockTar {guid: 5002}"; }));
     EXPECT_FALSE(Shown(head + "/SpriteSelect"));
     EXPECT_EQ(SpriteName(kMain + "LockPhoto/Adjust/Head"), "1");  // the ally, 10001
     ASSERT_NO_FATAL_FAILURE(TapAndExpect(head, "GCToSS.LockTar"));

@@ -6,13 +6,10 @@
 // the room with nothing of the battle left.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <functional>
-#include <memory>
 #include <string>
 
-#include "app/ClientApp.h"
 #include "battle/BuffManager.h"
 #include "battle/EffectManager.h"
 #include "battle/EntityFSM.h"
@@ -20,7 +17,6 @@
 #include "battle/PlayerManager.h"
 #include "battle/SceneSoundManager.h"
 #include "battle/SmoothFollow.h"
-#include "config/ConfigReader.h"
 #include "core/CEvent.h"
 #include "core/EventCenter.h"
 #include "core/GameMethod.h"
@@ -37,12 +33,8 @@
 #include "battle/BattleingData.h"
 #include "net/CGLCtrl_GameLogic.h"
 #include "net/NetworkManager.h"
-#include "testkit/EngineFixture.h"
+#include "testkit/BattleClientFixture.h"
 #include "testkit/EventRecorder.h"
-#include "testkit/LogCapture.h"
-#include "testkit/PeerWait.h"
-#include "testkit/PingWatch.h"
-#include "tools/gameserver/ScriptedGameServer.h"
 #include "ui/GameUserModel.h"
 #include "shell/LoginCtrl.h"
 #include "ui/SelectServerData.h"
@@ -54,90 +46,10 @@ using Vantrel::GameEntity::EntityCampType;
 using Vantrel::GameEntity::EntityManager;
 using Vantrel::GameEntity::EntityType;
 using Vantrel::GameEntity::PlayerManager;
-using Vantrel::GameState::GameStateManager;
 using Vantrel::GameState::GameStateType;
 
-constexpr std::uint64_t kLocalHero = 5001, kAllyHero = 5002, kEnemyHero = 5003;
-constexpr std::uint64_t kSoldierA = 6001, kSoldierB = 6002, kWolf = 7001;
-
-class BattleSessionTest : public testkit::EngineFixture {
+class BattleSessionTest : public testkit::BattleClientFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        ConfigReader::ClearAllTablesForTesting();
-        LeaveTheSession();
-        Vantrel::Tools::GameServerScript script;
-        std::string error;
-        ASSERT_TRUE(Vantrel::Tools::GameServerScript::ParseFile(ProjectResources() + "/demo/battle.script", script, error))
-            << error;
-        server = std::make_unique<Vantrel::Tools::ScriptedGameServer>(std::move(script));
-        ASSERT_TRUE(server->Start(error)) << error;
-
-        vantrel_app::Options o;
-        o.resources = ProjectResources();
-        o.dataDir = data_.str();
-        o.loginHost = "127.0.0.1";
-        o.loginPort = server->Port("login");
-        app = std::make_unique<vantrel_app::ClientApp>(o);
-        ASSERT_TRUE(app->Boot());
-        ASSERT_TRUE(WaitFor([&] { return InState(GameStateType::GS_Login); })) << "no login";
-    }
-    void TearDown() override {
-        LeaveTheSession();
-        if (app) app->Shutdown();
-        if (server) server->Stop();
-        EngineFixture::TearDown();
-        ConfigReader::ClearAllTablesForTesting();
-    }
-
-    static std::string ProjectResources() {
-        const char* src = std::getenv("VANTREL_SOURCE_DIR");
-        return src ? std::string(src) + "/resources" : std::string("resources");
-    }
-    // The state machine, the models and the battle's statics outlive a test.
-    static void LeaveTheSession() {
-        auto& states = GameStateManager::Instance();
-        if (auto* s = states.GetCurState()) s->Exit();
-        states.currentState = nullptr;
-        GameDefine::GameMethod::LogOutToLogin();
-        EntityManager::AllEntitys.Clear();
-        Vantrel::Effect::EffectManager::m_EffectMap.Clear();
-        Vantrel::Skill::BuffManager::Instance().buffDict.Clear();
-        BattleingData::Instance().ClearAllBattleData();
-        auto& user = Vantrel::Model::GameUserModel::Instance();
-        user.GameUserGUID = 0;
-        user.GameBattleID = 0;
-        user.GameMapID = 0;
-        user.IsReconnect = false;
-        Vantrel::GameData::SelectServerData::Instance().Clean();
-    }
-
-    // One frame of `dt` seconds. Time goes on only once the client's pings are answered
-    // (on a standing clock), as a live server answers well within the silence that ends a
-    // connection.
-    void Frame(double dt = 0) {
-        if (dt > 0 && pings.Outstanding()) {
-            ASSERT_TRUE(testkit::PollUntil([&] {
-                app->Frame();
-                return !pings.Outstanding();
-            })) << "ping " << pings.Sent() << " was not answered";
-        }
-        clock_->Advance(dt);
-        app->Frame();
-    }
-    // Frames on a standing clock until `done` holds.
-    bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds within = testkit::kPeerWait) {
-        return testkit::PollUntil(
-            [&] {
-                Frame(0);
-                return done();
-            },
-            within);
-    }
-    void RunFor(double seconds, double dt = 0.02) {
-        const double end = clock_->Now() + seconds - 1e-9;
-        while (clock_->Now() < end) ASSERT_NO_FATAL_FAILURE(Frame(dt));
-    }
     // Waits for the server to have handled `n` more of a request.
     bool ServerGot(const std::string& request, int before) {
         return WaitFor([&] { return server->LogCount(request) > before; });
@@ -148,11 +60,6 @@ protected:
         ASSERT_TRUE(ServerGot(request, before)) << request;
     }
 
-    static bool InState(GameStateType t) {
-        auto* s = GameStateManager::Instance().GetCurState();
-        return s && s->GetStateType() == t;
-    }
-    static std::shared_ptr<Vantrel::GameEntity::Ientity> Entity(std::uint64_t id) { return EntityManager::Find(id); }
     static int StateOf(std::uint64_t id) {
         auto e = Entity(id);
         return e ? e->StateValue() : -2;
@@ -161,19 +68,11 @@ protected:
         auto e = Entity(id);
         return e && e->realObject ? e->realObject->transform()->position() : engine::Vector3(-1, -1, -1);
     }
-    static CGLCtrl_GameLogic& Ctrl() { return CGLCtrl_GameLogic::Instance(); }
 
-    // From the login to the battle's first objects.
+    // From the login to the battle's first objects, checked on the way: at the hero choice the
+    // battle, its map and its players are known; the loading screen comes and goes.
     void PlayToBattle() {
-        auto& login = Vantrel::Ctrl::LoginCtrl::Instance();
-        login.Login("tester", "secret");
-        ASSERT_TRUE(WaitFor([] { return Vantrel::GameData::SelectServerData::Instance().serverInfoDic.Count() == 1; }));
-        login.GamePlay();
-        ASSERT_TRUE(WaitFor([] { return InState(GameStateType::GS_Lobby); })) << "no lobby";
-
-        QelVantrel::Instance->IsQuickBattle = true;
-        Ctrl().QuickBattle(1001);
-        ASSERT_TRUE(WaitFor([] { return InState(GameStateType::GS_Hero); })) << "no hero selection";
+        ASSERT_NO_FATAL_FAILURE(LogInToHeroSelection());
         EXPECT_EQ(Vantrel::Model::GameUserModel::Instance().GameBattleID, 9001u);
         EXPECT_EQ(Vantrel::Model::GameUserModel::Instance().GameMapID, 1001u);
         EXPECT_EQ(PlayerManager::Instance->AccountDic.Count(), 3u);
@@ -189,11 +88,6 @@ protected:
         ASSERT_TRUE(WaitFor([] { return StateOf(kSoldierB) == static_cast<int>(FsmState::FSM_STATE_RUN); }));
         EXPECT_EQ(Entity(kLocalHero)->HpMax, 600);
     }
-
-    testkit::LogCapture log;
-    testkit::PingWatch pings;
-    std::unique_ptr<Vantrel::Tools::ScriptedGameServer> server;
-    std::unique_ptr<vantrel_app::ClientApp> app;
 };
 
 void ExpectNear(engine::Vector3 a, engine::Vector3 b, float tolerance, const std::string& what) {

@@ -9,7 +9,6 @@
 #include <string>
 #include <utility>
 
-#include "battle/BattleComponents.h"
 #include "battle/BuffManager.h"
 #include "battle/EffectManager.h"
 #include "battle/EntityFSM.h"
@@ -19,7 +18,6 @@
 #include "config/ConfigReader.h"
 #include "core/GameObjectPool.h"
 #include "core/GameState/GameStateManager.h"
-#include "engine/EngineComponents.h"
 #include "engine/GameObject.h"
 #include "hud/XueTiaoManager.h"
 #include "hud/XueTiaoUI.h"
@@ -114,7 +112,6 @@ class BattleFixture : public testkit::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        engine::RegisterEngineComponents();
         Vantrel::RegisterGameComponents();
         ConfigReader::ClearAllTablesForTesting();
         ResetStatics();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "BattleFixture.h"
+#include "battle/BattleingData.h"
 #include "battle/BeatFlyMotion.h"
 #include "battle/Entity.h"
 #include "battle/SmoothFollow.h"
@@ -142,9 +143,15 @@ TEST_F(LocalHeroTest, ItemCooldownsCountDownToZeroAndTheGameOverCleanEmptiesTheT
     for (int i = 0; i < 5; ++i) Step(0.1);
     EXPECT_FLOAT_EQ(*hero_->UserGameItemsCoolDown.Find(2), 0);
     EXPECT_NEAR(*hero_->UserGameItemsCoolDown.Find(7), 4.5f, 1e-4f);
+    HeroBattleInfo row;
+    row.campType = EntityCampType::CampTypeB;
+    BattleingData::Instance().SetDic(hero_->GameObjGUID, row);
+    ASSERT_TRUE(BattleingData::AllRedHeroBattle.ContainsKey(hero_->GameObjGUID));
     hero_->CleanWhenGameOver();
     EXPECT_TRUE(hero_->UserGameItems.empty() && hero_->UserGameItemsCount.empty() && hero_->SkillIdDic.empty());
     EXPECT_EQ(hero_->AbsorbSlot(0), 0);
+    // The scoreboard of the battle goes with it.
+    EXPECT_TRUE(BattleingData::AllRedHeroBattle.empty());
 }
 
 class DeathTest : public BattleFixture {};

@@ -5,13 +5,12 @@
 
 #include <cmath>
 
-#include "battle/BattleComponents.h"
 #include "battle/tzDragRibbon.h"
 #include "battle/tzLinkRibbon.h"
-#include "engine/EngineComponents.h"
 #include "engine/GameObject.h"
 #include "engine/Mesh.h"
 #include "engine/Renderer.h"
+#include "game/GameComponents.h"
 #include "testkit/EngineFixture.h"
 #include "testkit/LogCapture.h"
 
@@ -25,8 +24,7 @@ class RibbonTest : public testkit::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        engine::RegisterEngineComponents();
-        Vantrel::RegisterBattleComponents();
+        Vantrel::RegisterGameComponents();
     }
     template <typename T>
     T* Make(const char* name = "ribbon") {

@@ -5,7 +5,6 @@
 // the visibility culling, knock-ups, the soul flight, the outline and the base blast are read
 // back from the client.
 #include <gtest/gtest.h>
-#include <google/protobuf/text_format.h>
 
 #include <cmath>
 #include <functional>
@@ -13,9 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "ClientSession.h"
 #include "GCToSS.pb.h"
-#include "app/UiScript.h"
+#include "HudBattleSession.h"
 #include "battle/BaseDaBomb.h"
 #include "battle/BeatFlyMotion.h"
 #include "battle/Entity.h"
@@ -36,7 +34,6 @@
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UISound.h"
 #include "engine/ui/UiDriver.h"
-#include "game/QelVantrel.h"
 #include "net/CGLCtrl_GameLogic.h"
 #include "ui/ButtonOnPress.h"
 
@@ -105,17 +102,13 @@ on gate GMCmd where { cmd: "win" }
 
 const std::string kStick = "UIMainWindow(Clone)/VirtualStick";
 
-class BattleInputTest : public ClientSession {
+class BattleInputTest : public HudBattleSession {
 protected:
     void EnterBattle() {
         ASSERT_NO_FATAL_FAILURE(StartServer(kBattleScript));
         ASSERT_NO_FATAL_FAILURE(Boot());
         ASSERT_NO_FATAL_FAILURE(LogInToLobby());
-        QelVantrel::Instance->IsQuickBattle = true;
-        CGLCtrl_GameLogic::Instance().QuickBattle(1001);
-        ASSERT_TRUE(WaitFor([&] { return InState(GameStateType::GS_Hero); })) << "no hero selection";
-        CGLCtrl_GameLogic::Instance().EmsgToss_AskSelectHero(10002);
-        ASSERT_TRUE(WaitFor([&] { return InState(GameStateType::GS_Play); })) << "no battle";
+        ASSERT_NO_FATAL_FAILURE(IntoQuickBattle(1001, 10002));
         ASSERT_TRUE(WaitFor([] { return EntityManager::AllEntitys.ContainsKey(kWolf) && Model(kHeroId); }));
         // The HUD carries the joystick.
         ASSERT_TRUE(WaitFor([] { return engine::ui::UiDriver::IsShown(kStick); })) << "no joystick on the HUD";
@@ -124,39 +117,6 @@ protected:
         ASSERT_NO_FATAL_FAILURE(RunFor(0.2));
     }
 
-    // Plays script lines frame by frame, calling `each` after every frame.
-    void Play(const std::string& text, const std::function<void()>& each = {}, double dt = 0.02) {
-        std::string error;
-        auto script = vantrel_app::UiScript::Parse(text, error);
-        ASSERT_TRUE(script.has_value()) << error;
-        for (int frames = 0; !script->Finished(); ++frames) {
-            ASSERT_LT(frames, 1000) << "the script does not end";
-            ASSERT_NO_FATAL_FAILURE(RunFor(dt, dt));
-            script->Step();
-            if (each) each();
-        }
-        ASSERT_FALSE(script->Failed()) << script->Error();
-        // The input of the script's last step is taken by the next frame.
-        ASSERT_NO_FATAL_FAILURE(RunFor(dt, dt));
-    }
-    void Gm(const std::string& cmd) { CGLCtrl_GameLogic::Instance().EmsgToss_eMsgToGSToCSFromGC_GMCmd(cmd); }
-
-    // The requests of one kind the gate received, decoded again from its log.
-    template <typename M>
-    std::vector<M> Received(const std::string& name) const {
-        std::vector<M> out;
-        const std::string key = "recv " + std::to_string(M().msgnum()) + " " + name + " {";
-        for (const std::string& line : server->LogLines()) {
-            const auto at = line.find(key);
-            if (at == std::string::npos) continue;
-            std::string body = line.substr(at + key.size());
-            if (!body.empty() && body.back() == '}') body.pop_back();
-            M m;
-            EXPECT_TRUE(google::protobuf::TextFormat::ParseFromString(body, &m)) << line;
-            out.push_back(m);
-        }
-        return out;
-    }
     bool ServerGot(const std::string& what, int count) {
         return WaitFor([&] { return GateCount(what) >= count; });
     }

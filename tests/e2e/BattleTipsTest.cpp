@@ -12,7 +12,6 @@
 #include "battle/GameDefine.h"
 #include "core/LoadUiResource.h"
 #include "engine/GameObject.h"
-#include "game/QelVantrel.h"
 #include "net/CGLCtrl_GameLogic.h"
 #include "testkit/EventRecorder.h"
 #include "tutorial/tips/AdvancedGuideWindow.h"
@@ -100,13 +99,11 @@ protected:
             ASSERT_NO_FATAL_FAILURE(Toggle(kPage + "ModeSelect/Training"));
             ASSERT_NO_FATAL_FAILURE(Click(kPage + "TrainingInterface/MapSelect/Grid/1002"));
             ASSERT_TRUE(Got("8240 GCToCS.AskCSCreateGuideBattle {mapid: 1001 ntype: second}"));
+            ASSERT_TRUE(WaitFor([&] { return InState(GameStateType::GS_Hero); })) << "no hero selection";
         } else {
-            QelVantrel::Instance->IsQuickBattle = true;
-            CGLCtrl_GameLogic::Instance().QuickBattle(1002);
+            ASSERT_NO_FATAL_FAILURE(IntoHeroSelection(1002));
         }
-        ASSERT_TRUE(WaitFor([&] { return InState(GameStateType::GS_Hero); })) << "no hero selection";
-        CGLCtrl_GameLogic::Instance().EmsgToss_AskSelectHero(10002);
-        ASSERT_TRUE(WaitFor([&] { return InState(GameStateType::GS_Play); })) << "no battle";
+        ASSERT_NO_FATAL_FAILURE(PickHero(10002));
         ASSERT_TRUE(WaitFor([] {
             auto tower = EntityManager::Find(kTower);
             auto hero = EntityManager::Find(kHeroObj);

@@ -2,12 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "battle/PlayerManager.h"
 #include "config/ConfigReader.h"
+#include "core/AppShell.h"
 #include "core/EventCenter.h"
-#include "core/GameMethod.h"
 #include "core/GameState/GameStateManager.h"
 #include "core/PressGuard.h"
 #include "engine/Input.h"
@@ -15,9 +16,10 @@
 #include "engine/ui/UiDriver.h"
 #include "battle/MsgInfoManager.h"
 #include "net/NetworkManager.h"
+#include "net/CGLCtrl_GameLogic.h"
+#include "testkit/ClientBoot.h"
 #include "testkit/LoopbackTcpServer.h"
-#include "ui/GameUserModel.h"
-#include "ui/SelectServerData.h"
+#include "testkit/SessionReset.h"
 #include "ui/WindowManager.h"
 
 namespace e2e {
@@ -27,39 +29,15 @@ using Vantrel::GameState::GameStateManager;
 using Vantrel::GameState::GameStateType;
 using Vantrel::Network::NetworkManager;
 
-namespace {
-
-// The state machine and the windows outlive a test: leave them as a fresh process has them.
-void LeaveTheSession() {
-    auto& states = GameStateManager::Instance();
-    if (auto* s = states.GetCurState()) s->Exit();
-    states.currentState = nullptr;
-    auto& windows = Vantrel::View::WindowManager::Instance();
-    for (EWindowType t : {EWindowType::EWT_LoginWindow, EWindowType::EWT_UserWindow, EWindowType::EWT_LobbyWindow,
-                          EWindowType::EWT_MessageWindow})
-        if (auto* w = windows.GetWindow(t)) w->Hide();
-    GameDefine::GameMethod::LogOutToLogin();
-}
-
-}  // namespace
-
 void ClientSession::SetUp() {
     EngineFixture::SetUp();
     engine::MoviePlayer::Reset();
     ConfigReader::ClearAllTablesForTesting();
-    LeaveTheSession();
-    auto& user = Vantrel::Model::GameUserModel::Instance();
-    user.GameUserGUID = 0;
-    user.GameBattleID = 0;
-    user.GameUserNick.clear();
-    user.mGameUserGold = 0;
-    user.mGameUserDmd = 0;
-    user.UserLevel = 0;
-    Vantrel::GameData::SelectServerData::Instance().Clean();
+    testkit::LeaveTheSession();
 }
 
 void ClientSession::TearDown() {
-    LeaveTheSession();
+    testkit::LeaveTheSession();
     if (app) app->Shutdown();
     if (server) server->Stop();
     GameStateManager::Instance().onStateEntered = nullptr;
@@ -69,10 +47,7 @@ void ClientSession::TearDown() {
     ConfigReader::ClearAllTablesForTesting();
 }
 
-std::string ClientSession::ProjectResources() {
-    const char* src = std::getenv("VANTREL_SOURCE_DIR");
-    return src ? std::string(src) + "/resources" : std::string("resources");
-}
+std::string ClientSession::ProjectResources() { return testkit::ProjectResources(); }
 
 void ClientSession::StartServer(const std::string& script) {
     Vantrel::Tools::GameServerScript parsed;
@@ -83,22 +58,14 @@ void ClientSession::StartServer(const std::string& script) {
 }
 
 void ClientSession::StartDemoServer() {
-    Vantrel::Tools::GameServerScript parsed;
     std::string error;
-    ASSERT_TRUE(Vantrel::Tools::GameServerScript::ParseFile(ProjectResources() + "/demo/login.script", parsed, error))
-        << error;
-    server = std::make_unique<Vantrel::Tools::ScriptedGameServer>(std::move(parsed));
-    ASSERT_TRUE(server->Start(error)) << error;
+    server = testkit::ServerOnScriptFile(ProjectResources() + "/demo/login.script", error);
+    ASSERT_TRUE(server) << error;
 }
 
 void ClientSession::Boot() {
     ASSERT_TRUE(server) << "start the server first";
-    vantrel_app::Options o;
-    o.resources = ProjectResources();
-    o.dataDir = data_.str();
-    o.loginHost = "127.0.0.1";
-    o.loginPort = server->Port("login");
-    app = std::make_unique<vantrel_app::ClientApp>(o);
+    app = testkit::ClientFor(*server, data_.str());
     ASSERT_TRUE(app->Boot());
     ASSERT_TRUE(WaitFor([&] { return Shown(kLogin + "Server_Choose/Button"); })) << "no login window";
 }
@@ -108,7 +75,10 @@ void ClientSession::Frame(double dt) {
         ASSERT_NO_FATAL_FAILURE(AwaitPings());
     }
     clock_->Advance(dt);
+    const auto start = std::chrono::steady_clock::now();
     app->Frame();
+    worstFrame_ = std::max<std::chrono::nanoseconds>(worstFrame_, std::chrono::steady_clock::now() - start);
+    if (afterFrame) afterFrame();
 }
 
 bool ClientSession::WaitFor(const std::function<bool()>& done, std::chrono::milliseconds within) {
@@ -171,6 +141,22 @@ void ClientSession::LogInToLobby(const std::string& account) {
     ASSERT_NO_FATAL_FAILURE(SkipMovie());
     // The money notices follow the account record.
     ASSERT_TRUE(WaitFor([&] { return Text(kLobby + "Status/Diamond/Label") != "0"; }));
+}
+
+void ClientSession::IntoHeroSelection(int map) {
+    AppShell::Current()->IsQuickBattle = true;
+    CGLCtrl_GameLogic::Instance().QuickBattle(map);
+    ASSERT_TRUE(WaitFor([&] { return InState(GameStateType::GS_Hero); })) << "no hero selection";
+}
+
+void ClientSession::PickHero(std::uint32_t hero) {
+    CGLCtrl_GameLogic::Instance().EmsgToss_AskSelectHero(hero);
+    ASSERT_TRUE(WaitFor([&] { return InState(GameStateType::GS_Play); })) << "no battle";
+}
+
+void ClientSession::IntoQuickBattle(int map, std::uint32_t hero) {
+    ASSERT_NO_FATAL_FAILURE(IntoHeroSelection(map));
+    ASSERT_NO_FATAL_FAILURE(PickHero(hero));
 }
 
 bool ClientSession::InState(GameStateType t) const {

@@ -8,6 +8,7 @@
 // once every ping the client has sent is answered, as a live server answers well within
 // the silence allowed.
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -51,6 +52,12 @@ protected:
     // The account form, the server list (item 1-based; 0 keeps the default) and play.
     void LogIn(const std::string& account, const std::string& password, int serverItem = 0);
     void LogInToLobby(const std::string& account = "tester");
+    // From the lobby, a quick battle on `map` asked for, up to the hero choice.
+    void IntoHeroSelection(int map);
+    // In the hero choice, `hero` picked, up to the battle's play state.
+    void PickHero(std::uint32_t hero);
+    // Both: from the lobby into the battle on `map` with `hero`.
+    void IntoQuickBattle(int map, std::uint32_t hero);
 
     bool InState(Vantrel::GameState::GameStateType t) const;
     bool Shown(const std::string& path) const;
@@ -58,6 +65,12 @@ protected:
     // What the executable prints of the session so far: "[state] ...", "[window] ...", "[message] ...".
     std::vector<std::string> Seen() const;
     int PingsAnswered() const { return pings_.Answered(); }
+    int PingsSent() const { return pings_.Sent(); }
+    // The longest real time one call of the client's frame has taken since the last reset.
+    std::chrono::nanoseconds WorstFrame() const { return worstFrame_; }
+    void ResetWorstFrame() { worstFrame_ = {}; }
+    // Called after every frame, for tests that sample the client between frames.
+    std::function<void()> afterFrame;
     // The gate's connection events and the requests it received, as the server logs them.
     int GateCount(const std::string& text) const;
     // The gate accepts the request with its generic reply, and the reply has reached the
@@ -71,6 +84,7 @@ protected:
 private:
     void AwaitPings();
     testkit::PingWatch pings_;
+    std::chrono::nanoseconds worstFrame_{};
 };
 
 // Paths of the windows the player meets.

@@ -17,7 +17,6 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiDriver.h"
-#include "game/QelVantrel.h"
 #include "net/CGLCtrl_GameLogic.h"
 
 #include "ScriptedLogin.h"
@@ -75,13 +74,14 @@ protected:
         ASSERT_NO_FATAL_FAILURE(StartServer(kHudLogin + rules));
         ASSERT_NO_FATAL_FAILURE(Boot());
         ASSERT_NO_FATAL_FAILURE(LogInToLobby());
-        QelVantrel::Instance->IsQuickBattle = true;
-        CGLCtrl_GameLogic::Instance().QuickBattle(1001);
-        ASSERT_TRUE(WaitFor([&] { return InState(Vantrel::GameState::GameStateType::GS_Hero); })) << "no hero selection";
+        ASSERT_NO_FATAL_FAILURE(IntoHeroSelection(1001));
         // A spectator picks no hero: the script's "start" moves the battle on.
-        if (pickHero) CGLCtrl_GameLogic::Instance().EmsgToss_AskSelectHero(10002);
-        else Gm("start");
-        ASSERT_TRUE(WaitFor([&] { return InState(Vantrel::GameState::GameStateType::GS_Play); })) << "no battle";
+        if (pickHero) {
+            ASSERT_NO_FATAL_FAILURE(PickHero(10002));
+        } else {
+            Gm("start");
+            ASSERT_TRUE(WaitFor([&] { return InState(Vantrel::GameState::GameStateType::GS_Play); })) << "no battle";
+        }
         ASSERT_TRUE(WaitFor([] { return Vantrel::GameEntity::EntityManager::Find(5003) != nullptr; })) << "no heroes";
         ASSERT_NO_FATAL_FAILURE(RunFor(0.2));
     }
@@ -98,18 +98,21 @@ protected:
         CGLCtrl_GameLogic::Instance().EmsgToss_RequestMatchTeamList();
         ASSERT_TRUE(WaitFor([&] { return GateCount("recv 8287 ") > before; })) << "the marker request did not arrive";
     }
-    // Plays UI-script lines (taps and drags as the platform's input), frame by frame.
-    void Play(const std::string& text) {
+    // Plays UI-script lines (taps and drags as the platform's input) in frames of `dt`,
+    // calling `each` after every frame.
+    void Play(const std::string& text, const std::function<void()>& each = {}, double dt = 0.02) {
         std::string error;
         auto script = vantrel_app::UiScript::Parse(text, error);
         ASSERT_TRUE(script.has_value()) << error;
         for (int frames = 0; !script->Finished(); ++frames) {
             ASSERT_LT(frames, 1000) << "the script does not end";
-            ASSERT_NO_FATAL_FAILURE(RunFor(0.02, 0.02));
+            ASSERT_NO_FATAL_FAILURE(RunFor(dt, dt));
             script->Step();
+            if (each) each();
         }
         ASSERT_FALSE(script->Failed()) << script->Error();
-        ASSERT_NO_FATAL_FAILURE(RunFor(0.02, 0.02));
+        // The input of the script's last step is taken by the next frame.
+        ASSERT_NO_FATAL_FAILURE(RunFor(dt, dt));
     }
 
     // The requests of one kind the gate received, decoded again from its log.

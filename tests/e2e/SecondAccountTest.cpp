@@ -207,11 +207,7 @@ TEST_F(SecondAccountTest, TheNextAccountMeetsNothingOfTheLastAfterAChangeOfAccou
     ASSERT_TRUE(WaitFor([&] { return Shown(kTeam + "TeamMember/Dorn"); }));
 
     // --- Ranger's battle: a hero picked, a death, a win, the score screen, back in the room.
-    QelVantrel::Instance->IsQuickBattle = true;
-    CGLCtrl_GameLogic::Instance().QuickBattle(1001);
-    ASSERT_TRUE(WaitFor([&] { return InState(GameStateType::GS_Hero); })) << "no hero selection";
-    CGLCtrl_GameLogic::Instance().EmsgToss_AskSelectHero(10002);
-    ASSERT_TRUE(WaitFor([&] { return InState(GameStateType::GS_Play); })) << "no battle";
+    ASSERT_NO_FATAL_FAILURE(IntoQuickBattle(1001, 10002));
     ASSERT_TRUE(WaitFor([] { return Vantrel::GameEntity::EntityManager::Find(5003) != nullptr; })) << "no heroes";
     ASSERT_NO_FATAL_FAILURE(RunFor(0.2));
     EXPECT_EQ(Vantrel::Ctrl::HeroCtrl::Instance().heroSureSelectDic.Count(), 2u);

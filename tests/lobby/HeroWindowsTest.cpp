@@ -153,6 +153,21 @@ TEST_F(HeroWindowsTest, OnTheEvenSideTooOnlyATeammatesPickIsTaken) {
     EXPECT_TRUE(Clickable(kConfirm));
 }
 
+TEST_F(HeroWindowsTest, TheAccountSeatedAgainWhileTheWindowIsOpenStillPicksAndSeesItsTeammates) {
+    ASSERT_NO_FATAL_FAILURE(ConnectGate());
+    Seat(1001, 1, "Ranger");
+    Seat(1002, 3, "Dorn");
+    Open(30);
+    // The server empties the account's seat and fills it again: a new player object.
+    players->RemoveAccountBySeat(1);
+    Seat(1001, 1, "Ranger");
+    HeroCtrl::Instance().AddPreSelectHero(3, 10001);
+    EXPECT_TRUE(Shown(kGrid + "1/HeroThumbnails/Clip")) << "a teammate's pick";
+    ASSERT_NO_FATAL_FAILURE(Toggle(kGrid + "2"));
+    EXPECT_TRUE(Clickable(kConfirm));
+    EXPECT_EQ(Sent("GCToSS.TrySeleceHero"), std::vector<std::string>{"GCToSS.TrySeleceHero {heroid: 10002}"});
+}
+
 TEST_F(HeroWindowsTest, TheLocalConfirmationPlaysInTheFirstPhaseAndIsTheServersChoiceInTheRandomOne) {
     ASSERT_NO_FATAL_FAILURE(ConnectGate());
     Seat(1001, 1, "Ranger");

@@ -18,7 +18,9 @@
 #include "lobby/social/FriendManager.h"
 #include "lobby/social/MailCtrl.h"
 #include "lobby/social/MailModel.h"
+#include "lobby/social/MailWindow.h"
 #include "lobby/social/SocialCtrl.h"
+#include "lobby/social/SocialWindow.h"
 #include "net/NetCodec.h"
 #include "shell/LobbyCtrl.h"
 #include "testkit/LogCapture.h"
@@ -76,7 +78,10 @@ TEST_F(ListWindowsTest, TheMailListIsBuiltOnceAFrameHoweverManyNoticesChangeIt) 
     Receive(134, list);
     Vantrel::Ctrl::MailCtrl::Instance().Enter();
     Tick();
-    ASSERT_EQ(Children(kMailRows), kMails);
+    // A box longer than the list shows is cut, and says so.
+    constexpr int kShown = static_cast<int>(Vantrel::View::MailWindow::kShownMails);
+    ASSERT_EQ(Children(kMailRows), kShown);
+    EXPECT_EQ(log.Count("the mail list holds 3000 mails; the first 200 are shown"), 1);
     log.Clear();
 
     // A frame of removals and marks: the newest mails go or turn old.
@@ -95,7 +100,7 @@ TEST_F(ListWindowsTest, TheMailListIsBuiltOnceAFrameHoweverManyNoticesChangeIt) 
     Receive(601, refused);
     Tick();
     EXPECT_EQ(log.Count("------InitWidget-------------"), 1);
-    EXPECT_EQ(Children(kMailRows), kMails - 3);
+    EXPECT_EQ(Children(kMailRows), kShown);
     EXPECT_EQ(FirstRows(kMailRows, 2), (std::vector<std::string>{std::to_string(kMails - 9), std::to_string(kMails - 11)}));
     EXPECT_TRUE(Shown(kMailRows + "/" + std::to_string(kMails - 9) + "/Highlight"));
     // The next frame has nothing to build again.
@@ -232,7 +237,10 @@ TEST_F(ListWindowsTest, TheSocialWindowBuildsAListOfManyEntriesOnce) {
         Receive(99, notice);
         Tick();
         EXPECT_EQ(shown, std::vector<int>{-130774});
-        ASSERT_EQ(Children(rows), kEntries);
+        // The list shows its first rows only, and says so.
+        constexpr int kShown = static_cast<int>(Vantrel::View::SocialWindow::kShownRows);
+        EXPECT_EQ(log.Count(std::string("the ") + (list.type == 1 ? "friend list" : "black list") + " holds 2000 entries; the first 200 are shown"), 1);
+        ASSERT_EQ(Children(rows), kShown);
         if (list.type == 1) {
             EXPECT_EQ(FirstRows(rows, 2), (std::vector<std::string>{"100001", "100003"}));  // online first
         }
@@ -241,7 +249,7 @@ TEST_F(ListWindowsTest, TheSocialWindowBuildsAListOfManyEntriesOnce) {
         Receive(99, notice);
         Tick();
         EXPECT_TRUE(shown.empty());
-        EXPECT_EQ(Children(rows), kEntries);
+        EXPECT_EQ(Children(rows), kShown);
     }
 }
 

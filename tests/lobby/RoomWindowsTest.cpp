@@ -12,6 +12,7 @@
 #include "core/CEvent.h"
 #include "core/EventCenter.h"
 #include "core/PressGuard.h"
+#include "lobby/rooms/BattleWindow.h"
 #include "lobby/rooms/BattleCtrl.h"
 #include "lobby/rooms/InviteOtherPlayer.h"
 #include "lobby/rooms/InviteRoomCtrl.h"
@@ -238,7 +239,7 @@ TEST_F(RoomWindowsTest, RoomRowsFollowTheListAndARoomOnAnUnknownMapCannotBeChose
 
 // Room lists arriving several in a frame, long ones: the rows of the last are built once,
 // on the next frame (each row of a map the table lacks says so once).
-TEST_F(RoomWindowsTest, SeveralRoomListsInAFrameBuildTheRowsOnce) {
+TEST_F(RoomWindowsTest, SeveralRoomListsInAFrameBuildTheRowsOnceUpToWhatTheListShows) {
     BattleCtrl::Instance().Enter();
     ASSERT_NO_FATAL_FAILURE(Toggle(kPage + "ModeSelect/Custom"));
     ASSERT_NO_FATAL_FAILURE(Toggle(kPage + "CustomInterface/JoinBtn"));
@@ -257,8 +258,11 @@ TEST_F(RoomWindowsTest, SeveralRoomListsInAFrameBuildTheRowsOnce) {
         CGLCtrl_GameLogic::Instance().HandleNetMsg(
             {reinterpret_cast<const std::uint8_t*>(body.data()), body.size()}, 143);
     Tick();
-    EXPECT_EQ(log.Count("mapLoadConfig Not find"), kRooms / 2);
-    EXPECT_EQ(UiDriver::Find(rows)->transform()->childCount(), kRooms);
+    // The list shows its first rooms only, and says so once.
+    constexpr int kShown = static_cast<int>(Vantrel::View::BattleWindow::kShownRooms);
+    EXPECT_EQ(log.Count("mapLoadConfig Not find"), kShown / 2);
+    EXPECT_EQ(log.Count("the room list holds 2000 rooms; the first 100 are shown"), 1);
+    EXPECT_EQ(UiDriver::Find(rows)->transform()->childCount(), kShown);
     EXPECT_EQ(Text(rows + "/1/MapName"), Vantrel::MapLoadConfig::Instance().GetMapInfo(1003u)->mName);
 }
 

@@ -192,8 +192,11 @@ TEST_F(BattleEntityNoticesTest, SeatNoticesEmptyTheLastAccountOnASeatWithoutAWal
     Frame();
     // Seconds; a walk of the accounts for each emptying entry took minutes.
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60));
-    EXPECT_EQ(players.AccountDic.Count(), 49999u);
-    EXPECT_EQ(players.AccountDic.Find(100000 + 49999), nullptr);  // the last on seat 4
+    // A room seats sixteen accounts at most: the rest of the new ones are refused in one line.
+    constexpr std::size_t kMost = PlayerManager::kMostRoomAccounts;
+    EXPECT_EQ(log.Count("seat notice: " + std::to_string(50000 - kMost) + " entries would seat more than 16 accounts; refused"), 1);
+    EXPECT_EQ(players.AccountDic.Count(), kMost - 1);
+    EXPECT_EQ(players.AccountDic.Find(100000 + kMost - 1), nullptr);  // the last on seat 4
 }
 
 TEST_F(BattleEntityNoticesTest, DisappearingHeroesAreHiddenAndOtherObjectsDeleted) {

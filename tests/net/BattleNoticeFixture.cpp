@@ -2,29 +2,24 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/BattleComponents.h"
 #include "core/Debugger.h"
 #include "engine/Component.h"
 #include "net/NetCodec.h"
-#include "battle/BuffManager.h"
-#include "battle/EffectManager.h"
+#include "testkit/SessionReset.h"
 #include "battle/EntityFSM.h"
 #include "battle/NpcManager.h"
-#include "battle/PlayerManager.h"
-#include "battle/SceneSoundManager.h"
-#include "core/GameObjectPool.h"
 #include "core/GameState/GameStateManager.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "battle/MsgInfoManager.h"
 #include "battle/BattleingData.h"
+#include "game/GameComponents.h"
 #include "ui/GameUserModel.h"
 
 namespace nettest {
 
 using Vantrel::GameEntity::EntityManager;
 using Vantrel::GameEntity::NpcManager;
-using Vantrel::GameEntity::PlayerManager;
 
 namespace {
 
@@ -43,34 +38,11 @@ std::string Model(const std::string& name) {
            "<Object name=\"buffpoint\" position=\"0,2,0\"/><Object name=\"point\" position=\"0,1.5,0\"/></Object>";
 }
 
-void ResetBattleStatics() {
-    EntityManager::AllEntitys.Clear();
-    EntityManager::homeBaseList.clear();
-    Vantrel::Effect::EffectManager::m_EffectMap.Clear();
-    Vantrel::Skill::BuffManager::Instance().buffDict.Clear();
-    SceneSoundManager::Instance().sceneSound.Clear();
-    Vantrel::GameObjectPool::Instance().Clear();
-    BattleingData::Instance().ClearAllBattleData();
-    auto& messages = Vantrel::MsgInfoManager::Instance();
-    messages.RemoveKillMsg();
-    messages.data.reset();
-    Vantrel::MsgInfoManager::isPlayEffect = true;
-    Vantrel::MsgInfoManager::EffectTime = 0;
-    if (PlayerManager* players = PlayerManager::Instance) {
-        players->AccountDic.Clear();
-        players->LocalPlayer.reset();
-        players->LocalAccount.reset();
-    }
-    auto& user = Vantrel::Model::GameUserModel::Instance();
-    user.IsReconnect = false;
-    user.GameBattleID = 0;
-}
-
 }  // namespace
 
 void BattleNoticeFixture::SetUp() {
     GameLogicFixture::SetUp();
-    Vantrel::RegisterBattleComponents();
+    Vantrel::RegisterGameComponents();
     // The project's tables under this test's own files (models, effects, the tips above).
     const std::string mine = resources_.str();
     UseProjectResources();
@@ -94,7 +66,7 @@ void BattleNoticeFixture::SetUp() {
         (void)npcs;
     }
     EntityManager::Instance = NpcManager::Instance;
-    ResetBattleStatics();
+    testkit::ClearBattle();
     engine::GameObject* pump = engine::GameObject::Create("NetworkPump");
     engine::DontDestroyOnLoad(pump);
     pump->AddComponent<NetworkPump>()->step = [this] { Pump(); };
@@ -114,7 +86,7 @@ void BattleNoticeFixture::SetUp() {
 }
 
 void BattleNoticeFixture::TearDown() {
-    ResetBattleStatics();
+    testkit::ClearBattle();
     Vantrel::GameState::GameStateManager::Instance().currentState = nullptr;
     GameLogicFixture::TearDown();
 }

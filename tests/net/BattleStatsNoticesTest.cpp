@@ -146,6 +146,29 @@ TEST_F(BattleStatsNoticesTest, HealthManaAndHeroInfo) {
     EXPECT_EQ(Entity(kSoldierA)->Level, 0);
 }
 
+TEST_F(BattleStatsNoticesTest, ListsNamingOneObjectAgainApplyTheirLastRowOnce) {
+    events.Listen(EGameEvent::eGameEvent_LocalPlayerHpChange);
+    events.Listen(EGameEvent::eGameEvent_LocalPlayerRange);
+    std::string hp = "NotifyHPInfo {", mp = "NotifyMPInfo {", fp = "NotifyAFPData { guid: 5001";
+    for (int i = 1; i <= 500; ++i) {
+        hp += " hpinfo { guid: 5001 curhp: " + std::to_string(i) + " maxhp: 600 } hpinfo { guid: 6001 curhp: " +
+              std::to_string(i) + " maxhp: 450 } hpinfo { guid: " + std::to_string(90000 + i) + " curhp: 1 maxhp: 1 }";
+        mp += " mpinfo { guid: 5001 curmp: " + std::to_string(i) + " maxmp: 300 }";
+        fp += " info { type: 28 value: " + std::to_string(100 * i) + " } info { type: 5 value: " + std::to_string(i) + " }";
+    }
+    Send(hp + " }");
+    Send(mp + " }");
+    Send(fp + " }");
+    // The last row of each object holds, and the windows are told once for it.
+    EXPECT_FLOAT_EQ(Entity(kLocalHero)->Hp, 500);
+    EXPECT_FLOAT_EQ(Entity(kSoldierA)->Hp, 500);
+    EXPECT_FLOAT_EQ(Entity(kLocalHero)->Mp, 500);
+    EXPECT_FLOAT_EQ(Entity(kLocalHero)->AtkDis, 500);
+    EXPECT_FLOAT_EQ(Entity(kLocalHero)->PhyAtk, 500);
+    EXPECT_EQ(events.Count("eGameEvent_LocalPlayerHpChange"), 2);  // health and maximum
+    EXPECT_EQ(events.Count("eGameEvent_LocalPlayerRange"), 1);
+}
+
 TEST_F(BattleStatsNoticesTest, ALevelRiseShowsItsEffectSoundAndLevelOnSuccessiveFrames) {
     events.Listen(EGameEvent::eGameEvent_AllPlayerLevel);
     events.Listen<std::shared_ptr<Vantrel::GameEntity::Iplayer>>(EGameEvent::eGameEvent_HeroLvChange);
@@ -274,6 +297,19 @@ TEST_F(BattleStatsNoticesTest, ResultsFillTheSettlementAndTheAccount) {
     EXPECT_EQ(score.mListMentDate[0].mTotalcp, 300);
     EXPECT_EQ(score.mListMentDate[1].mCamp, EntityCampType::CampTypeB);
     EXPECT_EQ(Vantrel::GameEntity::PlayerManager::Instance->LocalPlayer->StateSituation, GameDefine::SITUATION::WIN);
+    // A list longer than the screen: the first three of each camp and the local hero's row (its
+    // last) are kept, the rest (and rows of no camp) are not.
+    std::string many = "BroadcastBatteleRes { ifwin: true";
+    for (int i = 0; i < 5000; ++i)
+        many += " resinfo { objguid: " + std::to_string(8000 + i) + " nickname: \"N" + std::to_string(i) +
+                "\" camgpid: " + std::to_string(1 + i % 3) + " }";
+    for (int i = 0; i < 1000; ++i) many += " resinfo { objguid: 5001 nickname: \"Ranger\" totalcp: 4000 camgpid: 1 }";
+    many += " resinfo { objguid: 5001 nickname: \"Ranger\" totalcp: 5000 camgpid: 1 } }";
+    Send(many);
+    std::vector<std::string> kept;
+    for (const auto& row : score.mListMentDate) kept.push_back(row.mNickName);
+    EXPECT_EQ(kept, (std::vector<std::string>{"N0", "N1", "N2", "N3", "N4", "N7", "Ranger"}));
+    EXPECT_EQ(score.mListMentDate.back().mTotalcp, 5);
     Send("BroadcastBattelePersonalRes { got_gold: 120 old_lv: 3 old_exp: 150 cur_lv: 4 cur_exp: 20 got_exp: 170 }");
     EXPECT_EQ(score.mGotGole, 120);
     EXPECT_EQ(score.mGotExp, 170);
@@ -283,7 +319,7 @@ TEST_F(BattleStatsNoticesTest, ResultsFillTheSettlementAndTheAccount) {
     Vantrel::GameEntity::PlayerManager::Instance->LocalPlayer.reset();
     Send("BroadcastBatteleRes { ifwin: false }");
     Send("BroadcastBattelePersonalRes { got_gold: 1 }");
-    EXPECT_EQ(score.mListMentDate.size(), 2u);
+    EXPECT_EQ(score.mListMentDate.size(), 7u);
     EXPECT_EQ(score.mGotGole, 120);
 }
 

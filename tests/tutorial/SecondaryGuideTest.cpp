@@ -68,8 +68,9 @@ TEST_F(SecondaryGuideTest, TheServersCountsDecideWhichTipsAreArmed) {
     EXPECT_TRUE(Mgr().taskDic.ContainsKey(20001));
     EXPECT_TRUE(Mgr().taskDic.ContainsKey(20004));
 
-    Mgr().InitFinishTask(20003, 0);
-    EXPECT_TRUE(log_.Contains("secondary guide repeat"));
+    // A list naming a tip again and again says so once, and the first count holds.
+    for (int i = 0; i < 1000; ++i) Mgr().InitFinishTask(20003, 0);
+    EXPECT_EQ(log_.Count("secondary guide repeat"), 1);
     EXPECT_EQ((*Mgr().taskDic.Find(20003))->sMathches, 1);
     LowHp(true);
     EXPECT_FALSE(Shown(kBoot + "BackCity")) << "an unarmed tip shows nothing";

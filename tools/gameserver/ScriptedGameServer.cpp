@@ -202,6 +202,19 @@ bool ScriptedGameServer::Inject(const std::string& listener, const std::string& 
     return true;
 }
 
+void ScriptedGameServer::InjectFrame(const std::string& listener, std::int32_t id, std::string body) {
+    ScriptAction a;
+    a.kind = ScriptAction::Kind::SendRaw;
+    a.id = id;
+    a.text = std::move(body);
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        injected_.emplace_back(listener, std::move(a));
+    }
+    const char c = 1;
+    [[maybe_unused]] ssize_t n = ::write(wakePipe_[1], &c, 1);
+}
+
 std::vector<std::string> ScriptedGameServer::LogLines() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return log_;

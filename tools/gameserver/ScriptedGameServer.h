@@ -49,6 +49,9 @@ public:
     // Injected actions run in order, and before the answer to any request the client sends
     // after the call.
     bool Inject(const std::string& listener, const std::string& action, std::string& error);
+    // The same for one frame of raw body bytes (what "sendraw" sends), without going through
+    // the script's text: for bodies of any size and content.
+    void InjectFrame(const std::string& listener, std::int32_t id, std::string body);
 
     // True once an `end` action ran (the thread has stopped then).
     bool Ended() const { return ended_.load(); }

@@ -11,7 +11,8 @@
 #include "tutorial/steps/GuideSubscription.h"
 #include "core/LoadUiResource.h"
 #include "engine/Runtime.h"
-#include "lobby/rooms/BattleCtrl.h"
+#include "net/CGLCtrl_GameLogic.h"
+#include "tutorial/guide/UIGuideCtrl.h"
 #include "ui/ButtonOnPress.h"
 #include "ui/GameUserModel.h"
 
@@ -172,9 +173,11 @@ void GuideToAdGuideTask::EnterTask() {
 void GuideToAdGuideTask::OnGo(int, bool) {
     if (isFinish) return;
     // A tutorial battle asked for a moment ago still waits: the step goes on only with a request.
-    if (!PressGuard::IsOpen(GCToCS::eMsgToGSToCSFromGC_AskGuideBattle)) return;
+    if (!PressGuard::Take(GCToCS::eMsgToGSToCSFromGC_AskGuideBattle)) return;
     if (AppShell* app = AppShell::Current()) app->IsQuickBattle = true;
-    Ctrl::BattleCtrl::Instance().AskCreateGuideBattle(1001, GCToCS::AskCSCreateGuideBattle::second);
+    constexpr auto type = GCToCS::AskCSCreateGuideBattle::second;
+    Ctrl::UIGuideCtrl::Instance().GuideBattleType(static_cast<int>(type));
+    CGLCtrl_GameLogic::Instance().AskCSToCreateGuideBattle(1001, type);
     FinishTask();
 }
 

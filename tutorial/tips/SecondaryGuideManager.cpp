@@ -27,13 +27,24 @@ void SecondaryGuideManager::CleanAll() {
 }
 
 void SecondaryGuideManager::InitFinishTask(int task, int matches) {
-    named_.insert(task);
     const GuideHelpData* row = ConfigReader::GetGuideHelpInfo(task);
-    if (!row || matches >= row->helpMatches) return;
-    if (taskDic.ContainsKey(task)) {
-        Debugger::LogError("secondary guide repeat");
+    // Only the table's tips are remembered: InitTask walks the table's rows, so an id no row
+    // has would only make the list long.
+    if (!row) return;
+    if (matches >= row->helpMatches) {
+        named_.insert(task);
         return;
     }
+    if (auto* armed = taskDic.Find(task)) {
+        // A tip armed from this list is named already. Said once for each tip, however often
+        // the list repeats it.
+        if (!(*armed)->repeatSaid) {
+            (*armed)->repeatSaid = true;
+            Debugger::LogError("secondary guide repeat");
+        }
+        return;
+    }
+    named_.insert(task);
     auto tip = std::make_shared<SecondaryTaskInfo>();
     tip->InitTaskInfo(task, 0, matches);
     taskDic.Add(task, std::move(tip));

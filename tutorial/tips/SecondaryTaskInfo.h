@@ -63,6 +63,7 @@ public:
     int sMathches = 0;
     const GuideHelpData* data = nullptr;
     bool isFinish = false;
+    bool repeatSaid = false;  // the server's list named the tip again, and the log said so
     std::unique_ptr<SecondaryTaskEffect> taskEffect;
     std::unique_ptr<SecondaryTaskCheckBase> curCheckBase;
 

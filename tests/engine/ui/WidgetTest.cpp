@@ -86,6 +86,8 @@ TEST(TextMetricsTest, WrapsByTheDocumentedAdvanceAndLineHeight) {
         {"a b c d", 10, 15, 2, {"a b", "c d"}, 15},
         {"a b c d e f", 10, 15, 2, {"a b", "c d"}, 15},                // cut at maxLines
         {"[ff0000]red[-] text", 10, 0, 0, {"[ff0000]red[-] text"}, 40}, // markup takes no room
+        {"[[[ff0000]x[", 10, 0, 0, {"[[[ff0000]x["}, 20},              // brackets that open no tag print
+        {"ab cd ef gh", 10, 20, 1, {"ab"}, 10},                         // the first line of many
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -129,6 +131,30 @@ TEST_F(WidgetTest, LabelOverflowDecidesBetweenSizeAndText) {
     l->setOverflowMethod(Overflow::ResizeFreely);
     l->setText("two\nlines");
     EXPECT_EQ(l->printedLines().size(), 1u);
+}
+
+TEST_F(WidgetTest, ATextFarLongerThanItsLabelKeepsWhatTheLabelShows) {
+    GameObject* go = GameObject::Create("L");
+    auto* l = go->AddComponent<Label>();
+    l->setFontSize(20);
+    l->SetDimensions(100, 30);
+    std::string words;
+    for (int i = 0; i < 20000; ++i) words += "word ";
+    // Shrinking finds no size it fits: at the smallest the label keeps the lines its height
+    // holds (25 of 1.2 px), and the rest does not fit.
+    l->setOverflowMethod(Overflow::ShrinkContent);
+    l->setText(words);
+    EXPECT_EQ(l->finalFontSize(), 1);
+    EXPECT_FALSE(l->fitsText());
+    EXPECT_EQ(l->printedLines(), WrapText(words, TextStyle{1, 0, 0, true}, 100, 25).lines);
+    EXPECT_EQ(l->printedLines().size(), 25u);
+    // Clamped to the label: its one line, and the rest does not fit.
+    l->setOverflowMethod(Overflow::ClampContent);
+    EXPECT_EQ(l->printedLines(), std::vector<std::string>(1, "word word"));
+    EXPECT_FALSE(l->fitsText());
+    // A text of brackets alone is printed as it stands.
+    l->setText(std::string(64 * 1024, '['));
+    EXPECT_EQ(l->printedLines(), std::vector<std::string>(1, std::string(10, '[')));
 }
 
 TEST_F(WidgetTest, ALabelWithSizesNoLayoutMeansStaysWithinTheLargestOnes) {
