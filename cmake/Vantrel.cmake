@@ -34,6 +34,19 @@ function(vantrel_folder_library name folder)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
+# vantrel_layer_check(<library>)
+# A program that links every object of the library, with only what the library declares
+# beneath it: a call into a higher folder fails this link, even where no other program
+# happens to need the object that makes it.
+function(vantrel_layer_check lib)
+  set(main "${CMAKE_BINARY_DIR}/layer_check_main.cpp")
+  if(NOT EXISTS "${main}")
+    file(WRITE "${main}" "int main() { return 0; }\n")
+  endif()
+  add_executable(layer_check_${lib} "${main}")
+  target_link_libraries(layer_check_${lib} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
+endfunction()
+
 # vantrel_peer_kind(<out> <file> <threads-headers> <peer-headers>)
 # "threads" when the file includes one of the first headers (by file name), "peer" when it
 # includes one of the second, otherwise empty.
