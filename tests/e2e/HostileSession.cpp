@@ -26,18 +26,19 @@ constexpr std::int32_t kMarkerId = 3;
 // Light variants go out in batches, as a busy server writes them; long lists one by one.
 constexpr int kBatch = 40;
 
-// Long lists carry 100,000 rows. Under the address sanitizer, which makes every decode and
-// build ten to twenty times slower, they carry 2,000: that build is there to catch memory
-// faults on the same variants, the optimised build holds the frame time at full length. Both
-// hold the same frame and growth limits.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int kListRows = 2000;
+// Long lists carry 100,000 rows. Under a sanitizer (address or thread), which makes every
+// decode and build ten to twenty times slower, they carry 2,000: those builds are there to
+// catch memory faults and races on the same variants, the optimised build holds the frame
+// time at full length. All hold the same frame and growth limits.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define HOSTILE_SANITIZED 1
 #elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr int kListRows = 2000;
-#else
-constexpr int kListRows = 100000;
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define HOSTILE_SANITIZED 1
 #endif
+#endif
+#ifdef HOSTILE_SANITIZED
+constexpr int kListRows = 2000;
 #else
 constexpr int kListRows = 100000;
 #endif
