@@ -10,15 +10,10 @@
 #include <iostream>
 #include <sstream>
 
+#include "battle/MsgInfoManager.h"
 #include "config/TableCheck.h"
 #include "core/EnumNames.h"
-#include "game/GameComponents.h"
-#include "game/QelVantrel.h"
 #include "core/EventCenter.h"
-#include "hud/HudReport.h"
-#include "battle/MsgInfoManager.h"
-#include "net/NetworkConfig.h"
-#include "ui/WindowManager.h"
 #include "core/GameState/GameStateManager.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
@@ -28,6 +23,11 @@
 #include "engine/Settings.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
+#include "game/GameComponents.h"
+#include "game/QelVantrel.h"
+#include "hud/HudReport.h"
+#include "net/NetworkConfig.h"
+#include "ui/WindowManager.h"
 
 namespace vantrel_app {
 

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <string>
 
-#include "core/Dictionary.h"
 #include "battle/HeroBattleInfo.h"
+#include "core/Dictionary.h"
 
 namespace GameDefine {
 

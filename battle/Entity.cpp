@@ -2,9 +2,6 @@
 
 #include "battle/EntityFSM.h"
 #include "battle/Ientity.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/GameObject.h"
-#include "engine/Runtime.h"
 #include "battle/PlayerManager.h"
 #include "config/ConfigReader.h"
 #include "core/AudioManager.h"
@@ -14,9 +11,12 @@
 #include "core/Random.h"
 #include "engine/Animation.h"
 #include "engine/CharacterController.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
 #include "engine/MessageHandlers.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Resources.h"
+#include "engine/Runtime.h"
 #include "engine/TrailRenderer.h"
 
 using Vantrel::GameEntity::EntityType;

@@ -7,6 +7,8 @@
 #include "battle/PlayerManager.h"
 #include "core/Random.h"
 
+#include "battle/BattleingData.h"
+#include "battle/MsgInfoManager.h"
 #include "config/ConfigReader.h"
 #include "core/AudioManager.h"
 #include "core/GameMethod.h"
@@ -17,8 +19,6 @@
 #include "engine/Time.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UICamera.h"
-#include "battle/MsgInfoManager.h"
-#include "battle/BattleingData.h"
 
 namespace Vantrel {
 

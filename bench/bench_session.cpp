@@ -54,8 +54,8 @@
 #include "net/CGLCtrl_GameLogic.h"
 #include "net/NetCodec.h"
 #include "net/NetworkManager.h"
-#include "tutorial/guide/UIGuideCtrl.h"
 #include "shell/LoginCtrl.h"
+#include "tutorial/guide/UIGuideCtrl.h"
 #include "ui/SelectServerData.h"
 
 namespace {

@@ -48,10 +48,10 @@
 #include "net/CGLCtrl_GameLogic.h"
 #include "net/NetMessageTable.h"
 #include "shell/DailyBonusCtrl.h"
-#include "ui/GameUserModel.h"
 #include "shell/HomePageCtrl.h"
 #include "shell/LobbyCtrl.h"
 #include "shell/SystemNoticeCtrl.h"
+#include "ui/GameUserModel.h"
 #include "ui/WindowManager.h"
 
 namespace {

@@ -1,5 +1,7 @@
 #include "hud/BattleInfoWindow.h"
 
+#include "battle/BattleingData.h"
+#include "battle/HeroBattleInfo.h"
 #include "config/ConfigReader.h"
 #include "config/ItemTables.h"
 #include "core/AudioManager.h"
@@ -15,8 +17,6 @@
 #include "hud/HudReport.h"
 #include "hud/HudText.h"
 #include "hud/HudWidgets.h"
-#include "battle/BattleingData.h"
-#include "battle/HeroBattleInfo.h"
 #include "ui/ButtonOnPress.h"
 
 namespace Vantrel::View {

@@ -1,6 +1,7 @@
 #include "hud/EquipmentWindow.h"
 
 #include "battle/Iselfplayer.h"
+#include "battle/MsgInfoManager.h"
 #include "battle/PlayerManager.h"
 #include "config/ConfigReader.h"
 #include "config/ItemTables.h"
@@ -15,12 +16,11 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Tween.h"
 #include "engine/ui/UICamera.h"
+#include "hud/AdjustUI.h"
 #include "hud/CdCountDown.h"
 #include "hud/HudReport.h"
 #include "hud/HudWidgets.h"
-#include "battle/MsgInfoManager.h"
 #include "net/CGLCtrl_GameLogic.h"
-#include "hud/AdjustUI.h"
 #include "ui/ButtonOnPress.h"
 
 namespace Vantrel::View {

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/BattleingData.h"
 #include "battle/EntityFSM.h"
 #include "battle/EntityManager.h"
 #include "battle/Iselfplayer.h"
+#include "battle/MsgInfoManager.h"
 #include "battle/PlayerManager.h"
 #include "config/ConfigReader.h"
 #include "core/Debugger.h"
@@ -24,10 +26,8 @@
 #include "hud/GamePlayCtrl.h"
 #include "hud/HudReport.h"
 #include "hud/HudText.h"
-#include "battle/MsgInfoManager.h"
-#include "hud/XueTiaoUI.h"
 #include "hud/HudWidgets.h"
-#include "battle/BattleingData.h"
+#include "hud/XueTiaoUI.h"
 #include "net/CGLCtrl_GameLogic.h"
 #include "tutorial/guide/UIGuideCtrl.h"
 #include "ui/ButtonOnPress.h"

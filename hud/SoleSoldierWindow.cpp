@@ -2,6 +2,7 @@
 
 #include "battle/Iselfplayer.h"
 #include "battle/PlayerManager.h"
+#include "battle/SoleSoldierCtrl.h"
 #include "battle/VirtualStickUI.h"
 #include "config/ConfigReader.h"
 #include "core/EventCenter.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/EventListener.h"
 #include "engine/ui/Sprite.h"
 #include "hud/HudReport.h"
-#include "battle/SoleSoldierCtrl.h"
 #include "hud/HudWidgets.h"
 #include "net/CGLCtrl_GameLogic.h"
 

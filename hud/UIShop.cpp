@@ -2,6 +2,7 @@
 
 #include "battle/EntityManager.h"
 #include "battle/Iselfplayer.h"
+#include "battle/MsgInfoManager.h"
 #include "battle/PlayerManager.h"
 #include "config/ConfigReader.h"
 #include "config/HeroTables.h"
@@ -19,9 +20,8 @@
 #include "engine/ui/Sprite.h"
 #include "hud/HudReport.h"
 #include "hud/HudText.h"
-#include "battle/MsgInfoManager.h"
-#include "hud/ShopItemViews.h"
 #include "hud/HudWidgets.h"
+#include "hud/ShopItemViews.h"
 #include "net/CGLCtrl_GameLogic.h"
 #include "tutorial/guide/UIGuideCtrl.h"
 #include "ui/ButtonOnPress.h"

@@ -4,7 +4,6 @@
 
 #include "battle/Iplayer.h"
 #include "battle/SmoothFollow.h"
-#include "hud/UIDragObCamera.h"
 #include "config/ConfigReader.h"
 #include "config/HeroTables.h"
 #include "core/Debugger.h"
@@ -18,6 +17,7 @@
 #include "hud/HudText.h"
 #include "hud/HudWidgets.h"
 #include "hud/PlayerPersonData.h"
+#include "hud/UIDragObCamera.h"
 #include "hud/UIViewerPlayerPackage.h"
 #include "hud/UIViewerSkillInfo.h"
 #include "ui/ButtonOnPress.h"

@@ -4,8 +4,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "shell/IAPManager.h"
 #include "shell/HomePageManager.h"
+#include "shell/IAPManager.h"
 #include "shell/UIExManager.h"
 #include "shell/UIGameLoginManager.h"
 

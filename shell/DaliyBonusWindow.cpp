@@ -20,8 +20,8 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Toggle.h"
 #include "net/NetworkManager.h"
-#include "ui/ButtonOnPress.h"
 #include "shell/DailyBonusCtrl.h"
+#include "ui/ButtonOnPress.h"
 
 #include "GCToCS.pb.h"
 

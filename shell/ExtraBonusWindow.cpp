@@ -1,13 +1,13 @@
 #include "shell/ExtraBonusWindow.h"
 
+#include "battle/MsgInfoManager.h"
 #include "core/EventCenter.h"
 #include "core/GameConstDefine.h"
 #include "core/PressGuard.h"
 #include "engine/Text.h"
 #include "engine/ui/InputField.h"
-#include "battle/MsgInfoManager.h"
-#include "ui/ButtonOnPress.h"
 #include "shell/GameSettingCtrl.h"
+#include "ui/ButtonOnPress.h"
 
 #include "GCToCS.pb.h"
 

@@ -5,8 +5,8 @@
 #include "core/GameConstDefine.h"
 #include "core/GameMethod.h"
 #include "engine/Settings.h"
-#include "ui/ButtonOnPress.h"
 #include "shell/GameSettingCtrl.h"
+#include "ui/ButtonOnPress.h"
 
 namespace Vantrel::View {
 

@@ -1,5 +1,6 @@
 #include "shell/HomePageWindow.h"
 
+#include "battle/MsgInfoManager.h"
 #include "core/Debugger.h"
 #include "core/EventCenter.h"
 #include "core/GameConstDefine.h"
@@ -7,14 +8,13 @@
 #include "core/PressGuard.h"
 #include "engine/Time.h"
 #include "engine/ui/ProgressBar.h"
-#include "battle/MsgInfoManager.h"
 #include "lobby/heroes/HeroDatumCtrl.h"
 #include "lobby/runes/RuneEquipModel.h"
-#include "tutorial/guide/UIGuideCtrl.h"
-#include "ui/ButtonOnPress.h"
 #include "shell/DailyBonusCtrl.h"
 #include "shell/HomePageCtrl.h"
 #include "shell/SystemNoticeCtrl.h"
+#include "tutorial/guide/UIGuideCtrl.h"
+#include "ui/ButtonOnPress.h"
 
 #include "GCToCS.pb.h"
 

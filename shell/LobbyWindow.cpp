@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/MsgInfoManager.h"
 #include "config/ConfigReader.h"
 #include "core/Debugger.h"
 #include "core/EventCenter.h"
@@ -12,19 +13,18 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Toggle.h"
-#include "battle/MsgInfoManager.h"
 #include "lobby/market/MarketCtrl.h"
 #include "lobby/rooms/BattleCtrl.h"
 #include "lobby/social/ChatTaskCtrl.h"
 #include "lobby/social/FriendManager.h"
 #include "lobby/social/MailCtrl.h"
 #include "lobby/social/SocialCtrl.h"
-#include "tutorial/guide/UIGuideCtrl.h"
-#include "ui/ButtonOnPress.h"
 #include "shell/GameSettingCtrl.h"
-#include "ui/GameUserModel.h"
 #include "shell/HomePageCtrl.h"
 #include "shell/LobbyCtrl.h"
+#include "tutorial/guide/UIGuideCtrl.h"
+#include "ui/ButtonOnPress.h"
+#include "ui/GameUserModel.h"
 
 namespace Vantrel::View {
 

@@ -12,8 +12,8 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/Tween.h"
 #include "engine/ui/UICamera.h"
-#include "ui/ButtonOnPress.h"
 #include "shell/LoginCtrl.h"
+#include "ui/ButtonOnPress.h"
 #include "ui/SelectServerData.h"
 
 namespace Vantrel::View {

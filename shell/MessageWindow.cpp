@@ -4,12 +4,12 @@
 #include "core/EventCenter.h"
 #include "core/GameConstDefine.h"
 #include "core/PressGuard.h"
-#include "engine/Time.h"
 #include "engine/BoxCollider.h"
+#include "engine/Time.h"
 #include "engine/ui/Label.h"
 #include "net/CGLCtrl_GameLogic.h"
-#include "ui/ButtonOnPress.h"
 #include "shell/LoginCtrl.h"
+#include "ui/ButtonOnPress.h"
 
 namespace Vantrel::View {
 

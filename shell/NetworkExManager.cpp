@@ -11,15 +11,15 @@
 #include "engine/ui/ChildRef.h"
 #include "net/Clog.h"
 #include "net/DataEncryptor.h"
-#include "shell/IAPManager.h"
 #include "net/NetworkConfig.h"
 #include "shell/ButtonHelper.h"
 #include "shell/HomePageManager.h"
+#include "shell/IAPManager.h"
 #include "shell/LoginCtrl.h"
-#include "ui/ObjectRef.h"
 #include "shell/UIExManager.h"
 #include "shell/UIGameLobbyManager.h"
 #include "shell/UIGameLoginManager.h"
+#include "ui/ObjectRef.h"
 
 using nlohmann::json;
 using Vantrel::Network::NetworkConfig;

@@ -1,5 +1,6 @@
 #include "shell/PresonInfoWindow.h"
 
+#include "battle/MsgInfoManager.h"
 #include "config/ConfigReader.h"
 #include "core/Debugger.h"
 #include "core/EventCenter.h"
@@ -16,12 +17,11 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Sprite.h"
-#include "battle/MsgInfoManager.h"
-#include "ui/ButtonOnPress.h"
-#include "ui/GameUserModel.h"
 #include "shell/LoginCtrl.h"
 #include "shell/PresonInfoCtrl.h"
 #include "shell/VIPPrerogativeCtrl.h"
+#include "ui/ButtonOnPress.h"
+#include "ui/GameUserModel.h"
 
 #include "GCToCS.pb.h"
 

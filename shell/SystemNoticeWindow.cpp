@@ -8,8 +8,8 @@
 #include "engine/ui/EventListener.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
-#include "ui/ButtonOnPress.h"
 #include "shell/SystemNoticeCtrl.h"
+#include "ui/ButtonOnPress.h"
 
 namespace Vantrel::View {
 

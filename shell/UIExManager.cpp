@@ -5,8 +5,8 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
-#include "shell/NetworkExManager.h"
 #include "shell/HomePageManager.h"
+#include "shell/NetworkExManager.h"
 #include "shell/UIGameLoginManager.h"
 
 void UIExManager::Awake() {

@@ -8,8 +8,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Sprite.h"
-#include "ui/ButtonOnPress.h"
 #include "shell/LoginCtrl.h"
+#include "ui/ButtonOnPress.h"
 
 using Vantrel::GameData::SelectServerData;
 

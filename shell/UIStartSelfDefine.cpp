@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "battle/MsgInfoManager.h"
 #include "core/EventCenter.h"
 #include "core/GameConstDefine.h"
 #include "core/GameMethod.h"
@@ -16,11 +17,10 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/Tween.h"
-#include "battle/MsgInfoManager.h"
 #include "net/CGLCtrl_GameLogic.h"
+#include "shell/UIFrameTips.h"
 #include "tutorial/IGuideTaskManager.h"
 #include "ui/ButtonOnPress.h"
-#include "shell/UIFrameTips.h"
 
 namespace Vantrel::View {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/MsgInfoManager.h"
 #include "config/ConfigReader.h"
 #include "config/RandomNameData.h"
 #include "core/CTools.h"
@@ -10,9 +11,9 @@
 #include "core/GameMethod.h"
 #include "core/LoadUiResource.h"
 #include "core/PressGuard.h"
+#include "engine/BoxCollider.h"
 #include "engine/Runtime.h"
 #include "engine/Text.h"
-#include "engine/BoxCollider.h"
 #include "engine/ui/EventListener.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
@@ -22,7 +23,6 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/Tween.h"
-#include "battle/MsgInfoManager.h"
 #include "net/CGLCtrl_GameLogic.h"
 #include "tutorial/IGuideTaskManager.h"
 #include "ui/ButtonOnPress.h"

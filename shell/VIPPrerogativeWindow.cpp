@@ -6,8 +6,8 @@
 #include "core/GameConstDefine.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Panel.h"
-#include "ui/ButtonOnPress.h"
 #include "shell/VIPPrerogativeCtrl.h"
+#include "ui/ButtonOnPress.h"
 
 namespace Vantrel::View {
 

@@ -3,11 +3,11 @@
 #include "core/AudioManager.h"
 #include "core/EventCenter.h"
 #include "core/GameMethod.h"
-#include "game/GameState/FrontStateCommon.h"
 #include "core/GameState/GameStateManager.h"
-#include "ui/EMessageType.h"
+#include "game/GameState/FrontStateCommon.h"
 #include "lobby/rooms/InviteRoomCtrl.h"
 #include "shell/LobbyCtrl.h"
+#include "ui/EMessageType.h"
 
 namespace Vantrel::GameState {
 

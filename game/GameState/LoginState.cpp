@@ -3,11 +3,11 @@
 #include "core/EventCenter.h"
 #include "core/GameConstDefine.h"
 #include "core/GameMethod.h"
-#include "game/GameState/FrontStateCommon.h"
 #include "core/GameState/GameStateManager.h"
 #include "engine/Assets.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
+#include "game/GameState/FrontStateCommon.h"
 #include "shell/LoginCtrl.h"
 #include "shell/UIPlayMovie.h"
 

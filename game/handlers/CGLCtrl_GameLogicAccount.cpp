@@ -5,16 +5,16 @@
 #include <vector>
 
 #include "GSToGC.pb.h"
+#include "battle/MsgInfoManager.h"
 #include "battle/PlayerManager.h"
 #include "config/ConfigReader.h"
+#include "core/AppShell.h"
 #include "core/CEvent.h"
 #include "core/EventCenter.h"
 #include "core/GameConstDefine.h"
 #include "core/GameState/GameStateManager.h"
-#include "core/AppShell.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
-#include "battle/MsgInfoManager.h"
 #include "lobby/heroes/HeroCtrl.h"
 #include "lobby/market/MarketHeroListModel.h"
 #include "lobby/market/MarketRuneListModel.h"
@@ -24,9 +24,9 @@
 #include "lobby/runes/GoodsModel.h"
 #include "lobby/runes/RuneEquipModel.h"
 #include "net/CGLCtrl_GameLogic.h"
+#include "shell/PresonInfoCtrl.h"
 #include "ui/GameUserCtrl.h"
 #include "ui/GameUserModel.h"
-#include "shell/PresonInfoCtrl.h"
 
 using Vantrel::Ctrl::GameUserCtrl;
 using Vantrel::Ctrl::HeroCtrl;

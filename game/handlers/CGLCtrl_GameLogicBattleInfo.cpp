@@ -2,14 +2,14 @@
 // assists and last hits, the hero attribute sheet, the battle clock, the countdown before a
 // battle, a skill's new level and the rebirth signal.
 #include "GSToGC.pb.h"
+#include "battle/BattleingData.h"
 #include "core/EventCenter.h"
-#include "core/GameTimeData.h"
 #include "core/GameMethod.h"
+#include "core/GameTimeData.h"
+#include "game/handlers/BattleHandlerSupport.h"
 #include "hud/BattleInfoCtrl.h"
 #include "hud/GamePlayCtrl.h"
 #include "hud/PlayerSkillData.h"
-#include "game/handlers/BattleHandlerSupport.h"
-#include "battle/BattleingData.h"
 #include "net/CGLCtrl_GameLogic.h"
 
 using namespace Vantrel::Network::BattleHandlers;

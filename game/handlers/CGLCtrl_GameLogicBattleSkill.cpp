@@ -24,10 +24,10 @@
 #include "core/ResourcesManager.h"
 #include "engine/Audio.h"
 #include "engine/GameObject.h"
+#include "game/handlers/BattleHandlerSupport.h"
 #include "hud/CrticalStrikeManager.h"
 #include "hud/PlayerSkillData.h"
 #include "hud/ProgressBarInterface.h"
-#include "game/handlers/BattleHandlerSupport.h"
 #include "net/CGLCtrl_GameLogic.h"
 
 using namespace Vantrel::Network::BattleHandlers;

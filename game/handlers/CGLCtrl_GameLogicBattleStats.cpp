@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "GSToGC.pb.h"
+#include "battle/BattleingData.h"
 #include "battle/EffectManager.h"
 #include "battle/Entity.h"
+#include "battle/MsgInfoManager.h"
 #include "config/ConfigReader.h"
 #include "core/AudioDefine.h"
 #include "core/AudioManager.h"
@@ -21,15 +23,15 @@
 #include "core/EventCenter.h"
 #include "core/GameMethod.h"
 #include "core/ResourcesManager.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/SafeMath.h"
-#include "engine/GameObject.h"
+#include "game/handlers/BattleHandlerSupport.h"
 #include "hud/AltarData.h"
 #include "hud/AltarManager.h"
 #include "hud/CPChanggeManager.h"
 #include "hud/DeathCtrl.h"
 #include "hud/GamePlayCtrl.h"
-#include "battle/MsgInfoManager.h"
 #include "hud/PackageData.h"
 #include "hud/PlayerPersonData.h"
 #include "hud/ScoreCtrl.h"
@@ -37,8 +39,6 @@
 #include "hud/UIViewerBattleInfo.h"
 #include "hud/UIViewerPersonInfo.h"
 #include "hud/XueTiaoUI.h"
-#include "game/handlers/BattleHandlerSupport.h"
-#include "battle/BattleingData.h"
 #include "net/CGLCtrl_GameLogic.h"
 
 using namespace Vantrel::Network::BattleHandlers;

@@ -7,14 +7,14 @@
 #include "LSToGC.pb.h"
 #include "core/CEvent.h"
 #include "core/EventCenter.h"
-#include "engine/SafeMath.h"
 #include "engine/Log.h"
+#include "engine/SafeMath.h"
 #include "net/CGLCtrl_GameLogic.h"
 #include "net/NetworkManager.h"
 #include "net/SdkManager.h"
+#include "shell/LoginCtrl.h"
 #include "ui/EMessageType.h"
 #include "ui/GameUserModel.h"
-#include "shell/LoginCtrl.h"
 #include "ui/SelectServerData.h"
 
 using Vantrel::Ctrl::LoginCtrl;

@@ -1,12 +1,12 @@
 // The server's generic reply to a request: 0 is success; any other code becomes a login
 // error, a bus event or a message shown by its id.
 #include "GSToGC.pb.h"
+#include "battle/MsgInfoManager.h"
 #include "battle/PlayerManager.h"
 #include "core/CEvent.h"
 #include "core/EventCenter.h"
 #include "core/GameState/GameStateType.h"
 #include "core/PressGuard.h"
-#include "battle/MsgInfoManager.h"
 #include "net/CGLCtrl_GameLogic.h"
 #include "net/EErrorCode.h"
 #include "shell/LoginCtrl.h"

@@ -5,26 +5,26 @@
 #include <vector>
 
 #include "GSToGC.pb.h"
+#include "battle/MsgInfoManager.h"
 #include "config/ConfigReader.h"
 #include "config/SystemNoticeData.h"
-#include "core/EventCenter.h"
 #include "core/AppShell.h"
+#include "core/EventCenter.h"
+#include "engine/Log.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
-#include "battle/MsgInfoManager.h"
 #include "lobby/rooms/InviteOtherPlayer.h"
 #include "lobby/rooms/RoomCtrl.h"
 #include "lobby/social/FriendManager.h"
 #include "lobby/social/MailCtrl.h"
-#include "engine/Log.h"
 #include "net/CGLCtrl_GameLogic.h"
+#include "shell/DailyBonusCtrl.h"
+#include "shell/LobbyCtrl.h"
+#include "shell/SystemNoticeCtrl.h"
 #include "tutorial/IGuideTaskManager.h"
 #include "tutorial/guide/UIGuideCtrl.h"
 #include "tutorial/tips/SceneGuideTaskManager.h"
 #include "tutorial/tips/SecondaryGuideManager.h"
-#include "shell/DailyBonusCtrl.h"
-#include "shell/LobbyCtrl.h"
-#include "shell/SystemNoticeCtrl.h"
 
 using Vantrel::Ctrl::CTask;
 using Vantrel::Ctrl::DailyBonusCtrl;

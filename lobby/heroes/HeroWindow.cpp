@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "battle/MsgInfoManager.h"
 #include "battle/PlayerManager.h"
 #include "config/ConfigReader.h"
 #include "core/EventCenter.h"
@@ -21,7 +22,6 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/Tween.h"
-#include "battle/MsgInfoManager.h"
 #include "lobby/LobbyWidgets.h"
 #include "lobby/heroes/HeroCtrl.h"
 #include "lobby/runes/RuneEquipModel.h"

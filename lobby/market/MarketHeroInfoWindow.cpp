@@ -1,12 +1,12 @@
 #include "lobby/market/MarketHeroInfoWindow.h"
 
+#include "battle/MsgInfoManager.h"
 #include "config/ConfigReader.h"
 #include "core/EventCenter.h"
 #include "core/GameConstDefine.h"
 #include "core/PressGuard.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Toggle.h"
-#include "battle/MsgInfoManager.h"
 #include "lobby/LobbyWidgets.h"
 #include "lobby/market/MarketHeroInfoCtrl.h"
 #include "lobby/market/MarketHeroListCtrl.h"

@@ -1,5 +1,6 @@
 #include "lobby/market/RuneBuyWindow.h"
 
+#include "battle/MsgInfoManager.h"
 #include "config/ConfigReader.h"
 #include "core/EventCenter.h"
 #include "core/GameConstDefine.h"
@@ -9,7 +10,6 @@
 #include "engine/SafeMath.h"
 #include "engine/Text.h"
 #include "engine/ui/Toggle.h"
-#include "battle/MsgInfoManager.h"
 #include "lobby/LobbyWidgets.h"
 #include "lobby/market/MarketRuneInfoCtrl.h"
 #include "lobby/market/MarketRuneListModel.h"

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "battle/MsgInfoManager.h"
 #include "config/ConfigReader.h"
 #include "config/MapLoadConfig.h"
 #include "core/EventCenter.h"
@@ -11,7 +12,6 @@
 #include "engine/Runtime.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
-#include "battle/MsgInfoManager.h"
 #include "lobby/LobbyWidgets.h"
 #include "lobby/matching/TeamMatchCtrl.h"
 #include "lobby/social/FriendManager.h"

@@ -1,10 +1,10 @@
 #include "lobby/rooms/BattleCtrl.h"
 
+#include "battle/MsgInfoManager.h"
 #include "core/EventCenter.h"
 #include "core/PressGuard.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
-#include "battle/MsgInfoManager.h"
 #include "net/CGLCtrl_GameLogic.h"
 #include "tutorial/guide/UIGuideCtrl.h"
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "GCToCS.pb.h"
+#include "battle/MsgInfoManager.h"
 #include "core/AppShell.h"
 #include "core/EventCenter.h"
 #include "core/GameConstDefine.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
-#include "battle/MsgInfoManager.h"
 #include "lobby/LobbyWidgets.h"
 #include "lobby/rooms/BattleCtrl.h"
 #include "tutorial/guide/UIGuideCtrl.h"

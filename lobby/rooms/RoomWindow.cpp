@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "battle/MsgInfoManager.h"
 #include "battle/PlayerManager.h"
 #include "config/MapLoadConfig.h"
 #include "core/EventCenter.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Tween.h"
-#include "battle/MsgInfoManager.h"
 #include "lobby/LobbyLayoutScripts.h"
 #include "lobby/LobbyWidgets.h"
 #include "lobby/rooms/RoomCtrl.h"

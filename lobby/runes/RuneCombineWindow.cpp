@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "battle/MsgInfoManager.h"
 #include "config/ConfigReader.h"
 #include "core/AudioManager.h"
 #include "core/EventCenter.h"
@@ -13,7 +14,6 @@
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "engine/ui/Sprite.h"
-#include "battle/MsgInfoManager.h"
 #include "lobby/LobbyWidgets.h"
 #include "lobby/market/MarketRuneListModel.h"
 #include "net/CGLCtrl_GameLogic.h"

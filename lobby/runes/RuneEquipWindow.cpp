@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "battle/MsgInfoManager.h"
 #include "config/ConfigReader.h"
 #include "core/AudioManager.h"
 #include "core/Debugger.h"
@@ -14,7 +15,6 @@
 #include "engine/Time.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
-#include "battle/MsgInfoManager.h"
 #include "lobby/LobbyWidgets.h"
 #include "lobby/market/MarketRuneListModel.h"
 #include "lobby/runes/RuneCombineCtrl.h"

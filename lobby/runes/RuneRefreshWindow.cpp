@@ -1,5 +1,6 @@
 #include "lobby/runes/RuneRefreshWindow.h"
 
+#include "battle/MsgInfoManager.h"
 #include "config/ConfigReader.h"
 #include "core/AudioManager.h"
 #include "core/EventCenter.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
-#include "battle/MsgInfoManager.h"
 #include "lobby/LobbyWidgets.h"
 #include "lobby/market/MarketRuneListModel.h"
 #include "lobby/runes/GoodsModel.h"

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "battle/MsgInfoManager.h"
 #include "core/Debugger.h"
 #include "core/EventCenter.h"
 #include "core/GameConstDefine.h"
@@ -17,7 +18,6 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/Sprite.h"
-#include "battle/MsgInfoManager.h"
 #include "lobby/social/ChatTaskCtrl.h"
 #include "lobby/social/RowWidgets.h"
 #include "ui/GameUserModel.h"

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "battle/MsgInfoManager.h"
 #include "core/EventCenter.h"
 #include "core/GameConstDefine.h"
 #include "core/LoadUiResource.h"
@@ -16,7 +17,6 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Toggle.h"
-#include "battle/MsgInfoManager.h"
 #include "lobby/social/ChatTaskCtrl.h"
 #include "lobby/social/RowWidgets.h"
 #include "lobby/social/SocialCtrl.h"

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/UiScript.h"
+#include "battle/BattleingData.h"
 #include "battle/EntityManager.h"
 #include "battle/PlayerManager.h"
 #include "core/EventCenter.h"
@@ -18,11 +19,10 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiDriver.h"
 #include "hud/HudReport.h"
-#include "battle/BattleingData.h"
 #include "net/CGLCtrl_GameLogic.h"
+#include "shell/LoginCtrl.h"
 #include "testkit/BattleClientFixture.h"
 #include "ui/GameUserModel.h"
-#include "shell/LoginCtrl.h"
 #include "ui/SelectServerData.h"
 
 namespace hudtest {

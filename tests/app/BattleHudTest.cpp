@@ -6,8 +6,8 @@
 #include <iostream>
 
 #include "BattleHudFixture.h"
-#include "battle/Iselfplayer.h"
 #include "battle/EntityFSM.h"
+#include "battle/Iselfplayer.h"
 #include "core/GameObjectPool.h"
 #include "engine/Runtime.h"
 #include "engine/Time.h"

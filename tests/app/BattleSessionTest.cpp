@@ -10,10 +10,12 @@
 #include <functional>
 #include <string>
 
+#include "battle/BattleingData.h"
 #include "battle/BuffManager.h"
 #include "battle/EffectManager.h"
 #include "battle/EntityFSM.h"
 #include "battle/EntityManager.h"
+#include "battle/MsgInfoManager.h"
 #include "battle/PlayerManager.h"
 #include "battle/SceneSoundManager.h"
 #include "battle/SmoothFollow.h"
@@ -22,21 +24,19 @@
 #include "core/GameMethod.h"
 #include "core/GameObjectPool.h"
 #include "core/GameState/GameStateManager.h"
-#include "shell/LoadScene.h"
-#include "game/QelVantrel.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
+#include "game/QelVantrel.h"
 #include "hud/DeathCtrl.h"
-#include "battle/MsgInfoManager.h"
 #include "hud/ScoreCtrl.h"
-#include "battle/BattleingData.h"
 #include "net/CGLCtrl_GameLogic.h"
 #include "net/NetworkManager.h"
+#include "shell/LoadScene.h"
+#include "shell/LoginCtrl.h"
 #include "testkit/BattleClientFixture.h"
 #include "testkit/EventRecorder.h"
 #include "ui/GameUserModel.h"
-#include "shell/LoginCtrl.h"
 #include "ui/SelectServerData.h"
 
 namespace {

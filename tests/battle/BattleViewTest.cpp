@@ -17,7 +17,6 @@
 #include "battle/OptimizeStaticEffect.h"
 #include "battle/ShakeCamera.h"
 #include "battle/SmoothFollow.h"
-#include "hud/UIDragObCamera.h"
 #include "core/GameMethod.h"
 #include "engine/Animation.h"
 #include "engine/BoxCollider.h"
@@ -26,6 +25,7 @@
 #include "engine/Input.h"
 #include "engine/Light.h"
 #include "engine/Renderer.h"
+#include "hud/UIDragObCamera.h"
 
 namespace battletest {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/EntityManager.h"
 #include "battle/BattleingData.h"
+#include "battle/EntityManager.h"
 #include "testkit/GameUiFixture.h"
 #include "testkit/LogCapture.h"
 

@@ -6,14 +6,14 @@
 
 #include "config/ConfigReader.h"
 #include "config/ReadPreLoadConfig.h"
-#include "game/GameComponents.h"
 #include "core/GameObjectPool.h"
-#include "shell/LoadScene.h"
 #include "core/LoadUiResource.h"
 #include "core/ResourcesManager.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
+#include "game/GameComponents.h"
+#include "shell/LoadScene.h"
 #include "testkit/EngineFixture.h"
 #include "testkit/LogCapture.h"
 

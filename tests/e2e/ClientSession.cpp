@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "battle/MsgInfoManager.h"
 #include "battle/PlayerManager.h"
 #include "config/ConfigReader.h"
 #include "core/AppShell.h"
@@ -14,9 +15,8 @@
 #include "engine/Input.h"
 #include "engine/MoviePlayer.h"
 #include "engine/ui/UiDriver.h"
-#include "battle/MsgInfoManager.h"
-#include "net/NetworkManager.h"
 #include "net/CGLCtrl_GameLogic.h"
+#include "net/NetworkManager.h"
 #include "testkit/ClientBoot.h"
 #include "testkit/LoopbackTcpServer.h"
 #include "testkit/SessionReset.h"

@@ -24,10 +24,10 @@
 #include "lobby/social/FriendManager.h"
 #include "lobby/social/InviteCtrl.h"
 #include "lobby/social/MailModel.h"
+#include "shell/DailyBonusCtrl.h"
 #include "tutorial/IGuideTaskManager.h"
 #include "tutorial/guide/GamePlayGuideModel.h"
 #include "tutorial/guide/UIGuideCtrl.h"
-#include "shell/DailyBonusCtrl.h"
 #include "ui/GameUserModel.h"
 
 namespace e2e {

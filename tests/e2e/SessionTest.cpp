@@ -8,12 +8,12 @@
 
 #include "ClientSession.h"
 #include "battle/EntityManager.h"
+#include "battle/MsgInfoManager.h"
 #include "battle/PlayerManager.h"
 #include "config/ConfigReader.h"
 #include "config/SystemNoticeData.h"
 #include "core/EventCenter.h"
 #include "hud/AltarData.h"
-#include "battle/MsgInfoManager.h"
 #include "lobby/market/MarketHeroListModel.h"
 #include "lobby/market/MarketRuneListModel.h"
 #include "lobby/runes/GoodsModel.h"

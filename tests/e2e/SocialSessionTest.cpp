@@ -14,16 +14,16 @@
 #include "core/EventCenter.h"
 #include "core/PressGuard.h"
 #include "engine/GameObject.h"
+#include "engine/Text.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiDriver.h"
 #include "lobby/social/ChatTaskCtrl.h"
-#include "engine/Text.h"
 #include "lobby/social/FriendManager.h"
 #include "lobby/social/InviteCtrl.h"
 #include "lobby/social/MailModel.h"
-#include "ui/GameUserModel.h"
 #include "shell/LobbyCtrl.h"
+#include "ui/GameUserModel.h"
 
 using engine::ui::UiDriver;
 using Vantrel::GameEntity::FriendManager;

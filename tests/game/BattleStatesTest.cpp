@@ -6,11 +6,11 @@
 #include "core/CEvent.h"
 #include "core/EventCenter.h"
 #include "core/GameState/GameStateManager.h"
-#include "game/GameState/LoadingState.h"
-#include "shell/LoadScene.h"
 #include "core/ResourcesManager.h"
 #include "engine/Audio.h"
 #include "engine/SceneManager.h"
+#include "game/GameState/LoadingState.h"
+#include "shell/LoadScene.h"
 #include "testkit/GameUiFixture.h"
 #include "testkit/LogCapture.h"
 

@@ -17,10 +17,10 @@
 #include "lobby/rooms/InviteOtherPlayer.h"
 #include "lobby/social/FriendManager.h"
 #include "net/NetworkConfig.h"
+#include "shell/PresonInfoCtrl.h"
 #include "testkit/EngineFixture.h"
 #include "tutorial/IGuideTaskManager.h"
 #include "tutorial/guide/UIGuideCtrl.h"
-#include "shell/PresonInfoCtrl.h"
 #include "ui/SelectServerData.h"
 
 namespace {

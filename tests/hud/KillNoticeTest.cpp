@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleingData.h"
 #include "battle/EntityManager.h"
+#include "battle/MsgInfoManager.h"
 #include "core/GameObjectPool.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Label.h"
-#include "battle/MsgInfoManager.h"
-#include "battle/BattleingData.h"
 #include "testkit/GameUiFixture.h"
 
 using Vantrel::MsgInfoManager;

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "battle/MsgInfoManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "battle/MsgInfoManager.h"
 #include "testkit/GameUiFixture.h"
 
 using Vantrel::MsgInfoManager;

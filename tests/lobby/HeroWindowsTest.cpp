@@ -9,12 +9,12 @@
 
 #include "LobbyFixture.h"
 #include "config/ConfigReader.h"
-#include "testkit/EngineFixture.h"
-#include "engine/ui/Toggle.h"
 #include "core/AudioManager.h"
 #include "core/CEvent.h"
+#include "engine/ui/Toggle.h"
 #include "lobby/heroes/HeroCtrl.h"
 #include "lobby/heroes/HeroDatumWindow.h"
+#include "testkit/EngineFixture.h"
 #include "testkit/EventRecorder.h"
 #include "tutorial/guide/IGuideTask.h"
 

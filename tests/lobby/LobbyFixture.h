@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/MsgInfoManager.h"
 #include "battle/PlayerManager.h"
 #include "core/CTools.h"
 #include "core/EventCenter.h"
@@ -17,7 +18,6 @@
 #include "engine/Time.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiDriver.h"
-#include "battle/MsgInfoManager.h"
 #include "net/CGLCtrl_GameLogic.h"
 #include "net/NetworkManager.h"
 #include "testkit/GameUiFixture.h"

@@ -13,13 +13,13 @@
 
 #include <google/protobuf/text_format.h>
 
+#include "battle/MsgInfoManager.h"
 #include "config/ConfigReader.h"
 #include "core/EventCenter.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiDriver.h"
-#include "battle/MsgInfoManager.h"
 #include "lobby/market/HeroTimeLimitWindow.h"
 #include "lobby/market/MarketHeroInfoCtrl.h"
 #include "lobby/market/MarketHeroListCtrl.h"

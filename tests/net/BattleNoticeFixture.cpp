@@ -2,18 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include "core/Debugger.h"
-#include "engine/Component.h"
-#include "net/NetCodec.h"
-#include "testkit/SessionReset.h"
+#include "battle/BattleingData.h"
 #include "battle/EntityFSM.h"
+#include "battle/MsgInfoManager.h"
 #include "battle/NpcManager.h"
+#include "core/Debugger.h"
 #include "core/GameState/GameStateManager.h"
+#include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
-#include "battle/MsgInfoManager.h"
-#include "battle/BattleingData.h"
 #include "game/GameComponents.h"
+#include "net/NetCodec.h"
+#include "testkit/SessionReset.h"
 #include "ui/GameUserModel.h"
 
 namespace nettest {

@@ -10,14 +10,14 @@
 
 #include "BattleNoticeFixture.h"
 #include "GSToGC.pb.h"
+#include "battle/BattleingData.h"
 #include "battle/EffectManager.h"
+#include "battle/MsgInfoManager.h"
 #include "core/CTools.h"
 #include "hud/DeathCtrl.h"
-#include "battle/MsgInfoManager.h"
 #include "hud/PackageData.h"
 #include "hud/PlayerPersonData.h"
 #include "hud/ScoreCtrl.h"
-#include "battle/BattleingData.h"
 #include "ui/GameUserModel.h"
 
 using namespace nettest;

@@ -10,10 +10,10 @@
 #include "core/CTools.h"
 #include "core/GameState/GameStateType.h"
 #include "net/EErrorCode.h"
+#include "shell/LoginCtrl.h"
 #include "testkit/EventRecorder.h"
 #include "ui/EMessageType.h"
 #include "ui/GameUserModel.h"
-#include "shell/LoginCtrl.h"
 #include "ui/SelectServerData.h"
 
 using Vantrel::Ctrl::LoginCtrl;

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "battle/MsgInfoManager.h"
 #include "battle/PlayerManager.h"
 #include "core/EventCenter.h"
-#include "battle/MsgInfoManager.h"
 #include "net/CGLCtrl_GameLogic.h"
 #include "net/NetworkConfig.h"
 #include "net/NetworkManager.h"

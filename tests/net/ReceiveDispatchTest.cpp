@@ -30,15 +30,15 @@
 #include "lobby/social/FriendManager.h"
 #include "lobby/social/MailModel.h"
 #include "net/NetMessageTable.h"
+#include "shell/DailyBonusCtrl.h"
+#include "shell/PresonInfoCtrl.h"
 #include "testkit/EventRecorder.h"
 #include "tutorial/IGuideTaskManager.h"
-#include "tutorial/uiguide/IGuideTaskList.h"
 #include "tutorial/guide/UIGuideCtrl.h"
 #include "tutorial/tips/SceneGuideTaskManager.h"
 #include "tutorial/tips/SecondaryGuideManager.h"
-#include "shell/DailyBonusCtrl.h"
+#include "tutorial/uiguide/IGuideTaskList.h"
 #include "ui/GameUserModel.h"
-#include "shell/PresonInfoCtrl.h"
 
 using Vantrel::GameState::GameStateManager;
 using Vantrel::GameState::GameStateType;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/MsgInfoManager.h"
 #include "core/AudioManager.h"
 #include "core/CEvent.h"
 #include "core/DebugManager.h"
@@ -23,10 +24,12 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiDriver.h"
-#include "battle/MsgInfoManager.h"
 #include "net/CGLCtrl_GameLogic.h"
 #include "net/EErrorCode.h"
 #include "net/NetworkManager.h"
+#include "shell/LobbyChatPanels.h"
+#include "shell/UIFrameTips.h"
+#include "shell/UIStartSelfDefine.h"
 #include "testkit/GameUiFixture.h"
 #include "testkit/LogCapture.h"
 #include "testkit/LoopbackTcpServer.h"
@@ -34,10 +37,7 @@
 #include "tools/gameserver/ScriptedGameServer.h"
 #include "tutorial/IGuideTaskManager.h"
 #include "tutorial/guide/IGuideTask.h"
-#include "shell/LobbyChatPanels.h"
-#include "shell/UIFrameTips.h"
 #include "ui/UIGameSetting.h"
-#include "shell/UIStartSelfDefine.h"
 
 using engine::ui::UiDriver;
 using Vantrel::Network::NetworkManager;

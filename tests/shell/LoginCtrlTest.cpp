@@ -14,9 +14,9 @@
 #include "net/NetworkConfig.h"
 #include "net/NetworkManager.h"
 #include "net/SdkManager.h"
+#include "shell/LoginCtrl.h"
 #include "testkit/EngineFixture.h"
 #include "testkit/EventRecorder.h"
-#include "shell/LoginCtrl.h"
 #include "ui/SelectServerData.h"
 
 using Vantrel::Ctrl::LoginCtrl;

@@ -12,11 +12,11 @@
 #include "engine/ui/UiDriver.h"
 #include "net/NetCodec.h"
 #include "net/NetworkManager.h"
+#include "shell/LoginCtrl.h"
+#include "shell/LoginWindow.h"
 #include "testkit/GameUiFixture.h"
 #include "testkit/LogCapture.h"
 #include "ui/ButtonOnPress.h"
-#include "shell/LoginCtrl.h"
-#include "shell/LoginWindow.h"
 #include "ui/SelectServerData.h"
 #include "ui/WindowManager.h"
 

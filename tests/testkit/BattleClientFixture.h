@@ -15,13 +15,13 @@
 #include "core/GameState/GameStateManager.h"
 #include "game/QelVantrel.h"
 #include "net/CGLCtrl_GameLogic.h"
+#include "shell/LoginCtrl.h"
 #include "testkit/ClientBoot.h"
 #include "testkit/EngineFixture.h"
 #include "testkit/LogCapture.h"
 #include "testkit/PeerWait.h"
 #include "testkit/PingWatch.h"
 #include "testkit/SessionReset.h"
-#include "shell/LoginCtrl.h"
 #include "ui/SelectServerData.h"
 
 namespace testkit {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/MsgInfoManager.h"
 #include "config/ConfigReader.h"
 #include "core/CEvent.h"
 #include "core/EventCenter.h"
@@ -11,19 +12,18 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UiDriver.h"
-#include "battle/MsgInfoManager.h"
 #include "net/CGLCtrl_GameLogic.h"
 #include "net/NetworkManager.h"
+#include "shell/MessageWindow.h"
+#include "shell/UserInfoWindow.h"
 #include "testkit/GameUiFixture.h"
 #include "testkit/LogCapture.h"
 #include "testkit/LoopbackTcpServer.h"
 #include "testkit/ScriptedGate.h"
 #include "tools/gameserver/ScriptedGameServer.h"
 #include "tutorial/guide/IGuideTask.h"
-#include "ui/EMessageType.h"
-#include "shell/MessageWindow.h"
-#include "shell/UserInfoWindow.h"
 #include "ui/BaseWindow.h"
+#include "ui/EMessageType.h"
 #include "ui/WindowManager.h"
 
 using engine::ui::UiDriver;
