@@ -96,5 +96,4 @@ protected:
 private:
     // The mesh filter and renderer of the object, made when missing; the mesh emptied.
     engine::Mesh* PrepareMesh();
-    bool loggedNoRenderer_ = false;
 };
