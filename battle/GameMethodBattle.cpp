@@ -70,9 +70,13 @@ std::vector<std::shared_ptr<Ientity>> Collect(Search kind, const Ientity& self, 
 }  // namespace
 
 SmoothFollow* GameMethod::GetMainCamera() {
-    if (!cachedMainCamera) {
-        if (engine::Camera* cam = engine::Camera::main()) cachedMainCamera = cam->GetComponent<SmoothFollow>();
-    }
+    if (SmoothFollow* follow = cachedMainCamera.get()) return follow;
+    // Without one, the search is made again only once the scene has changed in a way that
+    // could bring one (the culling of every model asks each frame).
+    static std::uint64_t searched = ~std::uint64_t{0};
+    if (searched == engine::GameObject::ShapeVersion()) return nullptr;
+    if (engine::Camera* cam = engine::Camera::main()) cachedMainCamera = cam->GetComponent<SmoothFollow>();
+    searched = engine::GameObject::ShapeVersion();
     return cachedMainCamera.get();
 }
 

@@ -20,6 +20,7 @@ std::vector<Camera*>& Enabled() {
 void Unlist(Camera* c) {
     auto& v = Enabled();
     v.erase(std::remove(v.begin(), v.end(), c), v.end());
+    GameObject::TouchShape();
 }
 }  // namespace
 
@@ -28,16 +29,26 @@ Camera::~Camera() { Unlist(this); }
 void Camera::OnEnable() {
     auto& v = Enabled();
     if (std::find(v.begin(), v.end(), this) == v.end()) v.push_back(this);
+    GameObject::TouchShape();
 }
 
 void Camera::OnDisable() { Unlist(this); }
 
 Camera* Camera::main() {
+    // Asked by many components every frame: the answer holds while nothing that decides it
+    // has changed.
+    static std::uint64_t seen = ~std::uint64_t{0};
+    static Camera* found = nullptr;
+    if (seen == GameObject::ShapeVersion()) return found;
+    found = nullptr;
     for (Camera* c : Enabled()) {
-        if (c->gameObject() && c->gameObject()->CompareTag("MainCamera") && c->gameObject()->activeInHierarchy())
-            return c;
+        if (c->gameObject() && c->gameObject()->CompareTag("MainCamera") && c->gameObject()->activeInHierarchy()) {
+            found = c;
+            break;
+        }
     }
-    return nullptr;
+    seen = GameObject::ShapeVersion();
+    return found;
 }
 
 const std::vector<Camera*>& Camera::allCameras() { return Enabled(); }

@@ -37,6 +37,7 @@ bool GameObject::activeInHierarchy() const {
 
 void GameObject::SetActive(bool value) {
     if (activeSelf_ == value) return;
+    TouchShape();
     if (isAsset_) {
         activeSelf_ = value;
         return;
@@ -59,6 +60,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> c) {
     raw->typeIndex_ = facts.index;
     raw->notifies_ = facts.notifies;
     components_.push_back(std::move(c));
+    TouchShape();
     Runtime::Get().OnComponentAttached(this, raw);
     return raw;
 }

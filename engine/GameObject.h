@@ -1,5 +1,6 @@
 #pragma once
 // Scene objects: a name, an active flag, a layer and a tag, a transform, and components.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,7 +29,10 @@ public:
     // Copied into the name's own memory, so renaming a reused object allocates nothing.
     void setName(std::string_view n) { name_.assign(n.data(), n.size()); }
     const std::string& tag() const { return tag_; }
-    void setTag(std::string t) { tag_ = std::move(t); }
+    void setTag(std::string t) {
+        tag_ = std::move(t);
+        TouchShape();
+    }
     bool CompareTag(std::string_view t) const { return tag_ == t; }
     int layer() const { return layer_; }
     void setLayer(int l) { layer_ = l; }
@@ -99,6 +103,12 @@ public:
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
+    // A count that grows whenever the answer of a scene-wide look-up could change: a tag
+    // set, a component attached, an activation or parent change, a camera listed or let go.
+    // Look-ups asked every frame (the main camera) keep their answer while it stays the same.
+    static std::uint64_t ShapeVersion() { return shapeVersion_; }
+    static void TouchShape() { ++shapeVersion_; }
+
     // Engine internals.
     struct Internal;
 
@@ -116,6 +126,7 @@ private:
         for (Transform* child : transform_.children()) child->gameObject()->CollectInChildren<T>(out, includeInactive);
     }
 
+    static inline std::uint64_t shapeVersion_ = 0;
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;

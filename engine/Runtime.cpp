@@ -252,6 +252,7 @@ bool Runtime::IsKeptOnLoad(const GameObject* go) const {
 
 void Runtime::Destroy(Object* obj, float delay) {
     if (!obj) return;
+    GameObject::TouchShape();
     if (auto* go = dynamic_cast<GameObject*>(obj)) {
         if (go->isAsset_) return;
         if (delay <= 0) go->destroying_ = true;
@@ -268,6 +269,7 @@ void Runtime::Destroy(Object* obj, float delay) {
 
 void Runtime::DestroyImmediate(Object* obj) {
     if (!obj || !obj->IsAlive()) return;
+    GameObject::TouchShape();
     if (auto* go = dynamic_cast<GameObject*>(obj)) {
         if (go->isAsset_) return;
         DestroyObjectNow(go);

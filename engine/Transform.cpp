@@ -10,6 +10,7 @@ namespace engine {
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_ || parent == this) return;
     if (parent && parent->IsChildOf(this)) return;  // no cycles
+    GameObject::TouchShape();
     Vector3 wp;
     Quaternion wr;
     Vector3 ws;

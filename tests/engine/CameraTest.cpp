@@ -99,6 +99,23 @@ TEST_F(CameraTest, MainIsTheFirstEnabledCameraTaggedMainCamera) {
     DestroyImmediate(c->gameObject());
     EXPECT_EQ(Camera::main(), nullptr);
     EXPECT_EQ(Camera::allCamerasCount(), 1);
+    // Asked every frame, the answer follows every change that decides it.
+    b->gameObject()->SetActive(true);
+    EXPECT_EQ(Camera::main(), b);
+    b->setEnabled(false);
+    EXPECT_EQ(Camera::main(), nullptr);
+    b->setEnabled(true);
+    EXPECT_EQ(Camera::main(), b);
+    GameObject* hidden = GameObject::Create("Hidden");
+    hidden->SetActive(false);
+    b->transform()->SetParent(hidden->transform());
+    EXPECT_EQ(Camera::main(), nullptr);
+    b->transform()->SetParent(nullptr);
+    EXPECT_EQ(Camera::main(), b);
+    b->gameObject()->setTag("Untagged");
+    EXPECT_EQ(Camera::main(), nullptr);
+    a->gameObject()->setTag("MainCamera");
+    EXPECT_EQ(Camera::main(), a);
 }
 
 }  // namespace
