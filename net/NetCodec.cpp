@@ -87,21 +87,6 @@ struct MessageRules {
     }
 };
 
-std::uint8_t WireTypeOf(const pb::FieldDescriptor* f) {
-    switch (f->type()) {
-        case pb::FieldDescriptor::TYPE_DOUBLE:
-        case pb::FieldDescriptor::TYPE_FIXED64:
-        case pb::FieldDescriptor::TYPE_SFIXED64: return kFixed64;
-        case pb::FieldDescriptor::TYPE_FLOAT:
-        case pb::FieldDescriptor::TYPE_FIXED32:
-        case pb::FieldDescriptor::TYPE_SFIXED32: return kFixed32;
-        case pb::FieldDescriptor::TYPE_STRING:
-        case pb::FieldDescriptor::TYPE_BYTES:
-        case pb::FieldDescriptor::TYPE_MESSAGE: return kLengthDelimited;
-        case pb::FieldDescriptor::TYPE_GROUP: return kStartGroup;
-        default: return kVarint;
-    }
-}
 
 // The reading rules and the generated steps of a class.
 struct ClassEntry {
@@ -159,7 +144,7 @@ private:
             FieldRule& rule = rules->byNumber[static_cast<std::size_t>(f->number())];
             rule.declared = true;
             rule.repeated = f->is_repeated();
-            rule.wireType = WireTypeOf(f);
+            rule.wireType = NetCodec::WireTypeOf(f);
             rule.packable = f->is_repeated() && rule.wireType != kLengthDelimited && rule.wireType != kStartGroup;
             rule.field = f;
             if (f->type() == pb::FieldDescriptor::TYPE_MESSAGE) rule.child = Build(f->message_type());
@@ -412,6 +397,22 @@ void FixEnums(pb::Message& msg, const MessageRules& rules, const std::uint8_t* p
 }
 
 }  // namespace
+
+std::uint8_t NetCodec::WireTypeOf(const pb::FieldDescriptor* f) {
+    switch (f->type()) {
+        case pb::FieldDescriptor::TYPE_DOUBLE:
+        case pb::FieldDescriptor::TYPE_FIXED64:
+        case pb::FieldDescriptor::TYPE_SFIXED64: return kFixed64;
+        case pb::FieldDescriptor::TYPE_FLOAT:
+        case pb::FieldDescriptor::TYPE_FIXED32:
+        case pb::FieldDescriptor::TYPE_SFIXED32: return kFixed32;
+        case pb::FieldDescriptor::TYPE_STRING:
+        case pb::FieldDescriptor::TYPE_BYTES:
+        case pb::FieldDescriptor::TYPE_MESSAGE: return kLengthDelimited;
+        case pb::FieldDescriptor::TYPE_GROUP: return kStartGroup;
+        default: return kVarint;
+    }
+}
 
 void NetCodec::StripDefaults(pb::Message& msg) {
     if (const ClassEntry* e = Registry::Get().Find(msg)) {

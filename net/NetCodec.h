@@ -23,6 +23,7 @@
 #include <vector>
 
 namespace google::protobuf {
+class FieldDescriptor;
 class Message;
 }  // namespace google::protobuf
 
@@ -30,6 +31,10 @@ namespace Vantrel::Network {
 
 class NetCodec {
 public:
+    // The wire type a field of this declaration arrives with (0 varint, 1 fixed 64, 2 length
+    // delimited, 3 group, 5 fixed 32).
+    static std::uint8_t WireTypeOf(const google::protobuf::FieldDescriptor* f);
+
     // Clears every set field that equals its declared default (in present records too).
     static void StripDefaults(google::protobuf::Message& msg);
 

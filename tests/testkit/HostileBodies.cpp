@@ -13,6 +13,8 @@
 #include <memory>
 #include <random>
 
+#include "net/NetCodec.h"
+
 namespace testkit {
 namespace {
 
@@ -53,21 +55,27 @@ void PutDelimited(std::string& out, int number, const std::string& inner) {
     out += inner;
 }
 
-std::uint32_t WireOf(Field f) {
-    switch (f->type()) {
-        case pb::FieldDescriptor::TYPE_DOUBLE:
-        case pb::FieldDescriptor::TYPE_FIXED64:
-        case pb::FieldDescriptor::TYPE_SFIXED64: return kFixed64;
-        case pb::FieldDescriptor::TYPE_FLOAT:
-        case pb::FieldDescriptor::TYPE_FIXED32:
-        case pb::FieldDescriptor::TYPE_SFIXED32: return kFixed32;
-        case pb::FieldDescriptor::TYPE_STRING:
-        case pb::FieldDescriptor::TYPE_BYTES:
-        case pb::FieldDescriptor::TYPE_MESSAGE: return kDelimited;
-        case pb::FieldDescriptor::TYPE_GROUP: return kStartGroup;
-        default: return kVarint;
+// One body a value, each the field holding that value's bits (32 for a float, 64 for a double).
+template <class Out, class Float, std::size_t N>
+void PutFloats(Out& out, int number, const std::pair<const char*, Float> (&values)[N]) {
+    for (const auto& [what, v] : values) {
+        std::string b;
+        if constexpr (sizeof(Float) == 4) {
+            PutKey(b, number, kFixed32);
+            std::uint32_t bits;
+            std::memcpy(&bits, &v, sizeof bits);
+            PutFixed32(b, bits);
+        } else {
+            PutKey(b, number, kFixed64);
+            std::uint64_t bits;
+            std::memcpy(&bits, &v, sizeof bits);
+            PutFixed64(b, bits);
+        }
+        out.push_back({what, b});
     }
 }
+
+std::uint32_t WireOf(Field f) { return Vantrel::Network::NetCodec::WireTypeOf(f); }
 
 bool IsRecord(Field f) { return f->cpp_type() == pb::FieldDescriptor::CPPTYPE_MESSAGE; }
 
@@ -181,14 +189,7 @@ std::vector<LeafValue> ExtremesOf(Field f) {
                 {"least float", std::numeric_limits<float>::lowest()},
                 {"least denormal", std::numeric_limits<float>::denorm_min()},
             };
-            for (const auto& [what, v] : values) {
-                std::string b;
-                PutKey(b, f->number(), kFixed32);
-                std::uint32_t bits;
-                std::memcpy(&bits, &v, sizeof bits);
-                PutFixed32(b, bits);
-                out.push_back({what, b});
-            }
+            PutFloats(out, f->number(), values);
             break;
         }
         case pb::FieldDescriptor::CPPTYPE_DOUBLE: {
@@ -201,14 +202,7 @@ std::vector<LeafValue> ExtremesOf(Field f) {
                 {"greatest double", std::numeric_limits<double>::max()},
                 {"least double", std::numeric_limits<double>::lowest()},
             };
-            for (const auto& [what, v] : values) {
-                std::string b;
-                PutKey(b, f->number(), kFixed64);
-                std::uint64_t bits;
-                std::memcpy(&bits, &v, sizeof bits);
-                PutFixed64(b, bits);
-                out.push_back({what, b});
-            }
+            PutFloats(out, f->number(), values);
             break;
         }
         case pb::FieldDescriptor::CPPTYPE_STRING: {
