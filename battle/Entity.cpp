@@ -99,7 +99,16 @@ engine::Transform* Entity::GetTransform() {
     return mTransform.get();
 }
 
-engine::Animation* Entity::GetAnimation() const { return GetComponent<engine::Animation>(); }
+engine::Animation* Entity::GetAnimation() const {
+    if (engine::Animation* anim = animation_.found.get(); anim && !anim->destroying()) [[likely]]
+        return anim;
+    return FindAnimation();
+}
+
+engine::Animation* Entity::FindAnimation() const {
+    animation_.found = GetComponent<engine::Animation>();
+    return animation_.found.get();
+}
 
 const std::vector<std::string>& Entity::AttackClips() const {
     // Asked on every attack-speed change: no list is made for the answer.

@@ -112,4 +112,21 @@ public:
 
     // Registers the component and its engine messages.
     static void Register();
+
+private:
+    // The animation component found last, asked for on every step of a moving unit. It turns
+    // null when that component dies and is not taken to a copy of this one (an instantiated
+    // model finds its own).
+    struct AnimationMemo {
+        engine::Ref<engine::Animation> found;
+        AnimationMemo() = default;
+        AnimationMemo(const AnimationMemo&) {}
+        AnimationMemo& operator=(const AnimationMemo&) {
+            found = nullptr;
+            return *this;
+        }
+    };
+    mutable AnimationMemo animation_;
+    // Looks the component up again (out of line: the usual answer is the one kept).
+    [[gnu::noinline]] engine::Animation* FindAnimation() const;
 };

@@ -242,6 +242,8 @@ protected:
     // The server position projected at `speed` from the last state message, stored in the
     // movement record; held inside the map's reach.
     engine::Vector3 ProjectServerPosition(float speed);
+    // The same at `now`, the real time since start-up the caller has already read.
+    engine::Vector3 ProjectServerPosition(float speed, float now);
     // Puts the ground shadow, scaled by the collide radius r, under the model (once).
     void AttachShadow(float r);
 

@@ -43,9 +43,19 @@ void Look(engine::Transform* t, Vector3 along) {
     if (along.sqrMagnitude() > 1e-12f) t->setRotation(Quaternion::LookRotation(along));
 }
 
-float ClampCoord(float v, float fallback) {
+// A coordinate past the map's reach held at its edge (a non-finite one at `fallback`);
+// `held` says that one was.
+float ClampCoord(float v, float fallback, bool& held) {
+    if (std::fabs(v) <= kProjectionLimit) [[likely]]
+        return v;
+    held = true;
     if (!std::isfinite(v)) return fallback;
-    return v > kProjectionLimit ? kProjectionLimit : (v < -kProjectionLimit ? -kProjectionLimit : v);
+    return v > 0 ? kProjectionLimit : -kProjectionLimit;
+}
+
+// Out of line, so that the step it interrupts keeps its registers.
+[[gnu::cold, gnu::noinline]] void ReportProjectionOutOfMap(std::uint64_t guid) {
+    Debugger::LogError("movement projection out of the map: " + std::to_string(guid));
 }
 
 // The character mover's step, or a plain move for a model without one.
@@ -58,14 +68,18 @@ void MoveBy(Entity* body, engine::Transform* t, Vector3 delta) {
 }  // namespace
 
 // Projects the server position at `speed` from the last state message.
-Vector3 Ientity::ProjectServerPosition(float speed) {
+Vector3 Ientity::ProjectServerPosition(float speed) { return ProjectServerPosition(speed, RealNow()); }
+
+Vector3 Ientity::ProjectServerPosition(float speed, float now) {
     auto* sync = m_pcGOSSI.get();
-    const float elapsed = RealNow() - sync->fBeginTime;
+    const float elapsed = now - sync->fBeginTime;
     Vector3 p = sync->sServerBeginPos + sync->sServerDir * (speed * elapsed);
     const Vector3 begin = sync->sServerBeginPos;
-    const Vector3 held{ClampCoord(p.x, begin.x), ClampCoord(p.y, begin.y), ClampCoord(p.z, begin.z)};
-    if (!(held == p)) {
-        if (!projectionClamped_) Debugger::LogError("movement projection out of the map: " + std::to_string(GameObjGUID));
+    bool clamped = false;
+    const Vector3 held{ClampCoord(p.x, begin.x, clamped), ClampCoord(p.y, begin.y, clamped),
+                       ClampCoord(p.z, begin.z, clamped)};
+    if (clamped) [[unlikely]] {
+        if (!projectionClamped_) ReportProjectionOutOfMap(GameObjGUID);
         projectionClamped_ = true;
     } else {
         projectionClamped_ = false;
@@ -85,7 +99,7 @@ void Ientity::OnExecuteMove() {
     const float now = RealNow();
     const float prev = sync->fLastSyncSecond;
     sync->fLastSyncSecond = now;
-    const Vector3 target = ProjectServerPosition(sync->fServerSpeed);
+    const Vector3 target = ProjectServerPosition(sync->fServerSpeed, now);
     const Vector3 pos = t->position();
     if (Horizontal(target, pos) > 10) {
         t->setPosition(target);

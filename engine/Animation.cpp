@@ -20,6 +20,14 @@ constexpr float kEps = 1e-6f;
 // sends the events of the last ones only).
 constexpr long kMaxCycles = 64;
 constexpr std::size_t kMaxOrderedEvents = 64;
+
+// Clip names are a few letters: compared in place, without a call.
+bool SameName(const std::string& a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < b.size(); ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
 }  // namespace
 
 Animation::Animation(const Animation& o)
@@ -78,9 +86,14 @@ AnimationState* Animation::GetState(std::string_view name) const {
     // The state asked for last is mostly the one asked for again (a unit walking plays
     // "walk" every frame); otherwise a model has a handful of clips, and a scan of short
     // names beats hashing them.
-    if (lastFound_ && !lastFound_->removed_ && lastFound_->name_ == name) return lastFound_;
+    if (lastFound_ && !lastFound_->removed_ && SameName(lastFound_->name_, name)) [[likely]]
+        return lastFound_;
+    return FindState(name);
+}
+
+AnimationState* Animation::FindState(std::string_view name) const {
     for (const auto& s : states_)
-        if (!s->removed_ && s->name_ == name) return lastFound_ = s.get();
+        if (!s->removed_ && SameName(s->name_, name)) return lastFound_ = s.get();
     return nullptr;
 }
 
@@ -166,8 +179,12 @@ void Animation::CrossFade(std::string_view name, float fadeLength, PlayMode mode
         StartState(*s);
         s->weight = 0;
     }
-    s->fadeTarget_ = 1;
-    s->fadeRate_ = 1 / fadeLength;
+    // A state already fully in has nothing to fade (a walking unit asks for its walk every
+    // step); the others of its layer still fade out.
+    if (!(s->weight == 1 && s->fadeTarget_ == 1)) {
+        s->fadeTarget_ = 1;
+        s->fadeRate_ = 1 / fadeLength;
+    }
     StopOthers(*s, mode, fadeLength);
 }
 
@@ -270,7 +287,8 @@ void Animation::OnEnable() {
 void Animation::Update() { Advance(Time::deltaTime()); }
 
 void Animation::Advance(float dt) {
-    std::shared_ptr<LifeToken> alive = lifeToken();
+    // No handle of the life token is held here: only an event or an end handler can destroy
+    // the component, and the steps that call them hold one and say so.
     ++advancing_;
     for (std::size_t i = 0; i < states_.size(); ++i) {
         AnimationState& s = *states_[i];
@@ -291,8 +309,8 @@ void Animation::Advance(float dt) {
         if (!AdvanceState(s, dt)) return;  // the component is gone
     }
     --advancing_;
-    if (!advancing_) Compact();
-    RunQueue();
+    if (!advancing_ && anyRemoved_) Compact();
+    if (!queue_.empty()) RunQueue();
 }
 
 bool Animation::AdvanceState(AnimationState& s, float dt) {
@@ -307,7 +325,7 @@ bool Animation::AdvanceState(AnimationState& s, float dt) {
 
     if (wrap == WrapMode::Loop || wrap == WrapMode::PingPong) {
         s.time = to;
-        return FireEvents(s, from, to, includeFrom);
+        return !HasEvents(s) || FireEvents(s, from, to, includeFrom);
     }
     // The end handlers below may destroy this component.
     std::shared_ptr<LifeToken> alive = lifeToken();

@@ -139,9 +139,13 @@ private:
     void RunQueue();
     // Advances one state; false when the component went away meanwhile.
     bool AdvanceState(AnimationState& s, float dt);
+    // Most clips have no events: a look at the clip, before any call.
+    static bool HasEvents(const AnimationState& s) { return s.clip_ && !s.clip_->events.empty(); }
     bool FireEvents(AnimationState& s, float from, float to, bool includeFrom);
     bool SendEvent(AnimationState& s, const AnimationEvent& ev);
     void Compact();
+    // GetState's scan, for a name other than the one found last.
+    [[gnu::noinline]] AnimationState* FindState(std::string_view name) const;
 
     std::vector<std::unique_ptr<AnimationState>> states_;
     std::vector<Queued> queue_;

@@ -88,6 +88,8 @@ public:
     virtual detail::DeclaredType DeclaredComponentType() const { return {}; }
 
     bool awoken() const { return awoken_; }
+    // Destroy was called: the object still stands until the end of the frame.
+    bool destroying() const { return destroying_; }
 
     // This component as a T, or null: what dynamic_cast<T*> gives, answered from a per-type
     // memory once the component's exact type has been seen.

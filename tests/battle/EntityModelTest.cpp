@@ -8,6 +8,7 @@
 #include "BattleFixture.h"
 #include "battle/Entity.h"
 #include "core/GameMethod.h"
+#include "engine/Animation.h"
 
 namespace battletest {
 namespace {
@@ -266,6 +267,48 @@ TEST_F(EntityManagerTest, TapsLockWithinTwentyUnitsOnly) {
     // Deleting the lock target clears the lock first.
     EntityManager::HandleDelectEntity(62);
     EXPECT_EQ(players_->LocalPlayer->LockTarget(), nullptr);
+}
+
+}  // namespace
+}  // namespace battletest
+
+namespace battletest {
+namespace {
+
+// The model's animation is remembered between steps; the memory follows the component: a
+// destroyed one gives way to the one added after it, and a copy of the model plays its own.
+TEST_F(EntityManagerTest, TheModelAnimationFollowsItsComponentThroughDestructionAndCopies) {
+    auto clip = [](const char* name) {
+        auto c = std::make_shared<engine::AnimationClip>(name, 1.0f);
+        c->wrapMode = engine::WrapMode::Loop;
+        return c;
+    };
+    engine::GameObject* model = engine::GameObject::Create("model");
+    auto* body = model->AddComponent<Entity>();
+    auto* first = model->AddComponent<engine::Animation>();
+    first->AddClip(clip("walk"));
+    body->PlayerAnimation("walk");
+    EXPECT_TRUE(first->IsPlaying("walk"));
+
+    engine::DestroyImmediate(first);
+    auto* second = model->AddComponent<engine::Animation>();
+    second->AddClip(clip("walk"));
+    body->PlayerAnimation("walk");
+    EXPECT_EQ(body->GetAnimation(), second);
+    EXPECT_TRUE(second->IsPlaying("walk"));
+
+    engine::GameObject* copy = engine::Instantiate(model);
+    auto* copyAnim = copy->GetComponent<engine::Animation>();
+    ASSERT_NE(copyAnim, nullptr);
+    copyAnim->Stop();
+    second->Stop();
+    copy->GetComponent<Entity>()->PlayerAnimation("walk");
+    EXPECT_TRUE(copyAnim->IsPlaying("walk"));
+    EXPECT_FALSE(second->IsPlaying("walk"));
+
+    // A component on its way out (destroyed, still standing until the frame ends) is passed over.
+    engine::Destroy(second);
+    EXPECT_EQ(body->GetAnimation(), nullptr);
 }
 
 }  // namespace
