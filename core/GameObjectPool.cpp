@@ -25,7 +25,11 @@ std::size_t GameObjectPool::IdleCount(const std::string& res) const {
     return info ? info->mQueue.Count() : 0;
 }
 
-engine::GameObject* GameObjectPool::GetGO(const std::string& res) {
+engine::GameObject* GameObjectPool::GetGO(const std::string& res) { return Take(res, true); }
+
+engine::GameObject* GameObjectPool::GetGOInactive(const std::string& res) { return Take(res, false); }
+
+engine::GameObject* GameObjectPool::Take(const std::string& res, bool show) {
     if (res.empty()) return nullptr;
     if (PoolInfo* info = mPoolDic.Find(res)) {
         engine::GameObject* found = nullptr;
@@ -49,7 +53,8 @@ engine::GameObject* GameObjectPool::GetGO(const std::string& res) {
         if (found) {
             PoolGameObjectInfo rec = std::move(*info->mQueue.Find(found));
             info->mQueue.Remove(found);
-            Show(found, rec);
+            if (show) Show(found, rec);
+            else ShowInactive(found, rec);
             return found;
         }
     }
@@ -57,7 +62,27 @@ engine::GameObject* GameObjectPool::GetGO(const std::string& res) {
     auto prefab = unit->AssetAs<engine::PrefabAsset>();
     if (!unit->Asset()) engine::Log::Info("can not find the resource " + res);
     if (!prefab || !prefab->root) return nullptr;
-    return engine::Instantiate(prefab->root.get());
+    return show ? engine::Instantiate(prefab->root.get()) : engine::Runtime::Get().InstantiateInactive(prefab->root.get());
+}
+
+void GameObjectPool::ShowInactive(engine::GameObject* go, PoolGameObjectInfo& info) {
+    switch (info.type) {
+        case PoolObjectType::POT_MiniMap:
+        case PoolObjectType::POT_Entity:
+        case PoolObjectType::POT_UITip:
+            // As Show, but the activation is left to the user (one that something activated
+            // while it was idle is deactivated, so that the user's activation enables it).
+            if (go->activeSelf()) go->SetActive(false);
+            go->transform()->SetParent(nullptr, true);
+            break;
+        case PoolObjectType::POT_XueTiao:
+            break;
+        case PoolObjectType::POT_Effect:
+            // Its showing is more than an activation: shown as usual, then deactivated.
+            Show(go, info);
+            go->SetActive(false);
+            break;
+    }
 }
 
 void GameObjectPool::Show(engine::GameObject* go, PoolGameObjectInfo& info) {

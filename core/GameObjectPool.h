@@ -56,6 +56,10 @@ public:
     // An instance of the asset at `res`: an idle one when there is a usable one, else a new
     // one made from the template; null (after a log line) when the template does not exist.
     engine::GameObject* GetGO(const std::string& res);
+    // As GetGO, but the instance is handed out inactive, for a user that sets it up and then
+    // activates it: its enable-time work runs once, after the set-up, instead of running
+    // when it is handed out and again on a deactivation and reactivation.
+    engine::GameObject* GetGOInactive(const std::string& res);
     // Gives an instance back under `res`, hidden as `type` asks.
     void ReleaseGO(const std::string& res, engine::GameObject* go, PoolObjectType type);
     // Forgets everything; nothing is destroyed here.
@@ -78,7 +82,9 @@ private:
     friend class Vantrel::Singleton<GameObjectPool>;
     GameObjectPool() = default;
 
+    engine::GameObject* Take(const std::string& res, bool show);
     void Show(engine::GameObject* go, PoolGameObjectInfo& info);
+    void ShowInactive(engine::GameObject* go, PoolGameObjectInfo& info);
     void Hide(engine::GameObject* go, PoolGameObjectInfo& info);
 
     Dictionary<std::string, PoolInfo> mPoolDic;

@@ -236,6 +236,13 @@ GameObject* Runtime::Instantiate(const GameObject* original, Transform* parent, 
     return go;
 }
 
+GameObject* Runtime::InstantiateInactive(const GameObject* original) {
+    if (!original) return nullptr;
+    GameObject* go = CloneTree(original, nullptr);
+    go->name_ = original->name_ + "(Clone)";
+    return go;
+}
+
 void Runtime::DontDestroyOnLoad(GameObject* go) {
     if (!go || go->isAsset_) return;
     Transform* root = go->transform()->root();

@@ -38,6 +38,9 @@ public:
     static std::unique_ptr<GameObject> CreateAssetObject(std::string name);
     // Deep copy of `original` (live or asset) with its components, named "<name>(Clone)".
     GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr, bool worldPositionStays = false);
+    // The same copy left inactive, for a caller that sets it up and then activates it once:
+    // its creation and enable steps run on that activation, not before the set-up.
+    GameObject* InstantiateInactive(const GameObject* original);
     // Destruction at the end of the frame (or after `delay` seconds of scaled time).
     void Destroy(Object* obj, float delay = 0);
     // Destruction now: notifications run and handles read null before this returns.

@@ -199,7 +199,9 @@ bool MiniMapWindow::AddMapElement(const std::shared_ptr<Ientity>& entity) {
     if (mMapElementDic.ContainsKey(entity->GameObjGUID) || !mMapGround) return false;
     const char* path = IconPath(*entity);
     if (!path) return false;
-    engine::GameObject* go = GameObjectPool::Instance().GetGO(path);
+    // Taken inactive and activated once set up: its enable-time work runs after the set-up,
+    // as a deactivation and reactivation of an active one would make it run.
+    engine::GameObject* go = GameObjectPool::Instance().GetGOInactive(path);
     if (!go) return false;
     auto* icon = go->GetComponent<UIMiniMapElement>();
     if (!icon) icon = go->AddComponent<UIMiniMapElement>();
@@ -208,7 +210,6 @@ bool MiniMapWindow::AddMapElement(const std::shared_ptr<Ientity>& entity) {
     icon->resPath = path;
     const engine::Vector3 p = entity->realObject->transform()->position();
     icon->CreateMiniMapElement(entity->GameObjGUID, p.x, p.y, p.z);
-    go->SetActive(false);
     go->SetActive(true);
     mMapElementDic.Set(entity->GameObjGUID, icon);
     return true;

@@ -118,6 +118,33 @@ TEST_F(GameObjectPoolTest, KindsAreHiddenAndShownTheirOwnWay) {
     EXPECT_TRUE(plate->mNeedUpdate);
 }
 
+TEST_F(GameObjectPoolTest, InstancesTakenInactiveAreShownButLeftForTheirUserToActivate) {
+    const std::string path = "Guis/Play/HeroLifePlateGreen";
+    engine::GameObject* fresh = pool().GetGOInactive(path);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_FALSE(fresh->activeSelf());
+    auto* plate = fresh->GetComponent<XueTiaoUI>();
+    ASSERT_NE(plate, nullptr);
+    EXPECT_FALSE(plate->awoken());  // nothing ran before the activation
+    fresh->SetActive(true);
+    EXPECT_TRUE(plate->awoken());
+
+    engine::GameObject* holder = engine::GameObject::Create("Holder");
+    holder->transform()->setLocalPosition({10, 0, 0});
+    for (PoolObjectType type : {PoolObjectType::POT_MiniMap, PoolObjectType::POT_Entity, PoolObjectType::POT_UITip}) {
+        fresh->transform()->SetParent(holder->transform(), false);
+        fresh->transform()->setLocalPosition({1, 2, 3});
+        pool().ReleaseGO(path, fresh, type);
+        fresh->SetActive(true);  // activated by someone while idle: handed out inactive all the same
+        EXPECT_EQ(pool().GetGOInactive(path), fresh) << static_cast<int>(type);
+        EXPECT_FALSE(fresh->activeSelf()) << static_cast<int>(type);
+        EXPECT_EQ(fresh->transform()->parent(), nullptr) << static_cast<int>(type);
+        // Out of the pool as GetGO takes it out: where it stood in the world stays.
+        EXPECT_EQ(fresh->transform()->localPosition(), (engine::Vector3{11, 2, 3})) << static_cast<int>(type);
+        fresh->SetActive(true);
+    }
+}
+
 TEST_F(GameObjectPoolTest, IdleInstancesExpireByKindOnTheTenthOfASecondTicks) {
     engine::Ref<engine::GameObject> effect = pool().GetGO("effect/spark");
     engine::Ref<engine::GameObject> tip = pool().GetGO("effect/spark");

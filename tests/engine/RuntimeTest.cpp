@@ -301,6 +301,17 @@ TEST_F(RuntimeTest, InstantiateCopiesTheTreeAndNamesTheCopy) {
     ASSERT_NE(copy->GetComponent<Recorder>(), nullptr);
     EXPECT_EQ(copy->GetComponent<Recorder>()->tag, "box");
     EXPECT_EQ(g_calls, (std::vector<std::string>{"box.Awake", "box.OnEnable"}));
+
+    // The inactive copy runs nothing until its user activates it, then runs it once.
+    g_calls.clear();
+    GameObject* later = Runtime::Get().InstantiateInactive(src);
+    EXPECT_EQ(later->name(), "Box(Clone)");
+    EXPECT_FALSE(later->activeSelf());
+    ASSERT_NE(later->transform()->Find("Lid"), nullptr);
+    EXPECT_TRUE(later->transform()->Find("Lid")->gameObject()->activeSelf());
+    EXPECT_TRUE(g_calls.empty());
+    later->SetActive(true);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"box.Awake", "box.OnEnable"}));
 }
 
 TEST_F(RuntimeTest, AnExceptionInAnUpdateIsLoggedAndTheFrameGoesOn) {
