@@ -1,5 +1,7 @@
 #include "battle/EntityFSM.h"
 
+#include <string_view>
+
 #include "battle/Entity.h"
 #include "battle/Ientity.h"
 #include "engine/GameObject.h"
@@ -101,7 +103,12 @@ void Ientity::OnFSMStateChange(Vantrel::FSM::EntityFSM* fsm) {
     auto keep = Self();
     if (FSM) FSM->Exit(*this);
     FSM = fsm;
-    if (Entity* e = RealEntity.get()) e->FSMStateName = Vantrel::FSM::FsmStateName(fsm->State());
+    if (Entity* e = RealEntity.get()) {
+        // A moving unit re-enters the state its model already names on every notice: the
+        // name is copied only when it changes.
+        const std::string_view name = Vantrel::FSM::FsmStateName(fsm->State());
+        if (e->FSMStateName != name) e->FSMStateName.assign(name);
+    }
     StrategyTick = engine::Time::time();
     fsm->Enter(*this, 0);
 }

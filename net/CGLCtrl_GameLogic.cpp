@@ -45,7 +45,7 @@ engine::Vector3 CGLCtrl_GameLogic::ConvertPosToVector3(const GSToGC::Pos* pos) {
 
 engine::Vector3 CGLCtrl_GameLogic::ConvertDirToVector3(const GSToGC::Dir* dir) {
     if (!dir) throw AbsentRecordError("direction");
+    // In single precision, which is all the vector keeps (one sine and cosine call).
     const float angle = static_cast<float>(dir->angle()) / 10000.0f;
-    const double a = angle;
-    return engine::Vector3(static_cast<float>(std::cos(a)), 0.0f, static_cast<float>(std::sin(a)));
+    return engine::Vector3(std::cos(angle), 0.0f, std::sin(angle));
 }

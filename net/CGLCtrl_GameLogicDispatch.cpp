@@ -11,19 +11,31 @@
 #include "net/NetMessageTable.h"
 #include "net/RequestAnswers.h"
 
+namespace {
+
+// The dispatch's rare lines, out of line: the usual message runs without their strings.
+[[gnu::cold, gnu::noinline]] void WarnMailInfo(const char* name) {
+    engine::Log::Warning(std::string("eMsgToGCFromGS_NotifyMailInfo:") + name);
+}
+
+[[gnu::cold, gnu::noinline]] void ReportUnbound(std::int32_t id, const char* name) {
+    Debugger::LogError("msgid " + std::to_string(id) + " " + name + ": no handler");
+}
+
+}  // namespace
+
 void CGLCtrl_GameLogic::HandleNetMsg(Stream stream, std::int32_t n32ProtocalID) {
     // A press waiting for this message may send again; the look-up only runs while one waits.
     if (Vantrel::PressGuard::Waiting()) Vantrel::Network::RequestAnswers::Received(n32ProtocalID);
     Vantrel::Network::ReceivedRow* row = Vantrel::Network::NetMessageTable::Find(n32ProtocalID);
     // Not a message the client handles: dropped unread.
     if (!row) return;
-    if (n32ProtocalID == GSToGC::eMsgToGCFromGS_NotifyMailInfo)
-        engine::Log::Warning(std::string("eMsgToGCFromGS_NotifyMailInfo:") + row->name);
+    if (n32ProtocalID == GSToGC::eMsgToGCFromGS_NotifyMailInfo) WarnMailInfo(row->name);
     if (!row->run) {
         // The handlers were never bound: a program that dispatches without the game's wiring.
         if (!row->unboundReported) {
             row->unboundReported = true;
-            Debugger::LogError("msgid " + std::to_string(n32ProtocalID) + " " + row->name + ": no handler");
+            ReportUnbound(n32ProtocalID, row->name);
         }
         return;
     }

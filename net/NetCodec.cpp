@@ -441,7 +441,7 @@ void NetCodec::Prepare() { Registry::Get(); }
 
 NetCodec::Entry NetCodec::EntryFor(const pb::Message& prototype) {
     const ClassEntry* e = Registry::Get().For(prototype);
-    return Entry{e, e->codec ? e->codec->hasUnknownFields : nullptr};
+    return Entry{e, e->codec ? e->codec->hasUnknownFields : nullptr, e->codec ? e->codec->read : nullptr};
 }
 
 bool NetCodec::Decode(std::span<const std::uint8_t> body, pb::Message& out) {
@@ -470,6 +470,7 @@ bool NetCodec::DecodeWith(const void* tables, std::span<const std::uint8_t> body
     const std::uint8_t* end = begin + body.size();
     bool enumFix = false;
     if (entry.codec) {
+        if (entry.codec->read(body, out)) return true;
         // The library places every field it can; only a body that leaves something aside
         // needs the rules.
         if (!out.ParsePartialFromArray(begin, static_cast<int>(body.size()))) return false;

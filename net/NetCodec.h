@@ -12,10 +12,11 @@
 // takes whatever number arrives, declared in the enum or not; a repeated scalar is read in
 // both the unpacked and the packed form.
 //
-// Both directions cost little more than the library's own: the steps generated for each
-// class (net/ClassCodecs.h) clear the default-valued fields before writing, and after the
-// library's parse they tell whether it left anything aside. Only such a body (an undeclared
-// tag or enum number, a wire type that does not fit) is read again by the reading rules.
+// Both directions cost little: the steps generated for each class (net/ClassCodecs.h) clear
+// the default-valued fields before writing, and read a body of declared fields straight into
+// the class's accessors. Any other body goes to the library's parse, after which they tell
+// whether it left anything aside; only such a body (an undeclared tag or enum number, a wire
+// type that does not fit) is read again by the reading rules.
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -53,6 +54,7 @@ public:
     static bool Decode(std::span<const std::uint8_t> body, T& out) {
         static const Entry entry = EntryFor(T::default_instance());
         if (!entry.hasUnknownFields || body.size() > kMaxBody) return DecodeWith(entry.tables, body, out);
+        if (entry.read(body, out)) return true;
         if (!out.ParsePartialFromArray(body.data(), static_cast<int>(body.size()))) return false;
         return !entry.hasUnknownFields(out) || SettleUnplaced(entry.tables, body, out);
     }
@@ -78,6 +80,7 @@ private:
     struct Entry {
         const void* tables;  // the class's reading rules and generated steps
         bool (*hasUnknownFields)(const google::protobuf::Message& msg);  // null without generated steps
+        bool (*read)(std::span<const std::uint8_t> body, google::protobuf::Message& msg);  // the same
     };
     // Why `body` does not decode as the class of `prototype`.
     static std::string Explain(const google::protobuf::Message& prototype, std::span<const std::uint8_t> body);

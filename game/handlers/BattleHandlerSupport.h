@@ -2,6 +2,7 @@
 // Steps shared by the battle notice handlers of the protocol controller: entity lookups,
 // records a handler reads although a message may lack them, the clocks and the current
 // game state.
+#include <charconv>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -57,7 +58,9 @@ inline std::shared_ptr<Ientity> FindNoticed(std::uint64_t id, const char* notice
         // One line reused for every such notice: a stream of notices about units out of sight
         // makes no allocation in the frame once the line has grown.
         thread_local std::string line;
-        line.assign(notice).append(": no object ").append(std::to_string(id));
+        char digits[24];
+        const std::size_t length = static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, id).ptr - digits);
+        line.assign(notice).append(": no object ").append(digits, length);
         Debugger::Log(line);
     }
     return e;

@@ -1,5 +1,7 @@
 #include "net/NetCodec.h"
 
+#include "net/ClassCodecs.h"
+
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/dynamic_message.h>
 #include <google/protobuf/reflection.h>
@@ -696,4 +698,105 @@ TEST(NetCodec, TheShortcutAcceptsExactlyWhatTheRulesAccept) {
     EXPECT_GT(accepted, 1500);
     EXPECT_GT(refused, 1500);
     EXPECT_LT(skipped, 400);
+}
+
+// Each class's direct reader reads a body of declared fields exactly as the library does,
+// and gives up (leaving the body to the library and the rules) on anything else: whatever
+// it accepts, the library parses to the same message with nothing left aside.
+TEST(NetCodec, TheDirectReadersReadWhatTheLibraryReads) {
+    const pb::LogSilencer quiet;
+    std::mt19937 rng(20250314);
+    int classes = 0;
+    int read = 0;
+    int gaveUp = 0;
+    for (const Vantrel::Network::ClassCodec& codec : Vantrel::Network::GeneratedClassCodecs()) {
+        const pb::Message* proto = codec.prototype();
+        SCOPED_TRACE(proto->GetDescriptor()->full_name());
+        ++classes;
+        std::unique_ptr<pb::Message> filled(proto->New());
+        FillAll(*filled);
+        const std::string whole = filled->SerializePartialAsString();
+        std::unique_ptr<pb::Message> direct(proto->New());
+        std::unique_ptr<pb::Message> library(proto->New());
+        // The body as the servers write it is read directly, and a second read into the
+        // same object starts afresh.
+        ASSERT_TRUE(codec.read(Bytes(whole), *direct));
+        ASSERT_TRUE(codec.read(Bytes(whole), *direct));
+        EXPECT_TRUE(pb::util::MessageDifferencer::Equals(*direct, *filled));
+        for (int round = 0; round < 60; ++round) {
+            std::vector<std::uint8_t> body = Bytes(whole);
+            for (int e = 1 + static_cast<int>(rng() % 3); e > 0 && !body.empty(); --e) {
+                const std::size_t at = rng() % body.size();
+                switch (rng() % 5) {
+                    case 0: body[at] = static_cast<std::uint8_t>(rng()); break;
+                    case 1: body[at] ^= static_cast<std::uint8_t>(1u << (rng() % 8)); break;
+                    case 2:
+                        body.insert(body.begin() + static_cast<std::ptrdiff_t>(at), static_cast<std::uint8_t>(rng()));
+                        break;
+                    case 3: body.erase(body.begin() + static_cast<std::ptrdiff_t>(at)); break;
+                    default: body.resize(at); break;
+                }
+            }
+            if (!codec.read(body, *direct)) {
+                ++gaveUp;
+                continue;
+            }
+            ++read;
+            ASSERT_TRUE(library->ParsePartialFromArray(body.data(), static_cast<int>(body.size())))
+                << ToHex(std::string(body.begin(), body.end()));
+            std::vector<pb::Message*> nodes;
+            Nodes(*library, nodes);
+            for (const pb::Message* node : nodes)
+                EXPECT_EQ(node->GetReflection()->GetUnknownFields(*node).field_count(), 0)
+                    << ToHex(std::string(body.begin(), body.end()));
+            EXPECT_TRUE(pb::util::MessageDifferencer::Equals(*direct, *library))
+                << ToHex(std::string(body.begin(), body.end()));
+        }
+    }
+    EXPECT_EQ(classes, 284);
+    EXPECT_GT(read, 3000);
+    EXPECT_GT(gaveUp, 3000);
+}
+
+// What the direct readers leave to the library, body by body: each is refused by the reader
+// and decodes (or not) as it does by the schema's rules.
+TEST(NetCodec, TheDirectReadersLeaveTheUnusualToTheLibrary) {
+    const Vantrel::Network::ClassCodec* running = nullptr;
+    for (const auto& codec : Vantrel::Network::GeneratedClassCodecs())
+        if (codec.prototype()->GetDescriptor() == GSToGC::RunningState::descriptor()) running = &codec;
+    ASSERT_NE(running, nullptr);
+    pb::DynamicMessageFactory factory;
+    const pb::Message* schemaProto = factory.GetPrototype(GSToGC::RunningState::descriptor());
+    struct Case {
+        const char* what;
+        const char* hex;
+    };
+    const Case cases[] = {
+        {"an undeclared tag", "10 07 30 01"},
+        {"a declared tag of another wire type", "10 07 2d 01 00 00 00"},
+        {"an undeclared enum number", "08 e7 07 10 07"},
+        {"a length-delimited run for a single number", "10 07 2a 01 05"},
+        {"an overlong tag", "90 80 80 80 80 00 07"},
+        {"an overlong length", "1a 82 80 80 80 80 00 08 01"},
+        {"a tenth varint byte above 1", "10 07 28 ff ff ff ff ff ff ff ff ff 02"},
+        {"a record running past the body", "1a 05 08 01"},
+        {"a group end", "10 07 0c"},
+        {"tag zero", "00 10 07"},
+    };
+    int decoded = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto body = Hex(c.hex);
+        GSToGC::RunningState direct;
+        EXPECT_FALSE(running->read(body, direct));
+        GSToGC::RunningState generated;
+        std::unique_ptr<pb::Message> schema(schemaProto->New());
+        const bool ok = NetCodec::Decode(body, *schema);
+        ASSERT_EQ(NetCodec::Decode(body, generated), ok);
+        if (!ok) continue;
+        ++decoded;
+        EXPECT_EQ(generated.objguid(), 7u);
+        EXPECT_EQ(ToHex(NetCodec::Encode(generated)), ToHex(NetCodec::Encode(*schema)));
+    }
+    EXPECT_GE(decoded, 2);
 }

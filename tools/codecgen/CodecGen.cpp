@@ -176,6 +176,132 @@ void WriteUnknown(std::ostream& os, const pb::Descriptor* d) {
     os << "    return false;\n}\n\n";
 }
 
+
+// The C++ name of an enum: the package as namespaces, the names of its enclosing classes
+// joined to its own by '_'.
+std::string EnumName(const pb::EnumDescriptor* e) {
+    std::string name = e->name();
+    for (const pb::Descriptor* outer = e->containing_type(); outer; outer = outer->containing_type()) {
+        name = outer->name() + "_" + name;
+    }
+    std::string ns = e->file()->package();
+    for (std::size_t i; (i = ns.find('.')) != std::string::npos;) ns.replace(i, 1, "::");
+    return (ns.empty() ? "" : "::" + ns + "::") + name;
+}
+
+// Whether the direct reader covers every field of the class (groups and map fields are left
+// to the library).
+bool Readable(const pb::Descriptor* d) {
+    for (int i = 0; i < d->field_count(); ++i) {
+        const pb::FieldDescriptor* f = d->field(i);
+        if (f->type() == pb::FieldDescriptor::TYPE_GROUP || f->is_map()) return false;
+    }
+    return true;
+}
+
+int WireType(const pb::FieldDescriptor* f) {
+    switch (f->type()) {
+        case pb::FieldDescriptor::TYPE_FIXED64:
+        case pb::FieldDescriptor::TYPE_SFIXED64:
+        case pb::FieldDescriptor::TYPE_DOUBLE: return 1;
+        case pb::FieldDescriptor::TYPE_FIXED32:
+        case pb::FieldDescriptor::TYPE_SFIXED32:
+        case pb::FieldDescriptor::TYPE_FLOAT: return 5;
+        case pb::FieldDescriptor::TYPE_STRING:
+        case pb::FieldDescriptor::TYPE_BYTES:
+        case pb::FieldDescriptor::TYPE_MESSAGE: return 2;
+        default: return 0;
+    }
+}
+
+// The expression of the field's value read from the wire (`v` is the varint or the fixed
+// bits as read).
+std::string WireValue(const pb::FieldDescriptor* f) {
+    switch (f->type()) {
+        case pb::FieldDescriptor::TYPE_INT32: return "static_cast<std::int32_t>(static_cast<std::uint32_t>(v))";
+        case pb::FieldDescriptor::TYPE_UINT32: return "static_cast<std::uint32_t>(v)";
+        case pb::FieldDescriptor::TYPE_INT64: return "static_cast<std::int64_t>(v)";
+        case pb::FieldDescriptor::TYPE_UINT64: return "v";
+        case pb::FieldDescriptor::TYPE_SINT32: return "ZigZag32(static_cast<std::uint32_t>(v))";
+        case pb::FieldDescriptor::TYPE_SINT64: return "ZigZag64(v)";
+        case pb::FieldDescriptor::TYPE_BOOL: return "v != 0";
+        case pb::FieldDescriptor::TYPE_FIXED32: return "static_cast<std::uint32_t>(v)";
+        case pb::FieldDescriptor::TYPE_SFIXED32: return "static_cast<std::int32_t>(static_cast<std::uint32_t>(v))";
+        case pb::FieldDescriptor::TYPE_FIXED64: return "v";
+        case pb::FieldDescriptor::TYPE_SFIXED64: return "static_cast<std::int64_t>(v)";
+        case pb::FieldDescriptor::TYPE_FLOAT: return "Bits<float>(static_cast<std::uint32_t>(v))";
+        case pb::FieldDescriptor::TYPE_DOUBLE: return "Bits<double>(v)";
+        default: return "v";
+    }
+}
+
+// The direct reader of a class: every declared field in the form the servers write it
+// (scalars one by one, records and texts length-delimited). Anything else (an undeclared
+// tag, another wire type, a packed list, an undeclared enum number, a malformed or deeply
+// nested body) makes it give up, and the library's parse and the reading rules take over.
+void WriteRead(std::ostream& os, const pb::Descriptor* d) {
+    os << "bool Read(Reader& r, " << ClassName(d) << "& m, int depth) {\n";
+    if (!Readable(d)) {
+        os << "    (void)r;\n    (void)m;\n    (void)depth;\n    return false;\n}\n\n";
+        return;
+    }
+    bool nested = false;
+    for (int i = 0; i < d->field_count(); ++i) nested = nested || d->field(i)->type() == pb::FieldDescriptor::TYPE_MESSAGE;
+    if (!nested) os << "    (void)depth;\n";
+    if (d->field_count() == 0) os << "    (void)m;\n";
+    os << "    while (!r.AtEnd()) {\n";
+    os << "        std::uint32_t tag = 0;\n";
+    os << "        if (!r.Tag(tag)) return false;\n";
+    if (d->field_count() == 0) {
+        os << "        return false;\n    }\n    return true;\n}\n\n";
+        return;
+    }
+    os << "        switch (tag) {\n";
+    for (int i = 0; i < d->field_count(); ++i) {
+        const pb::FieldDescriptor* f = d->field(i);
+        const std::string name = Accessor(f);
+        const int wire = WireType(f);
+        const std::uint32_t tag = (static_cast<std::uint32_t>(f->number()) << 3) | static_cast<std::uint32_t>(wire);
+        os << "            case " << tag << "u: {  // " << f->name() << "\n";
+        if (f->type() == pb::FieldDescriptor::TYPE_MESSAGE) {
+            os << "                const std::uint8_t* end = nullptr;\n";
+            os << "                if (depth >= kMaxDepth || !r.Length(end)) return false;\n";
+            os << "                Reader inner{r.p, end};\n";
+            os << "                if (!Read(inner, " << (f->is_repeated() ? "*m.add_" : "*m.mutable_") << name
+               << "(), depth + 1)) return false;\n";
+            os << "                r.p = end;\n";
+        } else if (wire == 2) {
+            os << "                const std::uint8_t* end = nullptr;\n";
+            os << "                if (!r.Length(end)) return false;\n";
+            os << "                std::string* s = " << (f->is_repeated() ? "m.add_" : "m.mutable_") << name << "();\n";
+            os << "                s->assign(reinterpret_cast<const char*>(r.p), static_cast<std::size_t>(end - r.p));\n";
+            // As the library's own parse: builds with assertions report text that is not UTF-8
+            // (and keep it).
+            if (f->type() == pb::FieldDescriptor::TYPE_STRING) {
+                os << "#ifndef NDEBUG\n";
+                os << "                google::protobuf::internal::VerifyUTF8(s, \"" << f->full_name() << "\");\n";
+                os << "#endif\n";
+            }
+            os << "                r.p = end;\n";
+        } else {
+            os << "                std::uint64_t v = 0;\n";
+            if (wire == 0) os << "                if (!r.Varint(v)) return false;\n";
+            else if (wire == 1) os << "                if (!r.Fixed(8, v)) return false;\n";
+            else os << "                if (!r.Fixed(4, v)) return false;\n";
+            std::string value = WireValue(f);
+            if (f->type() == pb::FieldDescriptor::TYPE_ENUM) {
+                const std::string e = EnumName(f->enum_type());
+                os << "                const int e = static_cast<int>(static_cast<std::uint32_t>(v));\n";
+                os << "                if (!" << e << "_IsValid(e)) return false;\n";
+                value = "static_cast<" + e + ">(e)";
+            }
+            os << "                m." << (f->is_repeated() ? "add_" : "set_") << name << "(" << value << ");\n";
+        }
+        os << "                break;\n            }\n";
+    }
+    os << "            default: return false;\n        }\n    }\n    return true;\n}\n\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -208,7 +334,8 @@ int main(int argc, char** argv) {
     std::ostringstream os;
     os << "// Written by vantrel_codecgen from the protocol files; edit the generator, not this.\n";
     os << "#include \"net/ClassCodecs.h\"\n\n";
-    os << "#include <cstdint>\n#include <limits>\n\n";
+    os << "#include <google/protobuf/parse_context.h>\n\n";
+    os << "#include <cstdint>\n#include <cstring>\n#include <limits>\n#include <string>\n\n";
     for (const pb::FileDescriptor* file : files) {
         std::string header = file->name();
         if (header.size() > 6 && header.compare(header.size() - 6, 6, ".proto") == 0) header.resize(header.size() - 6);
@@ -222,22 +349,120 @@ int main(int argc, char** argv) {
           "        return (m.*&Metadata::_internal_metadata_).have_unknown_fields();\n"
           "    }\n"
           "};\n\n";
+    os << "// The bytes of one body or record, read front to back. Every read refuses what the\n"
+          "// library's parse might read otherwise (overlong tags and lengths, a tenth varint byte\n"
+          "// above 1), so that a body read here reads the same there.\n"
+          "struct Reader {\n"
+          "    const std::uint8_t* p;\n"
+          "    const std::uint8_t* end;\n"
+          "    bool AtEnd() const { return p >= end; }\n"
+          "    // Most values take one to three bytes.\n"
+          "    [[gnu::always_inline]] bool Varint(std::uint64_t& v) {\n"
+          "        const std::uint8_t* q = p;\n"
+          "        if (q == end) return false;\n"
+          "        std::uint64_t b = *q++;\n"
+          "        std::uint64_t out = b;\n"
+          "        if (b >= 0x80) {\n"
+          "            if (q == end) return false;\n"
+          "            b = *q++;\n"
+          "            out = (out & 0x7f) | (b << 7);\n"
+          "            if (b >= 0x80) {\n"
+          "                if (q == end) return false;\n"
+          "                b = *q++;\n"
+          "                out = (out & 0x3fff) | (b << 14);\n"
+          "                if (b >= 0x80) return Long(v, 10, ~std::uint64_t{0});\n"
+          "            }\n"
+          "        }\n"
+          "        p = q;\n"
+          "        v = out;\n"
+          "        return true;\n"
+          "    }\n"
+          "    // At most `bytes` bytes; a value above `max` (or a tenth byte above 1) is refused.\n"
+          "    bool Long(std::uint64_t& v, int bytes, std::uint64_t max) {\n"
+          "        const std::uint8_t* q = p;\n"
+          "        std::uint64_t out = 0;\n"
+          "        for (int i = 0; i < bytes && q < end; ++i) {\n"
+          "            const std::uint64_t b = *q++;\n"
+          "            if (i == 9 && b > 1) return false;\n"
+          "            out |= (b & 0x7f) << (7 * i);\n"
+          "            if (b < 0x80) {\n"
+          "                if (out > max) return false;\n"
+          "                p = q;\n"
+          "                v = out;\n"
+          "                return true;\n"
+          "            }\n"
+          "        }\n"
+          "        return false;\n"
+          "    }\n"
+          "    // Tags: at most five bytes, below 2^32.\n"
+          "    [[gnu::always_inline]] bool Tag(std::uint32_t& t) {\n"
+          "        if (p < end && *p < 0x80) {\n"
+          "            t = *p++;\n"
+          "            return true;\n"
+          "        }\n"
+          "        std::uint64_t v = 0;\n"
+          "        if (!Long(v, 5, 0xffffffffu)) return false;\n"
+          "        t = static_cast<std::uint32_t>(v);\n"
+          "        return true;\n"
+          "    }\n"
+          "    // Lengths: at most five bytes, below 2^31, within the bytes left.\n"
+          "    bool Length(const std::uint8_t*& stop) {\n"
+          "        std::uint64_t n = 0;\n"
+          "        if (p < end && *p < 0x80) {\n"
+          "            n = *p++;\n"
+          "        } else if (!Long(n, 5, 0x7fffffffu)) {\n"
+          "            return false;\n"
+          "        }\n"
+          "        if (n > static_cast<std::uint64_t>(end - p)) return false;\n"
+          "        stop = p + n;\n"
+          "        return true;\n"
+          "    }\n"
+          "    bool Fixed(int bytes, std::uint64_t& v) {\n"
+          "        if (end - p < bytes) return false;\n"
+          "        std::uint64_t out = 0;\n"
+          "        for (int i = 0; i < bytes; ++i) out |= static_cast<std::uint64_t>(p[i]) << (8 * i);\n"
+          "        p += bytes;\n"
+          "        v = out;\n"
+          "        return true;\n"
+          "    }\n"
+          "};\n\n"
+          "// Records nested deeper than this are left to the library.\n"
+          "constexpr int kMaxDepth = 64;\n\n"
+          "[[maybe_unused]] std::int32_t ZigZag32(std::uint32_t v) {\n"
+          "    return static_cast<std::int32_t>((v >> 1) ^ (~(v & 1) + 1));\n"
+          "}\n"
+          "[[maybe_unused]] std::int64_t ZigZag64(std::uint64_t v) {\n"
+          "    return static_cast<std::int64_t>((v >> 1) ^ (~(v & 1) + 1));\n"
+          "}\n"
+          "template <class F, class U>\n"
+          "[[maybe_unused]] F Bits(U v) {\n"
+          "    F f;\n"
+          "    std::memcpy(&f, &v, sizeof f);\n"
+          "    return f;\n"
+          "}\n\n";
     for (const pb::Descriptor* d : classes) {
         os << "void Strip(" << ClassName(d) << "& m);\n";
         os << "bool Unknown(const " << ClassName(d) << "& m);\n";
+        os << "bool Read(Reader& r, " << ClassName(d) << "& m, int depth);\n";
     }
     os << "\n";
     for (const pb::Descriptor* d : classes) {
         WriteStrip(os, d);
         WriteUnknown(os, d);
+        WriteRead(os, d);
     }
     os << "template <class T>\nconst google::protobuf::Message* PrototypeOf() {\n    return "
           "&T::default_instance();\n}\n\n";
     os << "template <class T>\nvoid StripAs(google::protobuf::Message& m) {\n    Strip(static_cast<T&>(m));\n}\n\n";
     os << "template <class T>\nbool UnknownAs(const google::protobuf::Message& m) {\n"
           "    return Unknown(static_cast<const T&>(m));\n}\n\n";
+    os << "template <class T>\nbool ReadAs(std::span<const std::uint8_t> body, google::protobuf::Message& m) {\n"
+          "    T& t = static_cast<T&>(m);\n"
+          "    t.Clear();\n"
+          "    Reader r{body.data(), body.data() + body.size()};\n"
+          "    return Read(r, t, 0);\n}\n\n";
     os << "template <class T>\nconstexpr ClassCodec Entry() {\n    return {&PrototypeOf<T>, &StripAs<T>, "
-          "&UnknownAs<T>};\n}\n\n";
+          "&UnknownAs<T>, &ReadAs<T>};\n}\n\n";
     os << "const ClassCodec kClasses[] = {\n";
     for (const pb::Descriptor* d : classes) os << "    Entry<" << ClassName(d) << ">(),\n";
     os << "};\n\n}  // namespace\n\n";
