@@ -150,9 +150,8 @@ engine::Vector3 WorldToLocal(const engine::Transform* parent, engine::Vector3 wo
     return g_parent.worldToLocal.MultiplyPoint3x4(world);
 }
 
-bool detail::WorldToUiLocalUncached(const engine::Camera* main, const engine::Camera* ui, const engine::Transform* parent,
-                                    engine::Vector3 world, engine::Vector3& out) {
-    if (!main || !ui) return false;
+const detail::UiMap* detail::MakeMap(const engine::Camera* main, const engine::Camera* ui, const engine::Transform* parent) {
+    if (!main || !ui) return nullptr;
     MapInputs in;
     in.main = InputsOf(*main);
     in.ui = InputsOf(*ui);
@@ -190,8 +189,7 @@ bool detail::WorldToUiLocalUncached(const engine::Camera* main, const engine::Ca
     }
     lastMap = &c->map;
     lastFrame = engine::Time::frameCount();
-    Apply(c->map, world, out);
-    return true;
+    return &c->map;
 }
 
 }  // namespace Vantrel::Hud

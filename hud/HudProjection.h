@@ -51,20 +51,28 @@ inline void Apply(const UiMap& c, engine::Vector3 p, engine::Vector3& out) {
 inline const UiMap* lastMap = nullptr;
 inline int lastFrame = -1;
 
-bool WorldToUiLocalUncached(const engine::Camera* main, const engine::Camera* ui, const engine::Transform* parent,
-                            engine::Vector3 world, engine::Vector3& out);
+// The map from `main` and `ui` into `parent`'s space as it stands now, kept as the frame's
+// latest; none when a camera is missing.
+const UiMap* MakeMap(const engine::Camera* main, const engine::Camera* ui, const engine::Transform* parent);
 }  // namespace detail
+
+// The map of this frame from `main` and `ui` into `parent`'s space (made at the frame's first
+// placement through them); none when a camera is missing. A caller placing many widgets
+// under one parent takes it once and applies it to each.
+inline const detail::UiMap* FrameMap(const engine::Camera* main, const engine::Camera* ui, const engine::Transform* parent) {
+    const detail::UiMap* m = detail::lastMap;
+    if (m && detail::lastFrame == engine::Time::frameCount() && m->parent == parent && m->main == main && m->ui == ui) return m;
+    return detail::MakeMap(main, ui, parent);
+}
 
 // Both steps at once: the position in `parent` of the UI point over `world`; false when a
 // camera is missing.
 inline bool WorldToUiLocal(const engine::Camera* main, const engine::Camera* ui, const engine::Transform* parent,
                            engine::Vector3 world, engine::Vector3& out) {
-    const detail::UiMap* m = detail::lastMap;
-    if (m && detail::lastFrame == engine::Time::frameCount() && m->parent == parent && m->main == main && m->ui == ui) {
-        detail::Apply(*m, world, out);
-        return true;
-    }
-    return detail::WorldToUiLocalUncached(main, ui, parent, world, out);
+    const detail::UiMap* m = FrameMap(main, ui, parent);
+    if (!m) return false;
+    detail::Apply(*m, world, out);
+    return true;
 }
 
 }  // namespace Vantrel::Hud

@@ -65,6 +65,7 @@ void MiniMapWindow::Realse() {
 
 void MiniMapWindow::InitWidget() {
     mMapElementDic.Clear();
+    IconsChanged();
     mMapWarningDic.Clear();
     mapStateChanged_ = false;
     reportedIcons_ = static_cast<std::size_t>(-1);
@@ -154,6 +155,7 @@ void MiniMapWindow::ReleaseAll() {
     for (auto [id, icon] : mMapElementDic)
         if (icon) GameObjectPool::Instance().ReleaseGO(icon->resPath, icon->gameObject(), PoolObjectType::POT_MiniMap);
     mMapElementDic.Clear();
+    IconsChanged();
 }
 
 void MiniMapWindow::InitGameMap() {
@@ -212,6 +214,7 @@ bool MiniMapWindow::AddMapElement(const std::shared_ptr<Ientity>& entity) {
     icon->CreateMiniMapElement(entity->GameObjGUID, p.x, p.y, p.z);
     go->SetActive(true);
     mMapElementDic.Set(entity->GameObjGUID, icon);
+    IconsChanged();
     return true;
 }
 
@@ -221,6 +224,7 @@ void MiniMapWindow::RemoveElement(std::uint64_t id, bool notify) {
     if (UIMiniMapElement* e = icon->get())
         GameObjectPool::Instance().ReleaseGO(e->resPath, e->gameObject(), PoolObjectType::POT_MiniMap);
     mMapElementDic.Remove(id);
+    IconsChanged();
     if (notify) mapStateChanged_ = true;
 }
 
@@ -231,11 +235,11 @@ void MiniMapWindow::OnRemoveMapEvent(std::uint64_t id) {
 
 void MiniMapWindow::OnUpdateMapEvent() {
     auto& all = EntityManager::AllEntitys;
-    // One hint per unit in walk order: where its icon was found on the last refresh.
-    if (iconHints_.size() < all.Count()) iconHints_.resize(all.Count(), static_cast<std::size_t>(-1));
-    std::size_t* const hints = iconHints_.data();
+    // One hint per unit in walk order: its icon's entry as the last refresh found it.
+    if (iconHints_.size() < all.Count()) iconHints_.resize(all.Count());
+    IconHint* const hints = iconHints_.data();
     const std::size_t hintCount = iconHints_.size();
-    std::size_t spare = static_cast<std::size_t>(-1);
+    IconHint spare;
     std::size_t walked = 0;
     // Only adding or removing an icon runs other code (the icons' listeners): where the
     // walk ends is looked up again after either.
@@ -252,13 +256,16 @@ void MiniMapWindow::OnUpdateMapEvent() {
             first = all.begin();
             continue;
         }
-        std::size_t& hint = walked < hintCount ? hints[walked] : spare;
+        IconHint& hint = walked < hintCount ? hints[walked] : spare;
         ++walked;
-        engine::Ref<UIMiniMapElement>* icon = mMapElementDic.Find(id, hint);
+        engine::Ref<UIMiniMapElement>* icon =
+            hint.version == iconsVersion_ && hint.id == id ? hint.icon : mMapElementDic.Find(id);
+        hint = {id, iconsVersion_, icon};
         if (!icon) {
             if (mInited && static_cast<int>(entity->EntityCamp) >= -1 && AddMapElement(entity)) mapStateChanged_ = true;
             first = all.begin();
-            icon = mMapElementDic.Find(id, hint);
+            icon = mMapElementDic.Find(id);
+            hint = {id, iconsVersion_, icon};
             // The listeners of the new icon ran: take the model again.
             model = entity->realObject.get();
             if (!model) continue;

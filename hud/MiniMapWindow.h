@@ -87,7 +87,19 @@ private:
     static inline bool hasBounds_ = false;
     static inline engine::Vector2 boundsMin_, boundsMax_;
     std::size_t reportedIcons_ = static_cast<std::size_t>(-1);
-    std::vector<std::size_t> iconHints_;
+    // What the last refresh found, in walk order: the unit at that place of the walk and
+    // the entry of mMapElementDic that held its icon (none: it had none). An entry moves or
+    // is reused only when icons are added or removed, so a hint holds while iconsVersion_
+    // stands where it stood when the hint was written.
+    struct IconHint {
+        std::uint64_t id = 0;
+        std::uint64_t version = ~std::uint64_t{0};
+        engine::Ref<UIMiniMapElement>* icon = nullptr;
+    };
+    std::vector<IconHint> iconHints_;
+    std::uint64_t iconsVersion_ = 0;
+    // Every change of mMapElementDic goes through here.
+    void IconsChanged() { ++iconsVersion_; }
     // Marks were added or removed and the icons were not told yet. Every icon answers the
     // event by moving to its unit, so it goes out once for a whole set-up, refresh or frame
     // of changes, not once per mark: units appearing by the thousand stay a linear cost.

@@ -110,12 +110,17 @@ void XueTiaoUI::ReportHp() {
 }
 
 namespace {
-// Every frame for every plate: kept in line with the frame's cached projection.
+// Every frame for every plate: the frame's map, taken once for all the plates under one
+// parent, applied to the point over the target.
 [[gnu::always_inline]] inline void Follow(engine::Transform* self, const engine::Camera* main, const engine::Camera* ui,
-                   const engine::Transform* target, float height) {
-    const engine::Vector3 p = target->position();
+                                          const engine::Transform* target, float height) {
+    const Vantrel::Hud::detail::UiMap* m = Vantrel::Hud::FrameMap(main, ui, self->parent());
+    if (!m) return;
+    engine::Vector3 p = target->position();
+    p.y += height;
     engine::Vector3 at;
-    if (Vantrel::Hud::WorldToUiLocal(main, ui, self->parent(), {p.x, p.y + height, p.z}, at)) self->setLocalPosition(at);
+    Vantrel::Hud::detail::Apply(*m, p, at);
+    self->setLocalPosition(at);
 }
 }  // namespace
 
@@ -126,8 +131,7 @@ void XueTiaoUI::UpdatePosition(engine::Transform* target) {
 void XueTiaoUI::Update() {
     if (!mNeedUpdate || xueTiaoOwner.expired()) return;
     // Alive (the weak pointer says so) on this thread for the rest of the step.
-    const Ientity* o = ownerRaw_;
-    const engine::GameObject* model = o ? o->realObject.get() : nullptr;
+    const engine::GameObject* model = ownerRaw_ ? ownerRaw_->realObject.get() : nullptr;
     if (model) Follow(gameObject()->transform(), _mainCamera.get(), _ui2dCamera.get(), model->transform(), xueTiaoHeight);
 }
 

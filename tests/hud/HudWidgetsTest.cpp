@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "battle/EntityManager.h"
@@ -349,6 +350,68 @@ TEST_F(HudWindowsTest, TheMinimapTellsItsIconsOnceForAWholeSetUpAndOnceAFrameOfC
     EXPECT_EQ(map->mMapElementDic.Count(), 45u);
 
     EventCenter::RemoveListener(EGameEvent::eGameEvent_ChangeMapState, count);
+    soldiers.clear();
+    Vantrel::GameEntity::EntityManager::AllEntitys.Clear();
+    npcs.reset();
+    Vantrel::GameEntity::NpcManager::Instance = nullptr;
+    Vantrel::GameEntity::EntityManager::Instance = PlayerManager::Instance;
+}
+
+TEST_F(HudWindowsTest, TheMinimapsRefreshFindsEachUnitsOwnIconAfterIconsComeAndGo) {
+    using Vantrel::GameEntity::Ientity;
+    auto npcs = std::make_unique<Vantrel::GameEntity::NpcManager>();
+    std::vector<std::shared_ptr<Ientity>> soldiers;
+    auto spawn = [&](int i) {
+        const auto guid = static_cast<std::uint64_t>(7000 + i);
+        auto e = npcs->HandleCreateEntity(guid, EntityCampType::CampTypeA);
+        e->EntityCamp = EntityCampType::CampTypeA;
+        e->ObjTypeID = 20001;
+        npcs->CreateEntityModel(e, guid, {1, 0, 0}, {static_cast<float>(i) * 12, 60, static_cast<float>(i % 3) * 20});
+        e->GameObjGUID = guid;
+        npcs->AddEntity(guid, e);
+        soldiers.push_back(e);
+        return e;
+    };
+    for (int i = 0; i < 8; ++i) spawn(i);
+    EnterBattle(10002);
+    auto* map = Vantrel::View::WindowManager::Instance().GetWindow<Vantrel::View::MiniMapWindow>(EWindowType::EWT_MiniMapWindow);
+    ASSERT_TRUE(map && map->IsVisible());
+    EventCenter::Broadcast(EGameEvent::eGameEvent_InitMiniMap);
+    ASSERT_EQ(map->mMapElementDic.Count(), 8u);
+    auto walkAndRefresh = [&] {
+        for (const auto& e : soldiers) e->realObject->transform()->Translate({4, 0, 3}, true);
+        EventCenter::Broadcast(EGameEvent::eGameEvent_UpdateMiniMap);
+    };
+    auto expectEachAtItsUnit = [&](const char* what) {
+        SCOPED_TRACE(what);
+        std::set<const UIMiniMapElement*> seen;
+        for (const auto& e : soldiers) {
+            auto* icon = map->mMapElementDic.Find(e->GameObjGUID);
+            ASSERT_TRUE(icon && *icon) << e->GameObjGUID;
+            EXPECT_TRUE(seen.insert(icon->get()).second) << "two units share one icon";
+            const engine::Vector3 want = Vantrel::View::MiniMapWindow::MapPoint(e->realObject->transform()->position());
+            const engine::Vector3 at = (*icon)->transform()->localPosition();
+            EXPECT_NEAR(at.x, want.x, 1e-3) << e->GameObjGUID;
+            EXPECT_NEAR(at.y, want.y, 1e-3) << e->GameObjGUID;
+        }
+    };
+    walkAndRefresh();
+    expectEachAtItsUnit("a refresh");
+    walkAndRefresh();
+    expectEachAtItsUnit("a refresh that changed nothing before it");
+
+    // One unit's icon goes and a newcomer's takes its place in the list: the refresh gives the
+    // first unit an icon again and moves every icon to its own unit.
+    EventCenter::Broadcast<std::uint64_t>(EGameEvent::eGameEvent_RemoveMiniMap, soldiers[3]->GameObjGUID);
+    EventCenter::Broadcast(EGameEvent::eGameEvent_AddMiniMap, spawn(8));
+    walkAndRefresh();
+    expectEachAtItsUnit("icons came and went");
+    EXPECT_EQ(map->mMapElementDic.Count(), 9u);
+    // The map set up again from nothing.
+    EventCenter::Broadcast(EGameEvent::eGameEvent_InitMiniMap);
+    walkAndRefresh();
+    expectEachAtItsUnit("the map set up again");
+
     soldiers.clear();
     Vantrel::GameEntity::EntityManager::AllEntitys.Clear();
     npcs.reset();
