@@ -34,6 +34,17 @@ float Horizontal(Vector3 a, Vector3 b) {
 
 Vector3 FlatDirection(Vector3 from, Vector3 to) { return Vector3{to.x - from.x, 0, to.z - from.z}.normalized(); }
 
+// Whether the turn from `from` to `to` is certainly at most 5 degrees, without the arc
+// cosine (which most steps, keeping their heading, need not wait for): the cosine as
+// Vector3::Angle takes it, above 5 degrees' by a few steps of rounding. Of the cosines above
+// this bound, none gives an angle above 5 there.
+bool TurnsLittle(Vector3 from, Vector3 to) {
+    constexpr float kAboveCosineOf5Degrees = 0.9961950f;
+    const float denom = std::sqrt(from.sqrMagnitude() * to.sqrMagnitude());
+    if (denom < 1e-15f) return true;  // no direction: Angle says 0
+    return engine::mathf::Clamp(Vector3::Dot(from, to) / denom, -1.0f, 1.0f) > kAboveCosineOf5Degrees;
+}
+
 void Blend(engine::Transform* t, Vector3 along, float factor) {
     if (along.sqrMagnitude() < 1e-12f) return;
     t->setRotation(Quaternion::Lerp(t->rotation(), Quaternion::LookRotation(along), factor));
@@ -110,8 +121,10 @@ void Ientity::OnExecuteMove() {
     Vector3 ahead = target + sync->sServerDir * 5 - pos;
     ahead.y = 0;
     Vector3 s = ahead.normalized();
-    const float angle = Vector3::Angle(s, sync->sLocalSyncDir);
-    if (angle > 5) s = sync->sLocalSyncDir + (s - sync->sLocalSyncDir) * engine::mathf::Clamp01(angle / 100);
+    if (!TurnsLittle(s, sync->sLocalSyncDir)) {
+        const float angle = Vector3::Angle(s, sync->sLocalSyncDir);
+        if (angle > 5) s = sync->sLocalSyncDir + (s - sync->sLocalSyncDir) * engine::mathf::Clamp01(angle / 100);
+    }
     const Vector3 next = Vector3{pos.x, kMapHeight, pos.z} + s * (sync->fServerSpeed * (now - prev));
     if (!(next == Vector3::zero())) t->setPosition(next);
     sync->sLocalSyncDir = s;

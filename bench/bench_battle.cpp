@@ -375,9 +375,13 @@ struct HudScene {
 // into the HUD's pool of five (which keeps five on screen and drops the rest, as a burst of
 // hits in a battle does). The counter map_setup_ms is the minimap's set-up over the
 // entities already there (one icon each).
-// Arguments: moving entities, battle notices per frame, whether the HUD is open.
+// Arguments: moving entities, battle notices per frame, the HUD: 0 closed, 1 open with the
+// minimap's refresh in every frame, 2 open without it. The game refreshes the minimap once a
+// second (MiniMapManager), so 1 is the frame of each second in which it does and 2 the
+// others.
 void BM_BattleFrameHud(benchmark::State& state) {
     const bool hud = state.range(2) != 0;
+    const bool refresh = state.range(2) == 1;
     HudScene scene;
     scene.Open(hud);
     const int count = static_cast<int>(state.range(0));
@@ -398,7 +402,7 @@ void BM_BattleFrameHud(benchmark::State& state) {
         Vantrel::Effect::EffectManager::Instance().UpdateSelf();
         SceneSoundManager::Instance().Update();
         if (hud) {
-            EventCenter::Broadcast(EGameEvent::eGameEvent_UpdateMiniMap);
+            if (refresh) EventCenter::Broadcast(EGameEvent::eGameEvent_UpdateMiniMap);
             scene.map->Update(1.0f / 30);  // as the window manager updates a visible window
             for (int n = 0; n < 10; ++n, ++hit)
                 numbers->CreateCrticalStrike(-(100 + hit % 900), targets[static_cast<std::size_t>(hit) % targets.size()]);
@@ -430,6 +434,7 @@ BENCHMARK(BM_BattleFrameHud)
     ->Args({50, 0, 1})
     ->Args({200, 0, 0})
     ->Args({200, 0, 1})
+    ->Args({200, 0, 2})
     ->Args({800, 0, 0})
     ->Args({800, 0, 1})
     ->Args({3200, 0, 0})

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -21,11 +22,28 @@ constexpr float kEps = 1e-6f;
 constexpr long kMaxCycles = 64;
 constexpr std::size_t kMaxOrderedEvents = 64;
 
-// Clip names are a few letters: compared in place, without a call.
+// Clip names are a few letters: compared in place, eight and then four bytes at a time,
+// without a call.
 bool SameName(const std::string& a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < b.size(); ++i)
-        if (a[i] != b[i]) return false;
+    std::size_t n = b.size();
+    if (a.size() != n) return false;
+    const char* x = a.data();
+    const char* y = b.data();
+    for (; n >= 8; n -= 8, x += 8, y += 8) {
+        std::uint64_t u, v;
+        std::memcpy(&u, x, 8);
+        std::memcpy(&v, y, 8);
+        if (u != v) return false;
+    }
+    if (n >= 4) {
+        std::uint32_t u, v;
+        std::memcpy(&u, x, 4);
+        std::memcpy(&v, y, 4);
+        if (u != v) return false;
+        n -= 4, x += 4, y += 4;
+    }
+    for (; n > 0; --n, ++x, ++y)
+        if (*x != *y) return false;
     return true;
 }
 }  // namespace

@@ -62,7 +62,7 @@ TEST_F(MovementTest, SteeringSoftensTurnsAboveFiveDegreesByTheAngleOverAHundred)
         float factor;
     };
     std::uint64_t guid = 10;
-    for (const Case& c : {Case{50, 0.5f}, Case{4, 1}, Case{120, 1}}) {
+    for (const Case& c : {Case{50, 0.5f}, Case{4, 1}, Case{120, 1}, Case{4.95f, 1}, Case{5.05f, 0.0505f}}) {
         auto s = SpawnNpc(++guid, kSoldier, EntityCampType::CampTypeA, {0, 60, 0});
         const float a = c.turn * engine::kDeg2Rad;
         const Vector3 wanted{std::cos(a), 0, std::sin(a)};
