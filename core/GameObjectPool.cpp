@@ -73,7 +73,7 @@ void GameObjectPool::ShowInactive(engine::GameObject* go, PoolGameObjectInfo& in
             // As Show, but the activation is left to the user (one that something activated
             // while it was idle is deactivated, so that the user's activation enables it).
             if (go->activeSelf()) go->SetActive(false);
-            go->transform()->SetParent(nullptr, true);
+            Detach(go, info.type);
             break;
         case PoolObjectType::POT_XueTiao:
             break;
@@ -83,6 +83,13 @@ void GameObjectPool::ShowInactive(engine::GameObject* go, PoolGameObjectInfo& in
             go->SetActive(false);
             break;
     }
+}
+
+void GameObjectPool::Detach(engine::GameObject* go, PoolObjectType type) {
+    // A minimap mark keeps its own place and turn, not the world's: its user puts it under
+    // the map ground again as it stood there, where a kept world turn would add the map's
+    // turn to it on every reuse. Anything else keeps where it stands in the world.
+    go->transform()->SetParent(nullptr, type != PoolObjectType::POT_MiniMap);
 }
 
 void GameObjectPool::Show(engine::GameObject* go, PoolGameObjectInfo& info) {
@@ -113,7 +120,7 @@ void GameObjectPool::Show(engine::GameObject* go, PoolGameObjectInfo& info) {
         case PoolObjectType::POT_Entity:
         case PoolObjectType::POT_UITip:
             go->SetActive(true);
-            go->transform()->SetParent(nullptr, true);
+            Detach(go, info.type);
             break;
         case PoolObjectType::POT_XueTiao:
             // Stays hidden under the root; its user re-parents and shows it.

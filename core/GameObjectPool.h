@@ -84,6 +84,7 @@ private:
 
     engine::GameObject* Take(const std::string& res, bool show);
     void Show(engine::GameObject* go, PoolGameObjectInfo& info);
+    static void Detach(engine::GameObject* go, PoolObjectType type);
     void ShowInactive(engine::GameObject* go, PoolGameObjectInfo& info);
     void Hide(engine::GameObject* go, PoolGameObjectInfo& info);
 

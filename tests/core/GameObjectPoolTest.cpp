@@ -139,8 +139,10 @@ TEST_F(GameObjectPoolTest, InstancesTakenInactiveAreShownButLeftForTheirUserToAc
         EXPECT_EQ(pool().GetGOInactive(path), fresh) << static_cast<int>(type);
         EXPECT_FALSE(fresh->activeSelf()) << static_cast<int>(type);
         EXPECT_EQ(fresh->transform()->parent(), nullptr) << static_cast<int>(type);
-        // Out of the pool as GetGO takes it out: where it stood in the world stays.
-        EXPECT_EQ(fresh->transform()->localPosition(), (engine::Vector3{11, 2, 3})) << static_cast<int>(type);
+        // Out of the pool as GetGO takes it out: where it stood in the world stays, except for a
+        // minimap mark, which keeps where it stood under its map.
+        const engine::Vector3 kept = type == PoolObjectType::POT_MiniMap ? engine::Vector3{1, 2, 3} : engine::Vector3{11, 2, 3};
+        EXPECT_EQ(fresh->transform()->localPosition(), kept) << static_cast<int>(type);
         fresh->SetActive(true);
     }
 }

@@ -419,6 +419,43 @@ TEST_F(HudWindowsTest, TheMinimapsRefreshFindsEachUnitsOwnIconAfterIconsComeAndG
     Vantrel::GameEntity::EntityManager::Instance = PlayerManager::Instance;
 }
 
+// An icon that goes back to the pool and comes out again for a unit stands on the turned map
+// as a fresh one does: the map's turn is not added to it again on every reuse.
+TEST_F(HudWindowsTest, AReusedMinimapIconStandsAsAFreshOneOnATurnedMap) {
+    auto npcs = std::make_unique<Vantrel::GameEntity::NpcManager>();
+    auto e = npcs->HandleCreateEntity(7100, EntityCampType::CampTypeA);
+    e->EntityCamp = EntityCampType::CampTypeA;
+    e->ObjTypeID = 20001;
+    npcs->CreateEntityModel(e, 7100, {1, 0, 0}, {30, 60, 40});
+    e->GameObjGUID = 7100;
+    npcs->AddEntity(7100, e);
+    EnterBattle(10002);
+    auto* map = Vantrel::View::WindowManager::Instance().GetWindow<Vantrel::View::MiniMapWindow>(EWindowType::EWT_MiniMapWindow);
+    ASSERT_TRUE(map && map->IsVisible() && map->mMapGround);
+    map->mMapGround->setLocalEulerAngles({0, 0, 45});  // the ground turned, as a camp's view turns it
+    EventCenter::Broadcast(EGameEvent::eGameEvent_InitMiniMap);
+    auto* first = map->mMapElementDic.Find(7100);
+    ASSERT_TRUE(first && *first);
+    const engine::Quaternion fresh = (*first)->transform()->localRotation();
+    const engine::GameObject* made = (*first)->gameObject();
+    for (int round = 0; round < 3; ++round) {
+        EventCenter::Broadcast<std::uint64_t>(EGameEvent::eGameEvent_RemoveMiniMap, 7100);
+        EventCenter::Broadcast(EGameEvent::eGameEvent_AddMiniMap, e);
+        auto* icon = map->mMapElementDic.Find(7100);
+        ASSERT_TRUE(icon && *icon) << round;
+        EXPECT_EQ((*icon)->gameObject(), made) << "taken from the pool again";
+        EXPECT_LT(engine::Quaternion::Angle((*icon)->transform()->localRotation(), fresh), 1e-2f) << round;
+        const engine::Vector3 want = Vantrel::View::MiniMapWindow::MapPoint({30, 60, 40});
+        EXPECT_NEAR((*icon)->transform()->localPosition().x, want.x, 1e-3) << round;
+        EXPECT_NEAR((*icon)->transform()->localPosition().y, want.y, 1e-3) << round;
+    }
+    e.reset();
+    Vantrel::GameEntity::EntityManager::AllEntitys.Clear();
+    npcs.reset();
+    Vantrel::GameEntity::NpcManager::Instance = nullptr;
+    Vantrel::GameEntity::EntityManager::Instance = PlayerManager::Instance;
+}
+
 TEST(MoneyEffectTest, DigitsUnitsFirst) {
     const struct {
         int n;
