@@ -227,6 +227,10 @@ public:
     void OnEntityRomoveAstrictBuff() {}
     void PlayDeadSound();
 
+    // The hero this record is, or none: the exact test for a hero (and the local hero)
+    // without a run-time type search.
+    virtual Iplayer* AsPlayer() { return nullptr; }
+
     // Current state value, or -1 without a state.
     int StateValue() const;
     bool IsDead() const;

@@ -66,8 +66,10 @@ inline std::shared_ptr<Ientity> FindNoticed(std::uint64_t id, const char* notice
     return e;
 }
 
+// The hero behind the record, sharing its ownership; none for a record of another kind.
 inline std::shared_ptr<Iplayer> AsPlayer(const std::shared_ptr<Ientity>& e) {
-    return std::dynamic_pointer_cast<Iplayer>(e);
+    Iplayer* p = e ? e->AsPlayer() : nullptr;
+    return p ? std::shared_ptr<Iplayer>(e, p) : nullptr;
 }
 
 // The hero behind a registered id that the handler treats as a hero: a registered entity of
