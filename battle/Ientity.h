@@ -154,6 +154,9 @@ public:
     void EntityFSMChangeDataOnDead(engine::Vector3 mvPos, engine::Vector3 mvDir);
     // Switches to `fsm` (see EntityFSM.h for the rules).
     void OnFSMStateChange(Vantrel::FSM::EntityFSM* fsm);
+    // The same for a caller whose `holder` owns this record for the whole call (a handler's
+    // shared pointer): the switch takes no owner of its own.
+    void OnFSMStateChange(Vantrel::FSM::EntityFSM* fsm, const std::shared_ptr<Ientity>& holder);
 
     // ---- virtual hooks, in slot order ----
     virtual void OnUpdate();
@@ -252,6 +255,10 @@ protected:
     void AttachShadow(float r);
 
 private:
+    // Whether the current state lets the switch to `fsm` happen; the switch itself.
+    bool MaySwitchTo(Vantrel::FSM::EntityFSM* fsm);
+    void SwitchTo(Vantrel::FSM::EntityFSM* fsm);
+
     // The plate this record took from the pool, and its pool key.
     bool hasPlate_ = false;
     bool projectionClamped_ = false;
