@@ -9,7 +9,7 @@
 
 namespace Vantrel::FSM {
 
-const char* FsmStateName(FsmState s) {
+std::string_view FsmStateName(FsmState s) {
     switch (s) {
         case FsmState::FSM_STATE_FREE: return "FSM_STATE_FREE";
         case FsmState::FSM_STATE_RUN: return "FSM_STATE_RUN";
@@ -95,12 +95,25 @@ bool EntityStrategyHelper::IsTick(Ientity& self, float tick) {
     return false;
 }
 
+bool Ientity::MaySwitchTo(Vantrel::FSM::EntityFSM* fsm) {
+    if (!fsm) return false;
+    if (FSM && FSM->StateChange(*this, fsm)) return false;
+    return !(FSM == fsm && fsm->State() == Vantrel::FSM::FsmState::FSM_STATE_DEAD);
+}
+
 void Ientity::OnFSMStateChange(Vantrel::FSM::EntityFSM* fsm) {
-    if (!fsm) return;
-    if (FSM && FSM->StateChange(*this, fsm)) return;
-    if (FSM == fsm && fsm->State() == Vantrel::FSM::FsmState::FSM_STATE_DEAD) return;
+    if (!MaySwitchTo(fsm)) return;
     // The record must outlive its own switch even if a hook unregisters it.
     auto keep = Self();
+    SwitchTo(fsm);
+}
+
+void Ientity::OnFSMStateChange(Vantrel::FSM::EntityFSM* fsm, const std::shared_ptr<Ientity>& holder) {
+    if (holder.get() != this) return OnFSMStateChange(fsm);
+    if (MaySwitchTo(fsm)) SwitchTo(fsm);
+}
+
+void Ientity::SwitchTo(Vantrel::FSM::EntityFSM* fsm) {
     if (FSM) FSM->Exit(*this);
     FSM = fsm;
     if (Entity* e = RealEntity.get()) {

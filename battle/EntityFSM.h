@@ -9,6 +9,8 @@
 //      model component's FSMStateName), `StrategyTick` = game time, the new Enter runs.
 // Leaving Dead (whatever comes next) puts the model at the stored position and facing and
 // runs the rebirth hook.
+#include <string_view>
+
 #include "engine/Math.h"
 
 namespace Vantrel::GameEntity {
@@ -31,7 +33,7 @@ enum class FsmState {
     FSM_STATE_IDLE = 10,
 };
 
-const char* FsmStateName(FsmState s);
+std::string_view FsmStateName(FsmState s);
 
 using Vantrel::GameEntity::Ientity;
 

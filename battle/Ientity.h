@@ -154,6 +154,9 @@ public:
     void EntityFSMChangeDataOnDead(engine::Vector3 mvPos, engine::Vector3 mvDir);
     // Switches to `fsm` (see EntityFSM.h for the rules).
     void OnFSMStateChange(Vantrel::FSM::EntityFSM* fsm);
+    // The same for a caller whose `holder` owns this record for the whole call (a handler's
+    // shared pointer): the switch takes no owner of its own.
+    void OnFSMStateChange(Vantrel::FSM::EntityFSM* fsm, const std::shared_ptr<Ientity>& holder);
 
     // ---- virtual hooks, in slot order ----
     virtual void OnUpdate();
@@ -227,6 +230,10 @@ public:
     void OnEntityRomoveAstrictBuff() {}
     void PlayDeadSound();
 
+    // The hero this record is, or none: the exact test for a hero (and the local hero)
+    // without a run-time type search.
+    virtual Iplayer* AsPlayer() { return nullptr; }
+
     // Current state value, or -1 without a state.
     int StateValue() const;
     bool IsDead() const;
@@ -248,6 +255,10 @@ protected:
     void AttachShadow(float r);
 
 private:
+    // Whether the current state lets the switch to `fsm` happen; the switch itself.
+    bool MaySwitchTo(Vantrel::FSM::EntityFSM* fsm);
+    void SwitchTo(Vantrel::FSM::EntityFSM* fsm);
+
     // The plate this record took from the pool, and its pool key.
     bool hasPlate_ = false;
     bool projectionClamped_ = false;

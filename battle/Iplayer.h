@@ -41,6 +41,7 @@ public:
     std::shared_ptr<Ientity> LockTarget() const { return SyncLockTarget.lock(); }
 
     // ---- overrides ----
+    Iplayer* AsPlayer() override { return this; }
     void OnUpdate() override;
     void DoReborn() override;
     void OnEntityMoveSpeedChange(int value) override;

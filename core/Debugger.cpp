@@ -14,6 +14,11 @@ void Debugger::Log(std::string_view message) {
         engine::Log::Info(message);
 }
 
+// The overlay's list takes every line; the engine log drops those below its minimum level.
+bool Debugger::LogWanted() {
+    return engine::Application::isMobilePlatform() || engine::Log::Enabled(engine::LogLevel::Info);
+}
+
 void Debugger::LogError(std::string_view message) {
     if (engine::Application::isMobilePlatform())
         DebugManager::Log(std::string(message));

@@ -6,5 +6,8 @@
 class Debugger {
 public:
     static void Log(std::string_view message);
+    // Whether a line given to Log would be shown or kept anywhere: a caller that builds its
+    // line only for the log asks first.
+    static bool LogWanted();
     static void LogError(std::string_view message);
 };

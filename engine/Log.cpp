@@ -1,5 +1,6 @@
 #include "engine/Log.h"
 
+#include <atomic>
 #include <cstdio>
 #include <mutex>
 #include <vector>
@@ -11,7 +12,8 @@ namespace engine {
 namespace {
 struct LogState {
     std::mutex mutex;
-    LogLevel minLevel = LogLevel::Debug;
+    // Read without the lock: a line below it is dropped before anything else is done.
+    std::atomic<LogLevel> minLevel{LogLevel::Debug};
     bool toStderr = true;
     std::FILE* file = nullptr;
     MarkupOutput fileMarkup = MarkupOutput::Plain;
@@ -45,10 +47,11 @@ void WriteLine(std::FILE* to, LogLevel level, std::string_view text) {
 
 void Log::Write(LogLevel level, std::string_view message) {
     LogState& s = Logging();
+    if (level < s.minLevel.load(std::memory_order_relaxed)) return;
     std::vector<std::pair<int, Sink>> sinks;
     {
         std::lock_guard<std::mutex> lock(s.mutex);
-        if (level < s.minLevel) return;
+        if (level < s.minLevel.load(std::memory_order_relaxed)) return;
         // The destinations people read render the markup; the extra sinks get the text as written.
         const bool markup = MayHoldMarkup(message);
         auto write = [&](std::FILE* to, MarkupOutput output) {
@@ -76,8 +79,10 @@ void Log::Write(LogLevel level, std::string_view message) {
 
 void Log::SetMinLevel(LogLevel level) {
     std::lock_guard<std::mutex> lock(Logging().mutex);
-    Logging().minLevel = level;
+    Logging().minLevel.store(level, std::memory_order_relaxed);
 }
+
+bool Log::Enabled(LogLevel level) { return level >= Logging().minLevel.load(std::memory_order_relaxed); }
 
 void Log::SetStderr(bool on) {
     std::lock_guard<std::mutex> lock(Logging().mutex);

@@ -25,6 +25,9 @@ public:
 
     // Lines below this level are dropped (default Debug: everything).
     static void SetMinLevel(LogLevel level);
+    // Whether a line of this level would be written anywhere (every destination and sink
+    // drops the lines below the minimum level).
+    static bool Enabled(LogLevel level);
     // Writes to stderr (on by default).
     static void SetStderr(bool on);
     // Also appends every line to this file; an empty path turns it off. Returns false when it cannot be opened.

@@ -71,6 +71,13 @@ public:
         return false;
     }
 
+    // What broke the reading rules in a body that did not decode as T (as the form with
+    // `why` tells it).
+    template <class T>
+    static std::string Why(std::span<const std::uint8_t> body) {
+        return Explain(T::default_instance(), body);
+    }
+
     // Builds the tables of every message class ahead of the first encode or decode.
     static void Prepare();
 

@@ -54,7 +54,8 @@ inline std::shared_ptr<Ientity> FindEntity(std::uint64_t id) {
 // when no object of that id is in sight (the notice then changes nothing).
 inline std::shared_ptr<Ientity> FindNoticed(std::uint64_t id, const char* notice) {
     std::shared_ptr<Ientity> e = FindEntity(id);
-    if (!e) {
+    // The line is built only when the log would show or keep it.
+    if (!e && Debugger::LogWanted()) {
         // One line reused for every such notice: a stream of notices about units out of sight
         // makes no allocation in the frame once the line has grown.
         thread_local std::string line;
@@ -66,8 +67,10 @@ inline std::shared_ptr<Ientity> FindNoticed(std::uint64_t id, const char* notice
     return e;
 }
 
+// The hero behind the record, sharing its ownership; none for a record of another kind.
 inline std::shared_ptr<Iplayer> AsPlayer(const std::shared_ptr<Ientity>& e) {
-    return std::dynamic_pointer_cast<Iplayer>(e);
+    Iplayer* p = e ? e->AsPlayer() : nullptr;
+    return p ? std::shared_ptr<Iplayer>(e, p) : nullptr;
 }
 
 // The hero behind a registered id that the handler treats as a hero: a registered entity of

@@ -379,7 +379,8 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyGameObjectRunState(const GSToGC::RunningSt
                                   Optional(msg.has_dir(), msg.dir()), StateRecords::BothOrNothing);
     if (!place.entity) return 0;
     MoveFrom(*place.entity, place.pos, place.dir, static_cast<float>(msg.movespeed()) / 100.0f);
-    place.entity->OnFSMStateChange(FSM::EntityRunFSM::Instance());
+    // The place's pointer owns the unit until the handler returns.
+    place.entity->OnFSMStateChange(FSM::EntityRunFSM::Instance(), place.entity);
     return 0;
 }
 

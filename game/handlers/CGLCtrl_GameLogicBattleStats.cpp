@@ -59,7 +59,7 @@ XueTiaoPlayer* PlayerBar(const Ientity& entity) {
     return player;
 }
 
-bool IsPlayer(const std::shared_ptr<Ientity>& e) { return static_cast<bool>(AsPlayer(e)); }
+bool IsPlayer(const std::shared_ptr<Ientity>& e) { return e && e->AsPlayer(); }
 
 }  // namespace
 

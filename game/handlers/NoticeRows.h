@@ -1,5 +1,6 @@
 #pragma once
 // Steps shared by the handlers of notices that carry lists of rows.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -29,6 +30,23 @@ void ForLastRowPerKey(const Rows& rows, KeyOf keyOf, Fn&& fn) {
     using Key = std::remove_cvref_t<decltype(keyOf(*rows.begin()))>;
     using Hash = std::conditional_t<std::is_same_v<Key, std::pair<int, std::uint64_t>>, PairHash, std::hash<Key>>;
     constexpr std::size_t kScan = 16;  // up to this many keys a scan beats a look-up
+    if (static_cast<std::size_t>(rows.size()) <= kScan) {
+        // A short list (the usual notice names one or two): its keys on the stack, scanned,
+        // and the shared storage left as it is.
+        std::array<std::pair<Key, const Row*>, kScan> few{};
+        std::size_t count = 0;
+        for (const Row& row : rows) {
+            const Key key = keyOf(row);
+            std::size_t i = 0;
+            while (i < count && !(few[i].first == key)) ++i;
+            if (i < count)
+                few[i].second = &row;
+            else
+                few[count++] = {key, &row};
+        }
+        for (std::size_t i = 0; i < count; ++i) fn(*few[i].second);
+        return;
+    }
     thread_local std::vector<std::pair<Key, const Row*>> last;
     thread_local std::unordered_map<Key, std::size_t, Hash> index;
     last.clear();

@@ -1,11 +1,16 @@
 // Skill stages, skill models made on the next frame, cooldowns, absorbing and fury.
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 #include "BattleNoticeFixture.h"
 #include "GSToGC.pb.h"
 #include "battle/BuffManager.h"
 #include "battle/EffectManager.h"
 #include "battle/EntityFSM.h"
+#include "core/DebugManager.h"
+#include "engine/Application.h"
+#include "engine/Log.h"
 #include "hud/PlayerSkillData.h"
 #include "hud/ProgressBarInterface.h"
 
@@ -183,6 +188,31 @@ TEST_F(BattleSkillNoticesTest, CooldownsAndFuryConcernHeroesOnly) {
     Send("FuryState { guid: 5002 state: 1 }");
     EXPECT_EQ(skills.FuryState, GameDefine::EFuryState::eFuryFullState);
     EXPECT_EQ(events.Names().size(), 3u);
+}
+
+// The line about a unit out of sight reaches every destination that would keep it: the log
+// at its usual level, and the phone overlay's list whatever the log's level.
+TEST_F(BattleSkillNoticesTest, TheLineOfACooldownForAUnitOutOfSightReachesWhoeverKeepsIt) {
+    struct Restore {
+        ~Restore() {
+            engine::Log::SetMinLevel(engine::LogLevel::Debug);
+            engine::Application::setPlatform(engine::RuntimePlatform::LinuxPlayer);
+            DebugManager::errorInfoList.clear();
+        }
+    } restore;
+    Send("GOSkillCD { guid: 998 skillid: 1 time: 1 }");
+    EXPECT_EQ(log.Count("GOSkillCD: no object 998"), 1);
+    engine::Log::SetMinLevel(engine::LogLevel::Warning);
+    EXPECT_FALSE(engine::Log::Enabled(engine::LogLevel::Info));
+    Send("GOSkillCD { guid: 997 skillid: 1 time: 1 }");
+    EXPECT_FALSE(log.Contains("GOSkillCD: no object 997"));
+    engine::Application::setPlatform(engine::RuntimePlatform::Android);
+    Send("GOSkillCD { guid: 996 skillid: 1 time: 1 }");
+    EXPECT_EQ(DebugManager::errorInfoList, std::vector<std::string>{"GOSkillCD: no object 996"});
+    engine::Application::setPlatform(engine::RuntimePlatform::LinuxPlayer);
+    engine::Log::SetMinLevel(engine::LogLevel::Info);
+    Send("GOSkillCD { guid: 995 skillid: 1 time: 1 }");
+    EXPECT_EQ(log.Count("GOSkillCD: no object 995"), 1);
 }
 
 TEST_F(BattleSkillNoticesTest, AbsorbResultsForTheLocalHeroAndWhileSpectating) {
