@@ -173,14 +173,26 @@ void Ientity::InitWhenCreateModel() {
     if (e) e->SetAttackAnimationSpd(attackSpeed == 0 ? 1.0f : 1.0f / (attackSpeed / 1000.0f));
 }
 
+namespace {
+// The resource generation in which the shadow prefab was last found missing (none yet:
+// the generation before the first). Units appear by the thousand in content without a
+// shadow; the miss is asked again only once the resources may have changed.
+std::uint64_t g_shadowMissedIn = ~std::uint64_t{0};
+}  // namespace
+
 void Ientity::AttachShadow(float r) {
     engine::GameObject* model = realObject.get();
     if (!model) return;
+    const std::uint64_t generation = engine::Resources::Generation();
+    if (g_shadowMissedIn == generation) return;
     engine::Transform* t = model->transform();
     for (engine::Transform* child : t->children())
         if (child->gameObject()->name() == "shadow(Clone)") return;
     auto prefab = engine::Resources::Load<engine::PrefabAsset>(GameDefine::GameConstDefine::LoadGameShadow);
-    if (!prefab || !prefab->root) return;
+    if (!prefab || !prefab->root) {
+        g_shadowMissedIn = generation;
+        return;
+    }
     engine::GameObject* shadow = engine::Instantiate(prefab->root.get());
     shadow->transform()->SetParent(t, false);
     shadow->transform()->setLocalScale(Vector3{r / 100, 1, r / 100});

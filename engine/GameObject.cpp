@@ -1,5 +1,7 @@
 #include "engine/GameObject.h"
 
+#include <typeinfo>
+
 #include "engine/Runtime.h"
 #include "engine/Text.h"
 
@@ -54,9 +56,18 @@ void GameObject::SetActive(bool value) {
 }
 
 Component* GameObject::AttachComponent(std::unique_ptr<Component> c) {
+    const detail::TypeFacts facts = detail::LearnType(*c);
+    return Attach(std::move(c), facts);
+}
+
+Component* GameObject::AttachCopy(std::unique_ptr<Component> c, const Component& original) {
+    if (original.typeIndex_ == 0 || typeid(*c) != typeid(original)) return AttachComponent(std::move(c));
+    return Attach(std::move(c), {original.typeIndex_, original.notifies_});
+}
+
+Component* GameObject::Attach(std::unique_ptr<Component> c, detail::TypeFacts facts) {
     Component* raw = c.get();
     raw->gameObject_ = this;
-    const detail::TypeFacts facts = detail::LearnType(*raw);
     raw->typeIndex_ = facts.index;
     raw->notifies_ = facts.notifies;
     components_.push_back(std::move(c));

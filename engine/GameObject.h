@@ -117,6 +117,10 @@ private:
     friend class Transform;
     friend struct Internal;
     explicit GameObject(std::string name, bool asset);
+    // As AttachComponent, for a copy of `original`: a copy of the same exact type takes the
+    // type facts the original learnt when it was attached.
+    Component* AttachCopy(std::unique_ptr<Component> c, const Component& original);
+    Component* Attach(std::unique_ptr<Component> c, detail::TypeFacts facts);
 
     template <typename T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {

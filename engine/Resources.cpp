@@ -2,6 +2,7 @@
 
 #include "engine/Assets.h"
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -31,6 +32,10 @@ struct ResourceState {
     Folder rootFolder;
     std::vector<Folder> overlays;  // searched last-added first
 };
+
+std::atomic<std::uint64_t> g_resourceGeneration{0};
+
+void TouchResources() { g_resourceGeneration.fetch_add(1, std::memory_order_relaxed); }
 
 ResourceState& State() {
     static ResourceState* state = new ResourceState();
@@ -102,6 +107,7 @@ bool Resources::SetRoot(const std::string& dir) {
     s.cache.clear();
     s.rootFolder.dir = dir;
     IndexFolder(s.rootFolder);
+    TouchResources();
     std::error_code ec;
     return fs::is_directory(dir, ec);
 }
@@ -115,11 +121,13 @@ void Resources::AddOverlay(const std::string& dir) {
     f.dir = dir;
     IndexFolder(f);
     s.overlays.push_back(std::move(f));
+    TouchResources();
 }
 
 void Resources::ClearOverlays() {
     std::lock_guard<std::mutex> lock(State().mutex);
     State().overlays.clear();
+    TouchResources();
 }
 
 void Resources::Rescan() {
@@ -127,6 +135,7 @@ void Resources::Rescan() {
     std::lock_guard<std::mutex> lock(s.mutex);
     IndexFolder(s.rootFolder);
     for (Folder& f : s.overlays) IndexFolder(f);
+    TouchResources();
 }
 
 std::optional<std::string> Resources::ResolveFile(std::string_view path, AssetKind kind) {
@@ -201,6 +210,9 @@ void Resources::UnloadUnusedAssets() {
 void Resources::ClearCache() {
     std::lock_guard<std::mutex> lock(State().mutex);
     State().cache.clear();
+    TouchResources();
 }
+
+std::uint64_t Resources::Generation() { return g_resourceGeneration.load(std::memory_order_relaxed); }
 
 }  // namespace engine

@@ -53,6 +53,10 @@ public:
     // Drops cached assets nothing else holds.
     static void UnloadUnusedAssets();
     static void ClearCache();
+    // A count that grows whenever what a path finds may change: a new root, an overlay added
+    // or cleared, a rescan, the cache cleared. A caller that remembers a lookup's answer (a
+    // miss, say) keeps it only while this stays the same.
+    static std::uint64_t Generation();
 };
 
 }  // namespace engine

@@ -209,7 +209,13 @@ GameObject* Runtime::CloneTree(const GameObject* src, Transform* parent) {
     go->transform_.localPosition_ = src->transform_.localPosition_;
     go->transform_.localRotation_ = src->transform_.localRotation_;
     go->transform_.localScale_ = src->transform_.localScale_;
-    if (parent) go->transform_.SetParent(parent, false);
+    if (parent) {
+        // A fresh child of a fresh, inactive copy: no cycle to fear, no world place to keep
+        // and nothing to activate, so only the link is made.
+        GameObject::TouchShape();
+        go->transform_.parent_ = parent;
+        parent->AddChild(&go->transform_);
+    }
     for (const auto& c : src->components_) {
         if (c->destroying_) continue;
         auto copy = c->CloneComponent();
@@ -218,7 +224,7 @@ GameObject* Runtime::CloneTree(const GameObject* src, Transform* parent) {
                          " cannot be copied and is left out");
             continue;
         }
-        go->AttachComponent(std::move(copy));
+        go->AttachCopy(std::move(copy), *c);
     }
     for (Transform* child : src->transform_.children()) {
         GameObject* c = CloneTree(child->gameObject(), &go->transform_);

@@ -33,35 +33,61 @@ bool IsFakeHero(const Ientity& entity) {
 }
 }  // namespace
 
-std::string XueTiaoManager::GetXueTiaoPrefabPath(const Ientity& entity) const {
-    std::string colour = "Green";
+namespace {
+// Every layout path a plate can have, by kind and side (0 green, 1 red), built once: the
+// patterns are constants.
+struct PlatePaths {
+    std::string none, monster;
+    std::string soldier[2], building[2], player[2], summoned[2];
+};
+
+const PlatePaths& AllPlatePaths() {
+    static const PlatePaths paths = [] {
+        const std::string folder = "Guis/Play/";
+        PlatePaths p;
+        p.none = folder;
+        p.monster = folder + XueTiaoManager::pathMonster;
+        const char* colours[2] = {"Green", "Red"};
+        for (int i = 0; i < 2; ++i) {
+            p.soldier[i] = folder + Fill(XueTiaoManager::pathSoldierXuetiao, colours[i]);
+            p.building[i] = folder + Fill(XueTiaoManager::pathBuildingXuetiao, colours[i]);
+            p.player[i] = folder + Fill(XueTiaoManager::pathPlayerXuetiao, colours[i]);
+            p.summoned[i] = folder + Fill(XueTiaoManager::pathSummonedXuetiao, colours[i]);
+        }
+        return p;
+    }();
+    return paths;
+}
+}  // namespace
+
+const std::string& XueTiaoManager::GetXueTiaoPrefabPath(const Ientity& entity) const {
+    bool red = false;
     PlayerManager* players = PlayerManager::Instance;
     auto local = players ? players->LocalPlayer : nullptr;
     auto account = players ? players->LocalAccount : nullptr;
     const int camp = static_cast<int>(entity.EntityCamp);
     if (local && local->realObject) {
-        if (entity.EntityCamp == EntityCampType::CampTypeBad) colour = "Red";
-        else colour = entity.EntityCamp == local->EntityCamp ? "Green" : "Red";
+        if (entity.EntityCamp == EntityCampType::CampTypeBad) red = true;
+        else red = entity.EntityCamp != local->EntityCamp;
     } else if (account) {
-        colour = camp % 2 == static_cast<int>(account->GameUserSeat) % 2 ? "Green" : "Red";
+        red = camp % 2 != static_cast<int>(account->GameUserSeat) % 2;
     }
     if (account && account->ObType == GameDefine::ObPlayerOrPlayer::PlayerObType &&
         entity.EntityCamp != account->EntityCamp)
-        colour = "Red";
+        red = true;
 
-    std::string name;
+    const PlatePaths& paths = AllPlatePaths();
+    const int side = red ? 1 : 0;
+    if (IsFakeHero(entity)) return paths.player[side];
+    if (entity.NPCCateChild == Vantrel::GameEntity::ENPCCateChild::eNPCChild_BUILD_Summon) return paths.summoned[side];
     switch (entity.entityType) {
-        case EntityType::Monster: name = pathMonster; break;
+        case EntityType::Monster: return paths.monster;
         case EntityType::Soldier:
-        case EntityType::AltarSoldier: name = Fill(pathSoldierXuetiao, colour); break;
-        case EntityType::Building: name = Fill(pathBuildingXuetiao, colour); break;
-        case EntityType::Player: name = Fill(pathPlayerXuetiao, colour); break;
+        case EntityType::AltarSoldier: return paths.soldier[side];
+        case EntityType::Building: return paths.building[side];
+        case EntityType::Player: return paths.player[side];
     }
-    if (IsFakeHero(entity))
-        name = Fill(pathPlayerXuetiao, colour);
-    else if (entity.NPCCateChild == Vantrel::GameEntity::ENPCCateChild::eNPCChild_BUILD_Summon)
-        name = Fill(pathSummonedXuetiao, colour);
-    return "Guis/Play/" + name;
+    return paths.none;
 }
 
 XueTiaoUI* XueTiaoManager::LoadXueTiaoPrefab(const std::shared_ptr<Ientity>&, const std::string& path) {
@@ -75,7 +101,7 @@ XueTiaoUI* XueTiaoManager::LoadXueTiaoPrefab(const std::shared_ptr<Ientity>&, co
 
 XueTiaoUI* XueTiaoManager::CreateXueTiao(const std::shared_ptr<Ientity>& entity) {
     if (!entity) return nullptr;
-    const std::string path = GetXueTiaoPrefabPath(*entity);
+    const std::string& path = GetXueTiaoPrefabPath(*entity);
     // The tutorial's scripted opponents wear hero plates and are known as its fake heroes.
     if (IsFakeHero(*entity)) Vantrel::GuideDate::SceneGuideTaskManager::Instance().AddFakeHero(entity);
     XueTiaoUI* plate = LoadXueTiaoPrefab(entity, path);
@@ -88,6 +114,8 @@ XueTiaoUI* XueTiaoManager::CreateXueTiao(const std::shared_ptr<Ientity>& entity)
     plate->UpdatePosition(entity->realObject ? entity->realObject->transform() : nullptr);
     plate->transform()->SetParent(transform(), false);
     plate->transform()->setLocalScale(engine::Vector3::one());
-    plate->gameObject()->setName(xueTiaoName + entity->ModelName);
+    plateName_.assign(xueTiaoName);
+    plateName_.append(entity->ModelName);
+    plate->gameObject()->setName(plateName_);
     return plate;
 }

@@ -186,6 +186,31 @@ TEST_F(EntityManagerTest, APooledModelKeepsItsComponentAndGetsNoSecondShadow) {
     EXPECT_EQ(model->GetComponents<Entity>().size(), 1u);
 }
 
+TEST_F(EntityManagerTest, AMissingShadowIsLookedForAgainOnceTheResourcesChange) {
+    auto shadows = [](const std::shared_ptr<Ientity>& e) {
+        int n = 0;
+        for (engine::Transform* c : e->realObject->transform()->children()) n += c->gameObject()->name() == "shadow(Clone)";
+        return n;
+    };
+    std::filesystem::remove(resources_.path() / "effect/shadow/shadow.prefab");
+    engine::Resources::Rescan();
+    EXPECT_EQ(shadows(SpawnNpc(41, kSoldier, EntityCampType::CampTypeA)), 0);
+    EXPECT_EQ(shadows(SpawnNpc(42, kSoldier, EntityCampType::CampTypeA)), 0);
+
+    // An overlay brings the shadow: the next unit wears it.
+    testkit::TempDir overlay;
+    overlay.Write("effect/shadow/shadow.prefab", "<Object name=\"shadow\"/>");
+    engine::Resources::AddOverlay(overlay.str());
+    EXPECT_EQ(shadows(SpawnNpc(43, kSoldier, EntityCampType::CampTypeA)), 1);
+    engine::Resources::ClearOverlays();
+    engine::Resources::ClearCache();
+    EXPECT_EQ(shadows(SpawnNpc(44, kSoldier, EntityCampType::CampTypeA)), 0);
+
+    // So does the file written into the root and the root indexed again.
+    WriteResource("effect/shadow/shadow.prefab", "<Object name=\"shadow\"/>");
+    EXPECT_EQ(shadows(SpawnNpc(45, kSoldier, EntityCampType::CampTypeA)), 1);
+}
+
 TEST_F(EntityManagerTest, HidingAndShowingKeepTheRecordAndRespectDeath) {
     AddPlateManager();
     auto hero = SpawnHero(31, 501, kHeroB, EntityCampType::CampTypeB);
