@@ -45,7 +45,9 @@ engine::Vector3 CGLCtrl_GameLogic::ConvertPosToVector3(const GSToGC::Pos* pos) {
 
 engine::Vector3 CGLCtrl_GameLogic::ConvertDirToVector3(const GSToGC::Dir* dir) {
     if (!dir) throw AbsentRecordError("direction");
-    // In single precision, which is all the vector keeps (one sine and cosine call).
+    // The angle in single precision, its sine and cosine in double, then narrowed: a sine and
+    // cosine in single precision would differ in the last bit for some angles.
     const float angle = static_cast<float>(dir->angle()) / 10000.0f;
-    return engine::Vector3(std::cos(angle), 0.0f, std::sin(angle));
+    const double a = angle;
+    return engine::Vector3(static_cast<float>(std::cos(a)), 0.0f, static_cast<float>(std::sin(a)));
 }

@@ -71,6 +71,16 @@ TEST_F(BattleEntityNoticesTest, PositionsAndDirectionsFromTheWire) {
         EXPECT_EQ(v.y, 0.0f);
         EXPECT_NEAR(v.z, c.want.z, 1e-4) << c.angle;
     }
+    // The sine and cosine are taken in double and narrowed, to the last bit: at these angles
+    // single precision would give another sine.
+    for (int angle : {1624, 1715, 1974}) {
+        GSToGC::Dir d;
+        d.set_angle(angle);
+        const double a = static_cast<float>(angle) / 10000.0f;
+        const engine::Vector3 v = CGLCtrl_GameLogic::ConvertDirToVector3(&d);
+        EXPECT_EQ(v.x, static_cast<float>(std::cos(a))) << angle;
+        EXPECT_EQ(v.z, static_cast<float>(std::sin(a))) << angle;
+    }
     EXPECT_THROW(CGLCtrl_GameLogic::ConvertDirToVector3(nullptr), std::exception);
 }
 
