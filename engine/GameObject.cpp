@@ -61,7 +61,8 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> c) {
 }
 
 Component* GameObject::AttachCopy(std::unique_ptr<Component> c, const Component& original) {
-    if (original.typeIndex_ == 0 || typeid(*c) != typeid(original)) return AttachComponent(std::move(c));
+    const Component& copy = *c;
+    if (original.typeIndex_ == 0 || typeid(copy) != typeid(original)) return AttachComponent(std::move(c));
     return Attach(std::move(c), {original.typeIndex_, original.notifies_});
 }
 
