@@ -292,24 +292,40 @@ TEST_F(HudWindowsTest, ASkillGlowsWithExactlyTheMpHpOrCpItCostsAndNotWithLess) {
     }
 }
 
-// However many units come at once, the minimap tells its icons once: after setting up its
-// marks, and after a frame of units appearing or leaving sight (the window's update). Every
-// icon then stands at its unit, those made earlier too.
-TEST_F(HudWindowsTest, TheMinimapTellsItsIconsOnceForAWholeSetUpAndOnceAFrameOfChanges) {
-    using Vantrel::GameEntity::Ientity;
-    auto npcs = std::make_unique<Vantrel::GameEntity::NpcManager>();
-    std::vector<std::shared_ptr<Ientity>> soldiers;
-    auto spawn = [&](int i) {
-        const auto guid = static_cast<std::uint64_t>(6000 + i);
-        const EntityCampType camp = i % 2 ? EntityCampType::CampTypeA : EntityCampType::CampTypeB;
+// Soldiers of type 20001 with models, for the minimap tests; the NPC manager and the
+// registry are put back as the fixture had them when it goes, even after a failed assertion.
+struct MinimapSoldiers {
+    std::unique_ptr<Vantrel::GameEntity::NpcManager> npcs = std::make_unique<Vantrel::GameEntity::NpcManager>();
+    std::vector<std::shared_ptr<Vantrel::GameEntity::Ientity>> soldiers;
+
+    std::shared_ptr<Vantrel::GameEntity::Ientity> Spawn(std::uint64_t guid, EntityCampType camp, engine::Vector3 at) {
         auto e = npcs->HandleCreateEntity(guid, camp);
         e->EntityCamp = camp;
         e->ObjTypeID = 20001;
-        npcs->CreateEntityModel(e, guid, {1, 0, 0}, {static_cast<float>(i % 10) * 15, 60, static_cast<float>(i / 10) * 15});
+        npcs->CreateEntityModel(e, guid, {1, 0, 0}, at);
         e->GameObjGUID = guid;
         npcs->AddEntity(guid, e);
         soldiers.push_back(e);
         return e;
+    }
+    ~MinimapSoldiers() {
+        soldiers.clear();
+        Vantrel::GameEntity::EntityManager::AllEntitys.Clear();
+        npcs.reset();
+        Vantrel::GameEntity::NpcManager::Instance = nullptr;
+        Vantrel::GameEntity::EntityManager::Instance = PlayerManager::Instance;
+    }
+};
+
+// However many units come at once, the minimap tells its icons once: after setting up its
+// marks, and after a frame of units appearing or leaving sight (the window's update). Every
+// icon then stands at its unit, those made earlier too.
+TEST_F(HudWindowsTest, TheMinimapTellsItsIconsOnceForAWholeSetUpAndOnceAFrameOfChanges) {
+    MinimapSoldiers units;
+    auto& soldiers = units.soldiers;
+    auto spawn = [&](int i) {
+        return units.Spawn(static_cast<std::uint64_t>(6000 + i), i % 2 ? EntityCampType::CampTypeA : EntityCampType::CampTypeB,
+                           {static_cast<float>(i % 10) * 15, 60, static_cast<float>(i / 10) * 15});
     };
     for (int i = 0; i < 40; ++i) spawn(i);
     EnterBattle(10002);
@@ -350,27 +366,14 @@ TEST_F(HudWindowsTest, TheMinimapTellsItsIconsOnceForAWholeSetUpAndOnceAFrameOfC
     EXPECT_EQ(map->mMapElementDic.Count(), 45u);
 
     EventCenter::RemoveListener(EGameEvent::eGameEvent_ChangeMapState, count);
-    soldiers.clear();
-    Vantrel::GameEntity::EntityManager::AllEntitys.Clear();
-    npcs.reset();
-    Vantrel::GameEntity::NpcManager::Instance = nullptr;
-    Vantrel::GameEntity::EntityManager::Instance = PlayerManager::Instance;
 }
 
 TEST_F(HudWindowsTest, TheMinimapsRefreshFindsEachUnitsOwnIconAfterIconsComeAndGo) {
-    using Vantrel::GameEntity::Ientity;
-    auto npcs = std::make_unique<Vantrel::GameEntity::NpcManager>();
-    std::vector<std::shared_ptr<Ientity>> soldiers;
+    MinimapSoldiers units;
+    auto& soldiers = units.soldiers;
     auto spawn = [&](int i) {
-        const auto guid = static_cast<std::uint64_t>(7000 + i);
-        auto e = npcs->HandleCreateEntity(guid, EntityCampType::CampTypeA);
-        e->EntityCamp = EntityCampType::CampTypeA;
-        e->ObjTypeID = 20001;
-        npcs->CreateEntityModel(e, guid, {1, 0, 0}, {static_cast<float>(i) * 12, 60, static_cast<float>(i % 3) * 20});
-        e->GameObjGUID = guid;
-        npcs->AddEntity(guid, e);
-        soldiers.push_back(e);
-        return e;
+        return units.Spawn(static_cast<std::uint64_t>(7000 + i), EntityCampType::CampTypeA,
+                           {static_cast<float>(i) * 12, 60, static_cast<float>(i % 3) * 20});
     };
     for (int i = 0; i < 8; ++i) spawn(i);
     EnterBattle(10002);
@@ -411,24 +414,13 @@ TEST_F(HudWindowsTest, TheMinimapsRefreshFindsEachUnitsOwnIconAfterIconsComeAndG
     EventCenter::Broadcast(EGameEvent::eGameEvent_InitMiniMap);
     walkAndRefresh();
     expectEachAtItsUnit("the map set up again");
-
-    soldiers.clear();
-    Vantrel::GameEntity::EntityManager::AllEntitys.Clear();
-    npcs.reset();
-    Vantrel::GameEntity::NpcManager::Instance = nullptr;
-    Vantrel::GameEntity::EntityManager::Instance = PlayerManager::Instance;
 }
 
 // An icon that goes back to the pool and comes out again for a unit stands on the turned map
 // as a fresh one does: the map's turn is not added to it again on every reuse.
 TEST_F(HudWindowsTest, AReusedMinimapIconStandsAsAFreshOneOnATurnedMap) {
-    auto npcs = std::make_unique<Vantrel::GameEntity::NpcManager>();
-    auto e = npcs->HandleCreateEntity(7100, EntityCampType::CampTypeA);
-    e->EntityCamp = EntityCampType::CampTypeA;
-    e->ObjTypeID = 20001;
-    npcs->CreateEntityModel(e, 7100, {1, 0, 0}, {30, 60, 40});
-    e->GameObjGUID = 7100;
-    npcs->AddEntity(7100, e);
+    MinimapSoldiers units;
+    const auto e = units.Spawn(7100, EntityCampType::CampTypeA, {30, 60, 40});
     EnterBattle(10002);
     auto* map = Vantrel::View::WindowManager::Instance().GetWindow<Vantrel::View::MiniMapWindow>(EWindowType::EWT_MiniMapWindow);
     ASSERT_TRUE(map && map->IsVisible() && map->mMapGround);
@@ -449,11 +441,6 @@ TEST_F(HudWindowsTest, AReusedMinimapIconStandsAsAFreshOneOnATurnedMap) {
         EXPECT_NEAR((*icon)->transform()->localPosition().x, want.x, 1e-3) << round;
         EXPECT_NEAR((*icon)->transform()->localPosition().y, want.y, 1e-3) << round;
     }
-    e.reset();
-    Vantrel::GameEntity::EntityManager::AllEntitys.Clear();
-    npcs.reset();
-    Vantrel::GameEntity::NpcManager::Instance = nullptr;
-    Vantrel::GameEntity::EntityManager::Instance = PlayerManager::Instance;
 }
 
 TEST(MoneyEffectTest, DigitsUnitsFirst) {
