@@ -121,12 +121,16 @@ void Resources::AddOverlay(const std::string& dir) {
     f.dir = dir;
     IndexFolder(f);
     s.overlays.push_back(std::move(f));
+    // A path loaded before may come from the new folder now.
+    s.cache.clear();
     TouchResources();
 }
 
 void Resources::ClearOverlays() {
     std::lock_guard<std::mutex> lock(State().mutex);
     State().overlays.clear();
+    // An asset read from an overlay is not the one its path names any more.
+    State().cache.clear();
     TouchResources();
 }
 
@@ -135,6 +139,8 @@ void Resources::Rescan() {
     std::lock_guard<std::mutex> lock(s.mutex);
     IndexFolder(s.rootFolder);
     for (Folder& f : s.overlays) IndexFolder(f);
+    // Files may have been written or removed under a path loaded before.
+    s.cache.clear();
     TouchResources();
 }
 

@@ -31,6 +31,8 @@ public:
     // Sets the resource root and indexes it; returns false when it is not a folder.
     static bool SetRoot(const std::string& dir);
     static const std::string& Root();
+    // Each of these three drops the cached assets, as a path may find another file after it
+    // (assets already handed out stay valid).
     static void AddOverlay(const std::string& dir);
     static void ClearOverlays();
     // Indexes the folders again (after files were added or replaced).

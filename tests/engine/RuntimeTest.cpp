@@ -402,6 +402,27 @@ TEST_F(RuntimeTest, PrefabsLoadByPathAndInstantiateWithNestedPrefabs) {
     EXPECT_EQ(g_calls, (std::vector<std::string>{"btn.Awake", "btn.OnEnable"}));
 }
 
+// What a path loads follows the folders laid over the resources, also for a path loaded
+// before the folders changed: a downloaded copy wins once its folder is added or read again,
+// and the built-in file comes back when the folders go.
+TEST_F(RuntimeTest, APathLoadedBeforeTheFoldersChangedLoadsFromTheFolderThatWinsNow) {
+    WriteResource("Guis/Panel.prefab", "<Object name='BuiltIn'/>");
+    const auto name = [] {
+        auto prefab = Resources::Load<PrefabAsset>("Guis/Panel");
+        return prefab ? prefab->root->name() : std::string("(none)");
+    };
+    ASSERT_EQ(name(), "BuiltIn");
+    testkit::TempDir downloads;
+    downloads.Write("Guis/Panel.prefab", "<Object name='Downloaded'/>");
+    Resources::AddOverlay(downloads.str());
+    EXPECT_EQ(name(), "Downloaded");
+    downloads.Write("Guis/Panel.prefab", "<Object name='Replaced'/>");
+    Resources::Rescan();
+    EXPECT_EQ(name(), "Replaced");
+    Resources::ClearOverlays();
+    EXPECT_EQ(name(), "BuiltIn");
+}
+
 // Rows of a long list, each taking touches, come and leave it in one step each: all of them
 // from the last one on, or any of them at once, wherever they stand; the others keep their
 // order (in the list and among the hit areas) and every destroyed row hears its

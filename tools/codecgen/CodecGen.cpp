@@ -1,6 +1,9 @@
 // Writes the per-class codec steps of net/ClassCodecs.h for every message class in a
 // descriptor set:
-//   vantrel_codecgen <descriptor set> <output .cpp>
+//   vantrel_codecgen <descriptor set> <output folder> <parts>
+// It writes ClassCodecsCommon.h (the reader and a declaration of every step),
+// ClassCodecs0.cpp ... ClassCodecs<parts-1>.cpp (the steps, in slices of about the same size,
+// so that they compile side by side) and ClassCodecsTable.cpp (the table of classes).
 // The output calls the accessors that the C++ generator of the protocol compiler gives each
 // field (the field name in lower case, a C++ keyword with '_' appended), so a schema change
 // that the steps do not follow fails to compile instead of misbehaving.
@@ -9,6 +12,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -136,8 +140,8 @@ void Collect(const pb::Descriptor* d, std::vector<const pb::Descriptor*>& out) {
     for (int i = 0; i < d->nested_type_count(); ++i) Collect(d->nested_type(i), out);
 }
 
-void WriteStrip(std::ostream& os, const pb::Descriptor* d) {
-    os << "void Strip(" << ClassName(d) << "& m) {\n";
+void WriteStrip(std::ostream& os, const pb::Descriptor* d, const char* linkage) {
+    os << linkage << "void Strip(" << ClassName(d) << "& m) {\n";
     for (int i = 0; i < d->field_count(); ++i) {
         const pb::FieldDescriptor* f = d->field(i);
         const std::string name = Accessor(f);
@@ -160,8 +164,8 @@ void WriteStrip(std::ostream& os, const pb::Descriptor* d) {
     os << "}\n\n";
 }
 
-void WriteUnknown(std::ostream& os, const pb::Descriptor* d) {
-    os << "bool Unknown(const " << ClassName(d) << "& m) {\n";
+void WriteUnknown(std::ostream& os, const pb::Descriptor* d, const char* linkage) {
+    os << linkage << "bool Unknown(const " << ClassName(d) << "& m) {\n";
     os << "    if (Metadata::KeepsUnknown(m)) return true;\n";
     for (int i = 0; i < d->field_count(); ++i) {
         const pb::FieldDescriptor* f = d->field(i);
@@ -239,8 +243,8 @@ std::string WireValue(const pb::FieldDescriptor* f) {
 // (scalars one by one, records and texts length-delimited). Anything else (an undeclared
 // tag, another wire type, a packed list, an undeclared enum number, a malformed or deeply
 // nested body) makes it give up, and the library's parse and the reading rules take over.
-void WriteRead(std::ostream& os, const pb::Descriptor* d) {
-    os << "bool Read(Reader& r, " << ClassName(d) << "& m, int depth) {\n";
+void WriteRead(std::ostream& os, const pb::Descriptor* d, const char* linkage) {
+    os << linkage << "bool Read(Reader& r, " << ClassName(d) << "& m, int depth) {\n";
     if (!Readable(d)) {
         os << "    (void)r;\n    (void)m;\n    (void)depth;\n    return false;\n}\n\n";
         return;
@@ -302,13 +306,50 @@ void WriteRead(std::ostream& os, const pb::Descriptor* d) {
     os << "            default: return false;\n        }\n    }\n    return true;\n}\n\n";
 }
 
+// A record of a few fields and no records in it (a position, a direction): its steps are
+// defined inline with the declarations, so that the records that hold one, in whichever
+// slice, read it without a call.
+bool Leaf(const pb::Descriptor* d) {
+    if (d->field_count() > 4) return false;
+    for (int i = 0; i < d->field_count(); ++i) {
+        if (d->field(i)->cpp_type() == pb::FieldDescriptor::CPPTYPE_MESSAGE) return false;
+    }
+    return true;
+}
+
+// Writes `text` to `path` unless the file holds it already, so that an unchanged slice
+// is not compiled again.
+bool WriteFile(const std::string& path, const std::string& text) {
+    {
+        std::ifstream in(path, std::ios::binary);
+        if (in) {
+            std::ostringstream was;
+            was << in.rdbuf();
+            if (was.str() == text) return true;
+        }
+    }
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    if (!out) {
+        std::cerr << "codecgen: cannot write " << path << "\n";
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: vantrel_codecgen <descriptor set> <output .cpp>\n";
+    if (argc != 4) {
+        std::cerr << "usage: vantrel_codecgen <descriptor set> <output folder> <parts>\n";
         return 2;
     }
+    const int parts = std::atoi(argv[3]);
+    if (parts < 1 || parts > 64) {
+        std::cerr << "codecgen: the number of parts must be 1 to 64, not " << argv[3] << "\n";
+        return 2;
+    }
+    const std::string folder = argv[2];
     std::ifstream in(argv[1], std::ios::binary);
     pb::FileDescriptorSet set;
     if (!in || !set.ParseFromIstream(&in)) {
@@ -331,7 +372,18 @@ int main(int argc, char** argv) {
         for (int i = 0; i < file->message_type_count(); ++i) Collect(file->message_type(i), classes);
     }
 
+    // The records that some field holds: their steps may be called from any slice. The steps
+    // of the others are called only by their own entry points and stay within their slice.
+    std::set<const pb::Descriptor*> held;
+    for (const pb::Descriptor* d : classes) {
+        for (int i = 0; i < d->field_count(); ++i) {
+            if (d->field(i)->message_type()) held.insert(d->field(i)->message_type());
+        }
+    }
+    // A small record held by others has its steps defined with the declarations.
+    const auto shared = [&held](const pb::Descriptor* d) { return Leaf(d) && held.count(d) > 0; };
     std::ostringstream os;
+    os << "#pragma once\n";
     os << "// Written by vantrel_codecgen from the protocol files; edit the generator, not this.\n";
     os << "#include \"net/ClassCodecs.h\"\n\n";
     os << "#include <google/protobuf/parse_context.h>\n\n";
@@ -341,7 +393,7 @@ int main(int argc, char** argv) {
         if (header.size() > 6 && header.compare(header.size() - 6, 6, ".proto") == 0) header.resize(header.size() - 6);
         os << "#include \"" << header << ".pb.h\"\n";
     }
-    os << "\nnamespace Vantrel::Network {\nnamespace {\n\n";
+    os << "\nnamespace Vantrel::Network::Codecs {\n\n";
     os << "// Whether a message keeps fields aside, read from its metadata directly (the public\n"
           "// accessor would fetch the library's shared empty set first).\n"
           "struct Metadata : google::protobuf::MessageLite {\n"
@@ -428,53 +480,100 @@ int main(int argc, char** argv) {
           "};\n\n"
           "// Records nested deeper than this are left to the library.\n"
           "constexpr int kMaxDepth = 64;\n\n"
-          "[[maybe_unused]] std::int32_t ZigZag32(std::uint32_t v) {\n"
+          "inline std::int32_t ZigZag32(std::uint32_t v) {\n"
           "    return static_cast<std::int32_t>((v >> 1) ^ (~(v & 1) + 1));\n"
           "}\n"
-          "[[maybe_unused]] std::int64_t ZigZag64(std::uint64_t v) {\n"
+          "inline std::int64_t ZigZag64(std::uint64_t v) {\n"
           "    return static_cast<std::int64_t>((v >> 1) ^ (~(v & 1) + 1));\n"
           "}\n"
           "template <class F, class U>\n"
-          "[[maybe_unused]] F Bits(U v) {\n"
+          "F Bits(U v) {\n"
           "    F f;\n"
           "    std::memcpy(&f, &v, sizeof f);\n"
           "    return f;\n"
           "}\n\n";
     for (const pb::Descriptor* d : classes) {
+        if (shared(d) || !held.count(d)) continue;
         os << "void Strip(" << ClassName(d) << "& m);\n";
         os << "bool Unknown(const " << ClassName(d) << "& m);\n";
         os << "bool Read(Reader& r, " << ClassName(d) << "& m, int depth);\n";
     }
     os << "\n";
     for (const pb::Descriptor* d : classes) {
-        WriteStrip(os, d);
-        WriteUnknown(os, d);
-        WriteRead(os, d);
+        if (!shared(d)) continue;
+        WriteStrip(os, d, "inline ");
+        WriteUnknown(os, d, "inline ");
+        WriteRead(os, d, "inline ");
     }
-    os << "template <class T>\nconst google::protobuf::Message* PrototypeOf() {\n    return "
-          "&T::default_instance();\n}\n\n";
-    os << "template <class T>\nvoid StripAs(google::protobuf::Message& m) {\n    Strip(static_cast<T&>(m));\n}\n\n";
-    os << "template <class T>\nbool UnknownAs(const google::protobuf::Message& m) {\n"
-          "    return Unknown(static_cast<const T&>(m));\n}\n\n";
-    os << "template <class T>\nbool ReadAs(std::span<const std::uint8_t> body, google::protobuf::Message& m) {\n"
-          "    T& t = static_cast<T&>(m);\n"
-          "    t.Clear();\n"
-          "    Reader r{body.data(), body.data() + body.size()};\n"
-          "    return Read(r, t, 0);\n}\n\n";
-    os << "template <class T>\nconstexpr ClassCodec Entry() {\n    return {&PrototypeOf<T>, &StripAs<T>, "
-          "&UnknownAs<T>, &ReadAs<T>};\n}\n\n";
-    os << "const ClassCodec kClasses[] = {\n";
-    for (const pb::Descriptor* d : classes) os << "    Entry<" << ClassName(d) << ">(),\n";
-    os << "};\n\n}  // namespace\n\n";
-    os << "std::span<const ClassCodec> GeneratedClassCodecs() { return kClasses; }\n\n";
-    os << "}  // namespace Vantrel::Network\n";
+    os << "// The table's entry points of a class, defined in the slice that holds its steps (the\n"
+          "// table sees these declarations only, so each calls its steps within one slice).\n"
+          "template <class T>\nvoid StripAs(google::protobuf::Message& m);\n"
+          "template <class T>\nbool UnknownAs(const google::protobuf::Message& m);\n"
+          "template <class T>\nbool ReadAs(std::span<const std::uint8_t> body, google::protobuf::Message& m);\n";
+    os << "\n}  // namespace Vantrel::Network::Codecs\n";
+    if (!WriteFile(folder + "/ClassCodecsCommon.h", os.str())) return 1;
 
-    const std::string text = os.str();
-    std::ofstream out(argv[2], std::ios::binary | std::ios::trunc);
-    out << text;
-    if (!out) {
-        std::cerr << "codecgen: cannot write " << argv[2] << "\n";
-        return 1;
+    // Each class's steps, then slices of consecutive classes (a record next to the records
+    // nested in it) of about the same length.
+    std::vector<std::string> steps;
+    std::size_t total = 0;
+    for (const pb::Descriptor* d : classes) {
+        std::ostringstream one;
+        if (!shared(d)) {
+            // Internal to the slice (static rather than in an unnamed namespace, which would
+            // hide the other steps of the same name from these).
+            const char* linkage = held.count(d) ? "" : "static ";
+            WriteStrip(one, d, linkage);
+            WriteUnknown(one, d, linkage);
+            WriteRead(one, d, linkage);
+        }
+        steps.push_back(one.str());
+        total += steps.back().size();
     }
+    std::size_t next = 0;
+    std::size_t done = 0;
+    for (int part = 0; part < parts; ++part) {
+        std::ostringstream slice;
+        slice << "// Written by vantrel_codecgen from the protocol files; edit the generator, not this.\n";
+        slice << "#include \"ClassCodecsCommon.h\"\n\nnamespace Vantrel::Network::Codecs {\n\n";
+        const std::size_t until = total * static_cast<std::size_t>(part + 1) / static_cast<std::size_t>(parts);
+        std::ostringstream entries;
+        while (next < steps.size() && (part + 1 == parts || done + steps[next].size() / 2 <= until)) {
+            done += steps[next].size();
+            slice << steps[next];
+            const std::string name = ClassName(classes[next]);
+            entries << "template void StripAs<" << name << ">(google::protobuf::Message&);\n"
+                    << "template bool UnknownAs<" << name << ">(const google::protobuf::Message&);\n"
+                    << "template bool ReadAs<" << name
+                    << ">(std::span<const std::uint8_t>, google::protobuf::Message&);\n";
+            ++next;
+        }
+        // After the steps, which the entry points find by ordinary look-up.
+        std::ostringstream templates;
+        templates << "template <class T>\nvoid StripAs(google::protobuf::Message& m) {\n    Strip(static_cast<T&>(m));\n}\n\n";
+        templates << "template <class T>\nbool UnknownAs(const google::protobuf::Message& m) {\n"
+                 "    return Unknown(static_cast<const T&>(m));\n}\n\n";
+        templates << "template <class T>\nbool ReadAs(std::span<const std::uint8_t> body, google::protobuf::Message& m) {\n"
+                 "    T& t = static_cast<T&>(m);\n"
+                 "    t.Clear();\n"
+                 "    Reader r{body.data(), body.data() + body.size()};\n"
+                 "    return Read(r, t, 0);\n}\n\n";
+        slice << templates.str() << entries.str() << "\n}  // namespace Vantrel::Network::Codecs\n";
+        if (!WriteFile(folder + "/ClassCodecs" + std::to_string(part) + ".cpp", slice.str())) return 1;
+    }
+
+    std::ostringstream table;
+    table << "// Written by vantrel_codecgen from the protocol files; edit the generator, not this.\n";
+    table << "#include \"ClassCodecsCommon.h\"\n\nnamespace Vantrel::Network {\nnamespace {\n\n";
+    table << "template <class T>\nconst google::protobuf::Message* PrototypeOf() {\n    return "
+             "&T::default_instance();\n}\n\n";
+    table << "template <class T>\nconstexpr ClassCodec Entry() {\n    return {&PrototypeOf<T>, &Codecs::StripAs<T>, "
+             "&Codecs::UnknownAs<T>, &Codecs::ReadAs<T>};\n}\n\n";
+    table << "const ClassCodec kClasses[] = {\n";
+    for (const pb::Descriptor* d : classes) table << "    Entry<" << ClassName(d) << ">(),\n";
+    table << "};\n\n}  // namespace\n\n";
+    table << "std::span<const ClassCodec> GeneratedClassCodecs() { return kClasses; }\n\n";
+    table << "}  // namespace Vantrel::Network\n";
+    if (!WriteFile(folder + "/ClassCodecsTable.cpp", table.str())) return 1;
     return 0;
 }
