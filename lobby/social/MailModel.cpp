@@ -31,26 +31,53 @@ void MailModel::AddMailData(std::int32_t mailType, std::int32_t mailId, const st
     mailList.emplace_back(mailId, std::move(mail));
 }
 
-bool MailModel::InOrder() const {
+std::size_t MailModel::OrderedPrefix() const {
     bool inOld = false;
     for (std::size_t i = 0; i < mailList.size(); ++i) {
         const bool old = mailList[i].second->mailCurtState != EMailCurtState::eMailState_New;
-        if (inOld && !old) return false;
-        if (i > 0 && old == inOld && mailList[i - 1].first < mailList[i].first) return false;
+        if (inOld && !old) return i;
+        if (i > 0 && old == inOld && mailList[i - 1].first < mailList[i].first) return i;
         inOld = old;
     }
-    return true;
+    return mailList.size();
 }
 
+bool MailModel::InOrder() const { return OrderedPrefix() == mailList.size(); }
+
 void MailModel::SortMailList() {
-    // Most changes leave the order as it was: that is checked in one pass, and only a list out
-    // of order is sorted.
-    if (InOrder()) return;
-    auto isNew = [](const Entry& e) { return e.second->mailCurtState == EMailCurtState::eMailState_New; };
-    auto byIdDown = [](const Entry& a, const Entry& b) { return a.first > b.first; };
-    auto firstOld = std::stable_partition(mailList.begin(), mailList.end(), isNew);
-    std::stable_sort(mailList.begin(), firstOld, byIdDown);
-    std::stable_sort(firstOld, mailList.end(), byIdDown);
+    // Most changes leave the order as it was, and announced mails are appended to a list in
+    // order: the part in order is found in one pass and left as it is; only the mails after it
+    // are sorted, by a key of their own rather than by moving them about, and the two parts
+    // are merged, as a stable sort of the whole list would leave them.
+    const std::size_t head = OrderedPrefix();
+    const std::size_t size = mailList.size();
+    if (head == size) return;
+    struct Key {
+        bool old;
+        std::int32_t id;
+        std::size_t at;  // the place in the list: equal mails keep their order
+    };
+    auto keyAt = [this](std::size_t i) {
+        return Key{mailList[i].second->mailCurtState != EMailCurtState::eMailState_New, mailList[i].first, i};
+    };
+    auto before = [](const Key& a, const Key& b) {
+        if (a.old != b.old) return !a.old;
+        if (a.id != b.id) return a.id > b.id;
+        return a.at < b.at;
+    };
+    std::vector<Key> rest;
+    rest.reserve(size - head);
+    for (std::size_t i = head; i < size; ++i) rest.push_back(keyAt(i));
+    std::sort(rest.begin(), rest.end(), before);
+    std::vector<Entry> sorted;
+    sorted.reserve(size);
+    std::size_t h = 0;
+    for (const Key& k : rest) {
+        while (h < head && before(keyAt(h), k)) sorted.push_back(std::move(mailList[h++]));
+        sorted.push_back(std::move(mailList[k.at]));
+    }
+    while (h < head) sorted.push_back(std::move(mailList[h++]));
+    mailList = std::move(sorted);
 }
 
 void MailModel::SetState(std::vector<Entry>::iterator it, EMailCurtState state) {
