@@ -46,38 +46,30 @@ bool MailModel::InOrder() const { return OrderedPrefix() == mailList.size(); }
 
 void MailModel::SortMailList() {
     // Most changes leave the order as it was, and announced mails are appended to a list in
-    // order: the part in order is found in one pass and left as it is; only the mails after it
-    // are sorted, by a key of their own rather than by moving them about, and the two parts
-    // are merged, as a stable sort of the whole list would leave them.
-    const std::size_t head = OrderedPrefix();
-    const std::size_t size = mailList.size();
-    if (head == size) return;
-    struct Key {
-        bool old;
-        std::int32_t id;
-        std::size_t at;  // the place in the list: equal mails keep their order
+    // order: the part in order is found in one pass and left as it is, only the mails after
+    // it are sorted, and each of their two parts is merged with its like ahead of it. That
+    // leaves the list as a stable sort of the whole would.
+    const auto head = mailList.begin() + static_cast<std::ptrdiff_t>(OrderedPrefix());
+    if (head == mailList.end()) return;
+    auto isNew = [](const Entry& e) { return e.second->mailCurtState == EMailCurtState::eMailState_New; };
+    auto byIdDown = [](const Entry& a, const Entry& b) { return a.first > b.first; };
+    // A part already in order stays; one whose ids rise throughout (a server listing by id)
+    // only needs turning round.
+    auto sortPart = [&](std::vector<Entry>::iterator first, std::vector<Entry>::iterator last) {
+        const auto notRising = [](const Entry& a, const Entry& b) { return a.first >= b.first; };
+        if (std::is_sorted(first, last, byIdDown)) return;
+        if (std::adjacent_find(first, last, notRising) == last) std::reverse(first, last);
+        else std::stable_sort(first, last, byIdDown);
     };
-    auto keyAt = [this](std::size_t i) {
-        return Key{mailList[i].second->mailCurtState != EMailCurtState::eMailState_New, mailList[i].first, i};
-    };
-    auto before = [](const Key& a, const Key& b) {
-        if (a.old != b.old) return !a.old;
-        if (a.id != b.id) return a.id > b.id;
-        return a.at < b.at;
-    };
-    std::vector<Key> rest;
-    rest.reserve(size - head);
-    for (std::size_t i = head; i < size; ++i) rest.push_back(keyAt(i));
-    std::sort(rest.begin(), rest.end(), before);
-    std::vector<Entry> sorted;
-    sorted.reserve(size);
-    std::size_t h = 0;
-    for (const Key& k : rest) {
-        while (h < head && before(keyAt(h), k)) sorted.push_back(std::move(mailList[h++]));
-        sorted.push_back(std::move(mailList[k.at]));
-    }
-    while (h < head) sorted.push_back(std::move(mailList[h++]));
-    mailList = std::move(sorted);
+    const auto headOld = std::partition_point(mailList.begin(), head, isNew);
+    const auto tailOld = std::stable_partition(head, mailList.end(), isNew);
+    sortPart(head, tailOld);
+    sortPart(tailOld, mailList.end());
+    // New of the head, old of the head, new of the rest, old of the rest: the new mails of
+    // the rest move ahead of the old ones of the head, then each kind is merged.
+    const auto oldStart = std::rotate(headOld, head, tailOld);
+    std::inplace_merge(mailList.begin(), headOld, oldStart, byIdDown);
+    std::inplace_merge(oldStart, oldStart + (head - headOld), mailList.end(), byIdDown);
 }
 
 void MailModel::SetState(std::vector<Entry>::iterator it, EMailCurtState state) {

@@ -165,6 +165,10 @@ TEST_F(SocialModelsTest, MailsAnnouncedAfterAnOrderedListSortAsTheWholeListWould
          {{8, S::eMailState_New}, {6, S::eMailState_New}},
          {{9, S::eMailState_Del}, {6, S::eMailState_LookedButNotGotGift}, {1, S::eMailState_Look}}},
         {"one mail ahead of the whole list", {{4, S::eMailState_Look}, {2, S::eMailState_Look}}, {{9, S::eMailState_New}}},
+        {"mails in no order, some ids twice",
+         {{6, S::eMailState_New}, {2, S::eMailState_Look}},
+         {{3, S::eMailState_New}, {8, S::eMailState_New}, {1, S::eMailState_New}, {8, S::eMailState_New},
+          {6, S::eMailState_New}, {2, S::eMailState_Look}, {4, S::eMailState_Del}, {2, S::eMailState_Look}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
