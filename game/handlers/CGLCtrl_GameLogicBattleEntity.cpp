@@ -79,8 +79,15 @@ public:
         Untrack(id);
         players_.AccountDic.Remove(id);
     }
-    // The account's seat may have changed: it is filed again under its seat.
+    // The account's seat may have changed: it is filed again under its seat. An account
+    // filed where it still is stays as it is (a notice may repeat one entry many times).
     void Refile(std::uint64_t id) {
+        const auto it = filed_.find(id);
+        if (it != filed_.end()) {
+            std::size_t place = static_cast<std::size_t>(-1);
+            const std::shared_ptr<Iplayer>* player = players_.AccountDic.Find(id, place);
+            if (player && *player && (*player)->GameUserSeat == it->second.first && place == it->second.second) return;
+        }
         Untrack(id);
         Track(id);
     }

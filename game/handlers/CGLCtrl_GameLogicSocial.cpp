@@ -1,7 +1,9 @@
 // The central server's notices about social life and the lobby's side services: friends
 // and the black list, private chat, nickname searches, room invitations, mail, tasks,
 // system notices, the sign-in calendar and the tutorials' progress.
+#include <cstddef>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "GSToGC.pb.h"
@@ -41,8 +43,10 @@ constexpr int kFriend = 1;
 constexpr int kBlackList = 2;
 
 // A task the tables do not know is dropped; the line says which.
-void LogUnknownTask(std::uint32_t taskId) {
-    engine::Log::Warning("task " + std::to_string(taskId) + " is in no task table; ignored");
+void LogUnknownTask(std::uint32_t taskId, std::size_t more = 0) {
+    std::string line = "task " + std::to_string(taskId) + " is in no task table; ignored";
+    if (more > 0) line += ", and " + std::to_string(more) + " more of the list";
+    engine::Log::Warning(line);
 }
 
 std::shared_ptr<CTask> MakeTask(const GSToGC::TaskData& data, const STaskConfig* config) {
@@ -57,6 +61,10 @@ std::shared_ptr<CTask> MakeTask(const GSToGC::TaskData& data, const STaskConfig*
 // its maximum); with `withInfinite` the open-ended ones go into theirs. Others are skipped.
 void AddTasks(const google::protobuf::RepeatedPtrField<GSToGC::TaskData>& list, bool withInfinite) {
     auto& ctrl = DailyBonusCtrl::Instance();
+    // Tasks the tables do not have are told in one line for the list: the first one by id,
+    // the rest counted, however many the server sent.
+    const GSToGC::TaskData* firstUnknown = nullptr;
+    std::size_t unknown = 0;
     for (const auto& data : list) {
         if (const STaskConfig* daily = ConfigReader::GetDailyTaskInfo(data.task_id())) {
             auto task = MakeTask(data, daily);
@@ -66,9 +74,10 @@ void AddTasks(const google::protobuf::RepeatedPtrField<GSToGC::TaskData>& list, 
             auto task = MakeTask(data, infinite);
             ctrl.mInfiniteTaskDic.Add(task->mGuid, task);
         } else if (withInfinite || !ConfigReader::GetInfiniteTaskInfo(data.task_id())) {
-            LogUnknownTask(data.task_id());
+            if (unknown++ == 0) firstUnknown = &data;
         }
     }
+    if (firstUnknown) LogUnknownTask(firstUnknown->task_id(), unknown - 1);
 }
 
 std::shared_ptr<CTask> FindTask(Vantrel::Dictionary<std::uint32_t, std::shared_ptr<CTask>>& dic, std::uint32_t guid) {

@@ -85,6 +85,15 @@ void HeroCardPage::MakeMissingCards() {
     if (hadNone && !mCardList.empty()) Ctrl::UIGuideCtrl::Instance().AddUiGuideEventBtn(mCardList.front().mRoot.get());
 }
 
+void HeroCardPage::Redraw(unsigned parts) {
+    if (!(parts & kStaleCardsPart)) return;
+    for (HeroCard& card : mCardList) {
+        if (!card.stale) continue;
+        card.stale = false;
+        FillCard(card, card.mGoodsId);
+    }
+}
+
 void HeroCardPage::OnEnable() {
     // Cards are made once and reused by every kind; offers that arrived after the layout
     // was made get their cards now.

@@ -37,6 +37,7 @@ public:
         int mHeroId = 0;
         int mGoodsId = 0;       // the permanent goods of the card's hero
         int mGoodsIdChild = 0;  // the goods the card lists
+        bool stale = false;     // to be filled again on the next frame
     };
 
     // The kind tabs, in the order of the layout: path and kind.
@@ -77,6 +78,14 @@ protected:
     virtual void FillCard(HeroCard& card, int goodsId) = 0;
     // A card was made from the layout.
     virtual void OnCardMade(HeroCard& /*card*/) {}
+    // A notice changed what the card shows: the next frame fills it again from its goods,
+    // once, however many notices named it (a list may name one goods many times over).
+    void MarkCardStale(HeroCard& card) {
+        card.stale = true;
+        MarkDirty(kStaleCardsPart);
+    }
+    void Redraw(unsigned parts) override;
+    static constexpr unsigned kStaleCardsPart = 1;
     // Adds a card for every goods of ListFor(AllHero) beyond the cards already made.
     void MakeMissingCards();
     static bool Owned(int goodsId);

@@ -166,7 +166,7 @@ void HeroTimeLimitWindow::OnRefreshTimeLimitHero(int goodsId) {
     for (HeroCard& card : mCardList) {
         if (card.mHeroId != row->UnlockHeroID) continue;
         card.mGoodsIdChild = goodsId;
-        FillCard(card, card.mGoodsId);
+        MarkCardStale(card);
     }
 }
 

@@ -146,7 +146,7 @@ void MarketHeroListWindow::RefreshCardPrice(HeroCard& card) {
 void MarketHeroListWindow::OnRefreshGoodHero(int goodsId) {
     for (HeroCard& card : mCardList) {
         if (card.mGoodsId != goodsId) continue;
-        DeltCardInfo(card, goodsId);
+        MarkCardStale(card);
         return;
     }
 }

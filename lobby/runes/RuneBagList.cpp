@@ -66,7 +66,11 @@ engine::GameObject* RuneBagList::Item(std::uint32_t id) const {
     return c ? c->go.get() : nullptr;
 }
 
-bool RuneBagList::ShowsRune(std::uint32_t id) const { return Shows(RuneLevel(id)); }
+bool RuneBagList::ShowsRune(std::uint32_t id) const {
+    // A listed rune's level was taken from the table when its item was made.
+    const nowAllRuneGOCache* c = nowAllRuneGO.Find(id);
+    return Shows(c ? c->level : RuneLevel(id));
+}
 
 bool RuneBagList::LoadOneRune(std::uint32_t id, int count) {
     if (engine::GameObject* item = Item(id)) {

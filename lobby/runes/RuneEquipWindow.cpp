@@ -200,7 +200,11 @@ void RuneEquipWindow::OnSlotClick(int index) {
 void RuneEquipWindow::RefeshEquipRuneInfo(std::uint32_t runeid, int, int pos) {
     const RuneConfigInfo* cfg = pos >= 0 && pos < kSlots ? ConfigReader::GetRuneFromID(runeid) : nullptr;
     if (!cfg) {
-        Debugger::LogError("rune page: no slot " + std::to_string(pos) + " or no rune " + std::to_string(runeid));
+        // The first refused notice is told as it comes; those after it until the next frame
+        // (a list of many bad rows) are counted and told in one more line.
+        if (mRefusedNotices++ == 0)
+            Debugger::LogError("rune page: no slot " + std::to_string(pos) + " or no rune " + std::to_string(runeid));
+        MarkDirty(kRefusedPart);
         return;
     }
     // The slot shows its last notice on the next frame: one effect, however many arrive.
@@ -246,6 +250,14 @@ void RuneEquipWindow::Redraw(unsigned parts) {
         if (changed) ShowStatusText();
     }
     if (parts & kBagPart) mBag.Relayout();
+    if (parts & kRefusedPart) ReportRefusedNotices();
+}
+
+void RuneEquipWindow::ReportRefusedNotices() {
+    if (mRefusedNotices > 1)
+        Debugger::LogError("rune page: " + std::to_string(mRefusedNotices - 1) +
+                           " more slot notices with no slot or no rune");
+    mRefusedNotices = 0;
 }
 
 void RuneEquipWindow::EmptySlot(int pos) {

@@ -4,6 +4,7 @@
 // equipped runes. A bag item asks the server to equip that rune, a filled slot asks it to
 // take the rune off; the slots change only when the server's notices arrive. It also opens
 // the combine and refresh windows over itself.
+#include <cstddef>
 #include <cstdint>
 
 #include "core/Dictionary.h"
@@ -39,7 +40,7 @@ public:
     void OnAddListener() override;
     void OnRemoveListener() override;
     void OnEnable() override {}
-    void OnDisable() override {}
+    void OnDisable() override { ReportRefusedNotices(); }
     void Update(float deltaTime) override;
 
     void OnHomePageExit() { ParentClose(); }
@@ -68,6 +69,7 @@ public:
     // Parts the per-frame redraw makes good: the slots after their notices, the bag's layout.
     static constexpr unsigned kSlotsPart = 1;
     static constexpr unsigned kBagPart = 2;
+    static constexpr unsigned kRefusedPart = 4;
 
 private:
     // The last notice of one slot since the last frame: a rune to show, or 0 to empty it.
@@ -76,12 +78,15 @@ private:
         std::uint32_t runeid = 0;
     };
     void Redraw(unsigned parts) override;
+    // The line for the slot notices refused after the first since the last frame, if any.
+    void ReportRefusedNotices();
     void ShowRuneInSlot(std::uint32_t runeid, int pos);
     void EmptySlot(int pos);
     void DrawEquippedRunes();
     void ClearSlotEffects(SlotInfo& slot);
     engine::Ref<engine::GameObject> m_StatusLabel;
     SlotNotice mSlotNotice[kSlots];
+    std::size_t mRefusedNotices = 0;  // since the last frame
 };
 
 }  // namespace Vantrel::View

@@ -31,26 +31,45 @@ void MailModel::AddMailData(std::int32_t mailType, std::int32_t mailId, const st
     mailList.emplace_back(mailId, std::move(mail));
 }
 
-bool MailModel::InOrder() const {
+std::size_t MailModel::OrderedPrefix() const {
     bool inOld = false;
     for (std::size_t i = 0; i < mailList.size(); ++i) {
         const bool old = mailList[i].second->mailCurtState != EMailCurtState::eMailState_New;
-        if (inOld && !old) return false;
-        if (i > 0 && old == inOld && mailList[i - 1].first < mailList[i].first) return false;
+        if (inOld && !old) return i;
+        if (i > 0 && old == inOld && mailList[i - 1].first < mailList[i].first) return i;
         inOld = old;
     }
-    return true;
+    return mailList.size();
 }
 
+bool MailModel::InOrder() const { return OrderedPrefix() == mailList.size(); }
+
 void MailModel::SortMailList() {
-    // Most changes leave the order as it was: that is checked in one pass, and only a list out
-    // of order is sorted.
-    if (InOrder()) return;
+    // Most changes leave the order as it was, and announced mails are appended to a list in
+    // order: the part in order is found in one pass and left as it is, only the mails after
+    // it are sorted, and each of their two parts is merged with its like ahead of it. That
+    // leaves the list as a stable sort of the whole would.
+    const auto head = mailList.begin() + static_cast<std::ptrdiff_t>(OrderedPrefix());
+    if (head == mailList.end()) return;
     auto isNew = [](const Entry& e) { return e.second->mailCurtState == EMailCurtState::eMailState_New; };
     auto byIdDown = [](const Entry& a, const Entry& b) { return a.first > b.first; };
-    auto firstOld = std::stable_partition(mailList.begin(), mailList.end(), isNew);
-    std::stable_sort(mailList.begin(), firstOld, byIdDown);
-    std::stable_sort(firstOld, mailList.end(), byIdDown);
+    // A part already in order stays; one whose ids rise throughout (a server listing by id)
+    // only needs turning round.
+    auto sortPart = [&](std::vector<Entry>::iterator first, std::vector<Entry>::iterator last) {
+        const auto notRising = [](const Entry& a, const Entry& b) { return a.first >= b.first; };
+        if (std::is_sorted(first, last, byIdDown)) return;
+        if (std::adjacent_find(first, last, notRising) == last) std::reverse(first, last);
+        else std::stable_sort(first, last, byIdDown);
+    };
+    const auto headOld = std::partition_point(mailList.begin(), head, isNew);
+    const auto tailOld = std::stable_partition(head, mailList.end(), isNew);
+    sortPart(head, tailOld);
+    sortPart(tailOld, mailList.end());
+    // New of the head, old of the head, new of the rest, old of the rest: the new mails of
+    // the rest move ahead of the old ones of the head, then each kind is merged.
+    const auto oldStart = std::rotate(headOld, head, tailOld);
+    std::inplace_merge(mailList.begin(), headOld, oldStart, byIdDown);
+    std::inplace_merge(oldStart, oldStart + (head - headOld), mailList.end(), byIdDown);
 }
 
 void MailModel::SetState(std::vector<Entry>::iterator it, EMailCurtState state) {

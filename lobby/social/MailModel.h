@@ -1,6 +1,7 @@
 #pragma once
 // The account's mail: the short form of every mail the server announced and, once asked
 // for, each mail's full text. Mails arrive and leave only through the server's notices.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -66,6 +67,8 @@ public:
 private:
     // The list is as SortMailList leaves it: new mails first, each part by id, highest first.
     bool InOrder() const;
+    // How many mails from the start are in that order.
+    std::size_t OrderedPrefix() const;
     std::vector<Entry>::iterator FindEntry(std::int32_t mailId);
     // Gives the mail its new state and keeps the list sorted, in one pass.
     void SetState(std::vector<Entry>::iterator it, GameEntity::EMailCurtState state);

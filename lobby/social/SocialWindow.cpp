@@ -435,6 +435,10 @@ void SocialWindow::OnCreateFriend(std::shared_ptr<Friend>) { MarkDirty(kFriendsA
 void SocialWindow::OnCreateBlack() { MarkDirty(kBlackAdded); }
 
 void SocialWindow::Redraw(unsigned parts) {
+    if (parts & kEntriesChanged) {
+        for (std::uint64_t id : mChangedEntries) ShowEntryChange(id);
+        mChangedEntries.clear();
+    }
     if (parts & (kFriendsAdded | kBlackAdded)) ShowMsg(kMsgListUpdated);
     const bool friendsTab = FriendsTabOn();
     const bool rebuildFriends = ((parts & kFriendsAdded) || (parts & kEntryRemoved)) && friendsTab;
@@ -445,6 +449,11 @@ void SocialWindow::Redraw(unsigned parts) {
 }
 
 void SocialWindow::OnFriendChangeInfo(std::uint64_t id) {
+    mChangedEntries.insert(id);
+    MarkDirty(kEntriesChanged);
+}
+
+void SocialWindow::ShowEntryChange(std::uint64_t id) {
     auto& store = FriendManager::Instance();
     engine::GameObject* go = store.GetObj(id);
     if (!go) return;
@@ -461,7 +470,7 @@ void SocialWindow::OnFriendChangeInfo(std::uint64_t id) {
         row->mVipSign->setText("VIP" + std::to_string(entry->isVip));
         row->mVipSign->gameObject()->SetActive(entry->isVip != 0);
     }
-    MarkDirty(kLayout);
+    // The redraw that calls this places the rows again after it.
 }
 
 void SocialWindow::OnRemoveFriendEnd(std::uint64_t id) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_set>
 
 #include "core/Dictionary.h"
 #include "engine/Object.h"
@@ -56,7 +57,7 @@ public:
     void OnAddListener() override;
     void OnRemoveListener() override;
     void OnEnable() override;
-    void OnDisable() override {}
+    void OnDisable() override { mChangedEntries.clear(); }
     // Log-out: the rows and the selection were the account's; the next show builds the
     // list of its tab again, from the next account's store.
     void ClearForLogOut();
@@ -107,10 +108,13 @@ private:
     static constexpr unsigned kBlackAdded = 2;
     static constexpr unsigned kEntryRemoved = 4;
     static constexpr unsigned kLayout = 8;
+    static constexpr unsigned kEntriesChanged = 16;
     void Redraw(unsigned parts) override;
     void OnCreateFriend(std::shared_ptr<GameEntity::Friend> entry);
     void OnCreateBlack();
     void OnFriendChangeInfo(std::uint64_t id);
+    // The entry's row shows what the store holds for it now.
+    void ShowEntryChange(std::uint64_t id);
     void OnRemoveFriendEnd(std::uint64_t id);
     void OnAskFriendError(Wuxo::Zorv::GameData::EErrorCode code);
 
@@ -123,6 +127,9 @@ private:
     engine::Ref<engine::ui::InputField> mInput;
     engine::Ref<engine::ui::Label> mPrompt;
     bool mListBuilt = false;  // the layout's first tab has built its list
+    // Entries whose rows show them again on the next frame, each once however many notices
+    // named it.
+    std::unordered_set<std::uint64_t> mChangedEntries;
 };
 
 }  // namespace Vantrel::View

@@ -378,6 +378,17 @@ TEST_F(MarketWindowsTest, TheRunePageKeepsItsSlotsAndEffectsRightOnOddNotices) {
     Frame();
     EXPECT_EQ(Text(page + "InfoWindow/Staus"), "");
     EXPECT_FALSE(Active(page + "EquipBlank/4/5"));
+
+    // Many refused notices before a frame: the first is told, the rest in one more line.
+    log.Clear();
+    for (std::uint32_t rune = 130000; rune < 130500; ++rune) slots.UpdateRuneSlotInfo(rune, 0, 2);
+    Frame();
+    std::vector<std::string> refused;
+    for (const auto& [level, line] : log.Lines())
+        if (line.rfind("rune page: ", 0) == 0) refused.push_back(line);
+    EXPECT_EQ(refused, (std::vector<std::string>{"rune page: no slot 2 or no rune 130000",
+                                                 "rune page: 499 more slot notices with no slot or no rune"}));
+    EXPECT_EQ(Text(page + "InfoWindow/Staus"), "");
 }
 
 TEST_F(MarketWindowsTest, ThePopupShowsTheLastGainWithTheFieldsItsKindHas) {

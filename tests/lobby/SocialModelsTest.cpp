@@ -142,6 +142,68 @@ TEST_F(SocialModelsTest, ChangesToALongMailListKeepItsOrderWithoutSortingItAgain
     EXPECT_EQ(model.Find(3)->mailCurtState, EMailCurtState::eMailState_Del);
 }
 
+// Mails announced after a list in order land where a stable sort of the whole list puts
+// them: new before old, each part by id from the highest, equal mails in the order they came.
+TEST_F(SocialModelsTest, MailsAnnouncedAfterAnOrderedListSortAsTheWholeListWould) {
+    using S = EMailCurtState;
+    struct Mail {
+        int id;
+        S state;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Mail> first, then;
+    } cases[] = {
+        {"into an empty list", {}, {{3, S::eMailState_Look}, {5, S::eMailState_New}, {3, S::eMailState_New}}},
+        {"ids counting up after the list",
+         {{9, S::eMailState_New}, {4, S::eMailState_Look}},
+         {{1, S::eMailState_New}, {2, S::eMailState_Look}, {10, S::eMailState_New}, {11, S::eMailState_Look}}},
+        {"ids the list already holds, in both parts",
+         {{7, S::eMailState_New}, {7, S::eMailState_New}, {5, S::eMailState_Look}, {5, S::eMailState_Del}},
+         {{5, S::eMailState_Look}, {7, S::eMailState_New}, {5, S::eMailState_New}, {7, S::eMailState_Look}}},
+        {"only old mails after only new ones",
+         {{8, S::eMailState_New}, {6, S::eMailState_New}},
+         {{9, S::eMailState_Del}, {6, S::eMailState_LookedButNotGotGift}, {1, S::eMailState_Look}}},
+        {"one mail ahead of the whole list", {{4, S::eMailState_Look}, {2, S::eMailState_Look}}, {{9, S::eMailState_New}}},
+        {"mails in no order, some ids twice",
+         {{6, S::eMailState_New}, {2, S::eMailState_Look}},
+         {{3, S::eMailState_New}, {8, S::eMailState_New}, {1, S::eMailState_New}, {8, S::eMailState_New},
+          {6, S::eMailState_New}, {2, S::eMailState_Look}, {4, S::eMailState_Del}, {2, S::eMailState_Look}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto& model = MailModel::Instance();
+        model.Clear();
+        int serial = 0;  // each mail's title tells which one it is
+        for (const Mail& m : c.first) model.AddMailData(1, m.id, std::to_string(serial++), m.state);
+        model.SortMailList();
+        // The reference: every mail in the order announced, sorted stably as a whole.
+        std::vector<std::pair<int, std::string>> expected;  // id, title
+        std::vector<bool> isNew;
+        for (const auto& [id, mail] : model.mailList) {
+            expected.emplace_back(id, mail->mailTitle);
+            isNew.push_back(mail->mailCurtState == S::eMailState_New);
+        }
+        for (const Mail& m : c.then) {
+            expected.emplace_back(m.id, std::to_string(serial));
+            isNew.push_back(m.state == S::eMailState_New);
+            model.AddMailData(1, m.id, std::to_string(serial++), m.state);
+        }
+        std::vector<std::size_t> order(expected.size());
+        for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            if (isNew[a] != isNew[b]) return static_cast<bool>(isNew[a]);
+            return expected[a].first > expected[b].first;
+        });
+        model.SortMailList();
+        ASSERT_EQ(model.mailList.size(), order.size());
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            EXPECT_EQ(model.mailList[i].first, expected[order[i]].first) << "at " << i;
+            EXPECT_EQ(model.mailList[i].second->mailTitle, expected[order[i]].second) << "at " << i;
+        }
+    }
+}
+
 TEST_F(SocialModelsTest, ARowTitleCutsALongMiddlePartEverywhereItOccurs) {
     struct Case {
         const char* title;

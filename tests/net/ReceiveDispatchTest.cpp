@@ -326,7 +326,14 @@ TEST_F(ReceiveDispatchTest, EveryLobbyHandlerIsReachedThroughAFrame) {
          [&] { return Recorded("eGameEvent_NotifyAllTaskUpdate") && Ctrl::DailyBonusCtrl::Instance().mIsHadNewDailyTask; }},
         {"send NotifyUpdateAllDailyTask { IsHadNewDailyTask: false }",
          [&] { return Recorded("eGameEvent_NotifyDailyTaskUpdate") && !Ctrl::DailyBonusCtrl::Instance().mIsHadNewDailyTask; }},
-        // Task ids the tables do not know change nothing.
+        // Task ids the tables do not know change nothing; a list of them is one line.
+        {"send NotifyUpdateAllTask { taskList { task_id: 7 task_guid: 1 } taskList { task_id: 8 task_guid: 2 } "
+         "taskList { task_id: 9 task_guid: 3 } }",
+         [&] {
+             return log.Contains("task 7 is in no task table; ignored, and 2 more of the list") &&
+                    !log.Contains("task 8 ") && !log.Contains("task 9 ") &&
+                    Ctrl::DailyBonusCtrl::Instance().mDailyTaskDic.Count() == 0;
+         }},
         {"send NotifyAddOneTask { oneTask { task_id: 1 task_guid: 1 } }",
          [&] { return Ctrl::DailyBonusCtrl::Instance().mDailyTaskDic.Count() == 0; }},
         {"send NotifyUpdateOneTask { oneTask { task_id: 1 task_guid: 1 } }",
