@@ -274,8 +274,13 @@ TEST_F(RoomWindowsTest, AnInvitationTipLastsTenSecondsOfTheWallClockAndANewerOne
     EXPECT_EQ(Text(kRoomTips + "Tips"), "Player Mira invites you to room 55");
     wallNow += std::chrono::seconds(6);
     Tick();
+    // Two more in one frame: the tip is laid out once, on the next frame, for the newest.
+    invitation.SetInviteion(77, "z", 1, "Thorn");
+    EventCenter::Broadcast(EGameEvent::eGameEvent_NewInviteRoom);
     invitation.SetInviteion(66, "y", 1, "Dorn");
     EventCenter::Broadcast(EGameEvent::eGameEvent_NewInviteRoom);
+    EXPECT_EQ(Text(kRoomTips + "Tips"), "Player Mira invites you to room 55");
+    Tick();
     EXPECT_EQ(Text(kRoomTips + "Tips"), "Player Dorn invites you to room 66");
     wallNow += std::chrono::milliseconds(3900);
     Tick();
