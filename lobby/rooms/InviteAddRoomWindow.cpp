@@ -59,7 +59,12 @@ void InviteAddRoomWindow::OnRemoveListener() {
 void InviteAddRoomWindow::SwitchInvitation() {
     // The shown tip now names another room: a press meant for the last one must not join this.
     PressGuard::Hold(GCToCS::eMsgToGSToCSFromGC_AskAddRoom);
-    ShowInvitation();
+    // A long name takes a while to lay out: a burst of invitations lays out only the last.
+    MarkDirty(kInvitationText);
+}
+
+void InviteAddRoomWindow::Redraw(unsigned parts) {
+    if (parts & kInvitationText) ShowInvitation();
 }
 
 void InviteAddRoomWindow::ShowInvitation() {

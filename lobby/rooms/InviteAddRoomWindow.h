@@ -1,6 +1,8 @@
 #pragma once
 // The tip of an invitation into a friend's room, shown in the lobby for ten seconds of the
-// wall clock: accepting joins the room, declining tells nobody.
+// wall clock: accepting joins the room, declining tells nobody. A newer invitation while it
+// is shown takes its place: the tip's text is laid out once a frame, for the newest one,
+// however many arrived since the last frame.
 #include <string>
 
 #include "core/CTools.h"
@@ -29,7 +31,12 @@ public:
     bool isTimeStart = false;
     std::string tempName;
 
+protected:
+    void Redraw(unsigned parts) override;
+
 private:
+    static constexpr unsigned kInvitationText = 1;
+
     void Open();
     void ShowInvitation();
     // A new invitation while the tip is shown.

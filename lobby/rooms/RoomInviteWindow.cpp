@@ -1,11 +1,13 @@
 #include "lobby/rooms/RoomInviteWindow.h"
 
 #include <algorithm>
+#include <string>
 
 #include "core/EventCenter.h"
 #include "core/GameConstDefine.h"
 #include "core/LoadUiResource.h"
 #include "core/PressGuard.h"
+#include "engine/Log.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Toggle.h"
@@ -56,7 +58,13 @@ void RoomInviteWindow::RealseWidget() {
 
 void RoomInviteWindow::OnEnable() {
     engine::GameObject* grid = mGrid.get();
-    for (auto [id, info] : GameEntity::FriendManager::Instance().RoomInvite) {
+    const auto& invitable = GameEntity::FriendManager::Instance().RoomInvite;
+    if (invitable.Count() > kShownFriends)
+        engine::Log::Warning("the invitation list holds " + std::to_string(invitable.Count()) + " friends; the first " +
+                             std::to_string(kShownFriends) + " are shown");
+    std::size_t shown = 0;
+    for (auto [id, info] : invitable) {
+        if (shown++ == kShownFriends) break;
         OnLineFriend* row = OnLineNickName.Find(id);
         if (!row && grid) {
             engine::GameObject* item =

@@ -1,6 +1,8 @@
 #pragma once
 // The room's invitation list: the friends the server says can be invited, one row each
-// with a tick; the invite button asks the server to invite every ticked friend.
+// with a tick, up to kShownFriends of them; the invite button asks the server to invite
+// every ticked friend.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -27,6 +29,10 @@ public:
         engine::Ref<engine::ui::Label> mHeadName;
         engine::Ref<engine::ui::Toggle> mSelect;
     };
+
+    // A longer list (only a faulty server sends one) shows its first friends: a row each for
+    // all of them would stall the frame that opens the window and hold their widgets.
+    static constexpr std::size_t kShownFriends = 100;
 
     RoomInviteWindow();
 

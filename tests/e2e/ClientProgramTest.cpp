@@ -6,9 +6,11 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ClientProgram.h"
+#include "testkit/ChildProgram.h"
 #include "testkit/LoopbackTcpServer.h"
 #include "testkit/TempDir.h"
 
@@ -48,8 +50,11 @@ TEST(ClientProgramTest, ATableTheGameNeedsIsNamedAtStartAndEndsTheRun) {
 }
 
 TEST(ClientProgramTest, AnUnreachableLoginServerIsNamedOnceASecondWhileItIsRetried) {
+    using Clock = std::chrono::steady_clock;
     testkit::TempDir work;
-    const int port = testkit::LoopbackTcpServer::UnusedPort();
+    // Held for the whole run: no other test's listener can take the port meanwhile.
+    const testkit::RefusingPort refusing;
+    const int port = refusing.Port();
     const auto script = work.Write("login.ui", R"(wait-shown UIGameLogin(Clone)/Server_Choose/Button 5000
 type UIGameLogin(Clone)/Server_Choose/Loginer/AcountInput tester
 type UIGameLogin(Clone)/Server_Choose/Loginer/PassInput secret
@@ -57,27 +62,59 @@ click UIGameLogin(Clone)/Server_Choose/Button
 wait-state GS_Lobby 100000000
 )");
     const auto out = work.path() / "client.log";
-    // Stopped after its seconds, as an operator would stop it.
-    constexpr int kSeconds = 6;
-    const ProgramRun run = RunClientProgram(
-        {"--resources", SourceResources(), "--data-dir", (work.path() / "data").string(), "--login-server",
-         "127.0.0.1:" + std::to_string(port), "--account-server", "127.0.0.1:" + std::to_string(port), "--ui-script",
-         script.string()},
-        out, std::chrono::seconds(kSeconds));
-    const std::string printed = ReadFile(out);
-    ASSERT_TRUE(run.timedOut) << printed;
     const std::string named = "[error] cannot connect to the login server at 127.0.0.1:" + std::to_string(port) +
                               ": connection refused";
-    const int lines = static_cast<int>(Lines(printed).size());
-    const int loginLines = Count(printed, named);
-    EXPECT_GE(loginLines, 2) << printed;
-    EXPECT_LE(loginLines, kSeconds + 1) << printed;
-    // At most 80 lines in 10 seconds, all told.
-    EXPECT_LE(lines, 8 * kSeconds) << printed;
-    // The retries went on at their own pace: many more attempts than lines.
-    const std::size_t last = printed.rfind(named + " (");
-    ASSERT_NE(last, std::string::npos) << printed;
-    EXPECT_GT(std::stoi(printed.substr(last + named.size() + 2)), 5 * loginLines) << printed;
+    // The output is watched from the first refusal on, for some seconds and some lines, however
+    // long the start took. `quiet` is the last look that found no refusal yet, so every line of
+    // `watched` was written within `span`: one a second makes at most span + 1 of them.
+    constexpr auto kWatch = std::chrono::seconds(3);
+    constexpr int kAtLeast = 3;
+    Clock::time_point quiet = Clock::now();
+    testkit::RunningProgram client(VANTREL_CLIENT_PROGRAM,
+                                   {"--resources", SourceResources(), "--data-dir", (work.path() / "data").string(),
+                                    "--login-server", "127.0.0.1:" + std::to_string(port), "--account-server",
+                                    "127.0.0.1:" + std::to_string(port), "--ui-script", script.string()},
+                                   out);
+    ASSERT_TRUE(client.Started());
+    Clock::time_point firstSeen{};
+    std::string watched;
+    std::chrono::duration<double> span{};
+    const bool watchedEnough = testkit::PollUntil([&] {
+        const Clock::time_point before = Clock::now();
+        watched = ReadFile(out);
+        watched.resize(watched.rfind('\n') + 1);  // whole lines only (none: npos + 1 is 0)
+        span = Clock::now() - quiet;
+        const int n = Count(watched, named);
+        if (n == 0) quiet = before;
+        if (n > 0 && firstSeen == Clock::time_point{}) firstSeen = before;
+        if (!client.Running()) return true;
+        if (n >= kAtLeast && before - firstSeen >= kWatch) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return false;
+    });
+    // Stopped, as an operator would stop it.
+    const ProgramRun run = client.Stop();
+    const std::string printed = ReadFile(out);
+    ASSERT_TRUE(watchedEnough) << printed;
+    ASSERT_TRUE(run.timedOut) << "the client ended by itself\n" << printed;
+
+    const int loginLines = Count(watched, named);
+    EXPECT_LE(loginLines, static_cast<int>(span.count()) + 1) << span.count() << " s\n" << watched;
+    // At most 8 lines a second, all told, while the server refuses.
+    const std::string retrying = watched.substr(watched.find(named));
+    EXPECT_LE(static_cast<int>(Lines(retrying).size()), 8 * (static_cast<int>(span.count()) + 1)) << watched;
+    // The retries went on at their own pace, many more attempts than lines: the first line
+    // names the first attempt, each later one the attempts so far.
+    std::vector<int> attempts;
+    for (const std::string& line : Lines(watched)) {
+        if (line.rfind(named, 0) != 0) continue;
+        const std::string rest = line.substr(named.size());
+        attempts.push_back(rest.rfind(" (", 0) == 0 ? std::stoi(rest.substr(2)) : 1);
+    }
+    ASSERT_GE(attempts.size(), 2u) << watched;
+    EXPECT_EQ(attempts.front(), 1) << watched;
+    for (std::size_t i = 1; i < attempts.size(); ++i) EXPECT_GT(attempts[i], attempts[i - 1]) << watched;
+    EXPECT_GT(attempts.back() - attempts.front(), 5 * static_cast<int>(attempts.size() - 1)) << watched;
     EXPECT_EQ(printed.find("IClientSession Connect"), std::string::npos) << "debugging lines only with --verbose";
 }
 

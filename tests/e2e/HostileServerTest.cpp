@@ -759,6 +759,9 @@ std::vector<HostileGroup> Groups() {
                         "friends { HeaderId: 2 nickname: \"Dorn\" guididx: 1002 } friends { HeaderId: 3 nickname: \"Mira\" guididx: 1003 }"}},
                       [](HostileSession& s) {
                           s.Inject("send CanInviteFriends { friends { HeaderId: 3 nickname: \"Mira\" guididx: 1003 } }");
+                          // Taken in before the press: the row is there from before, and a list
+                          // arriving after the press that closes the window would open it again.
+                          s.Sync();
                           const std::string row = kHsRoomInvite + "ShowList/Panel/Grid/1003";
                           ASSERT_TRUE(s.Until([&] { return s.IsShown(row); }));
                           s.Toggle(row);

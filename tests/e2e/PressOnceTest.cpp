@@ -132,6 +132,15 @@ public:
         CGLCtrl_GameLogic::Instance().EmsgToss_AskPing();
         ASSERT_TRUE(WaitFor([&] { return GateCount("recv 16385") > pings; }));
     }
+    // Everything the gate sent before this call has been handled when the answer to a ping
+    // sent now has: the gate answers on one connection, in order, and the client handles its
+    // frames in order. A machine under load may hold the gate's thread between two messages
+    // of the login's burst while the client runs on.
+    void Drain() {
+        CGLCtrl_GameLogic::Instance().EmsgToss_AskPing();
+        const int sent = PingsSent();
+        ASSERT_TRUE(WaitFor([&] { return PingsAnswered() >= sent; })) << "ping " << sent << " was not answered";
+    }
     int Count(int id) const {
         int n = 0;
         for (const auto& f : server->Frames()) n += f.listener == "gate" && f.id == id;
@@ -174,6 +183,8 @@ public:
         ASSERT_NO_FATAL_FAILURE(Boot());
         ASSERT_NO_FATAL_FAILURE(LogInToLobby(account));
         ASSERT_TRUE(WaitFor([] { return Vantrel::GameEntity::FriendManager::Instance().AllBlackDic.Count() == 1; }));
+        // The rest of the login's burst (runes, cards, mail, prices) has arrived as well.
+        ASSERT_NO_FATAL_FAILURE(Drain());
     }
     void Tab(const char* tab) {
         ASSERT_NO_FATAL_FAILURE(Tick(kTabs + tab));

@@ -17,6 +17,8 @@
 #include "lobby/rooms/InviteOtherPlayer.h"
 #include "lobby/rooms/InviteRoomCtrl.h"
 #include "lobby/rooms/RoomCtrl.h"
+#include "lobby/rooms/RoomInviteWindow.h"
+#include "lobby/social/FriendManager.h"
 #include "lobby/social/InviteCtrl.h"
 #include "net/EErrorCode.h"
 #include "net/NetCodec.h"
@@ -266,6 +268,30 @@ TEST_F(RoomWindowsTest, SeveralRoomListsInAFrameBuildTheRowsOnceUpToWhatTheListS
     EXPECT_EQ(Text(rows + "/1/MapName"), Vantrel::MapLoadConfig::Instance().GetMapInfo(1003u)->mName);
 }
 
+// The friends a room can invite, thousands of them as only a faulty server sends: the window
+// opens at once with the first of them and says so once; a friend of the list is ticked as before.
+TEST_F(RoomWindowsTest, AnInvitationListOfThousandsOpensWithItsFirstFriends) {
+    auto& friends = Vantrel::GameEntity::FriendManager::Instance();
+    friends.RoomInvite.Clear();
+    constexpr int kFriends = 3000;
+    for (int id = 1; id <= kFriends; ++id) friends.AddInvite(static_cast<std::uint64_t>(id), 1, "F" + std::to_string(id));
+    testkit::LogCapture log;
+    Vantrel::Ctrl::RoomCtrl::Instance().OpenInviteList();
+    Tick();
+    const std::string grid = "InvitationList(Clone)/ShowList/Panel/Grid";
+    ASSERT_TRUE(UiDriver::Find(grid));
+    constexpr int kShown = static_cast<int>(Vantrel::View::RoomInviteWindow::kShownFriends);
+    EXPECT_EQ(UiDriver::Find(grid)->transform()->childCount(), kShown);
+    EXPECT_EQ(log.Count("the invitation list holds 3000 friends; the first 100 are shown"), 1);
+    EXPECT_EQ(Text(grid + "/1/Name/Label"), "F1");
+    EXPECT_TRUE(UiDriver::Find(grid + "/" + std::to_string(kShown)));
+    EXPECT_FALSE(UiDriver::Find(grid + "/" + std::to_string(kShown + 1)));
+    ASSERT_NO_FATAL_FAILURE(Toggle(grid + "/2"));
+    EXPECT_TRUE(Shown("InvitationList(Clone)/InviteBtn"));
+    Vantrel::Ctrl::RoomCtrl::Instance().ExitInviteList();
+    friends.RoomInvite.Clear();
+}
+
 TEST_F(RoomWindowsTest, AnInvitationTipLastsTenSecondsOfTheWallClockAndANewerOneKeepsItsTime) {
     HoldWallClock();
     auto& invitation = Vantrel::Ctrl::InviteOtherPlayer::Instance();
@@ -274,8 +300,13 @@ TEST_F(RoomWindowsTest, AnInvitationTipLastsTenSecondsOfTheWallClockAndANewerOne
     EXPECT_EQ(Text(kRoomTips + "Tips"), "Player Mira invites you to room 55");
     wallNow += std::chrono::seconds(6);
     Tick();
+    // Two more in one frame: the tip is laid out once, on the next frame, for the newest.
+    invitation.SetInviteion(77, "z", 1, "Thorn");
+    EventCenter::Broadcast(EGameEvent::eGameEvent_NewInviteRoom);
     invitation.SetInviteion(66, "y", 1, "Dorn");
     EventCenter::Broadcast(EGameEvent::eGameEvent_NewInviteRoom);
+    EXPECT_EQ(Text(kRoomTips + "Tips"), "Player Mira invites you to room 55");
+    Tick();
     EXPECT_EQ(Text(kRoomTips + "Tips"), "Player Dorn invites you to room 66");
     wallNow += std::chrono::milliseconds(3900);
     Tick();

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <functional>
 #include <limits>
+#include <map>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -63,8 +64,10 @@ protected:
             EventCenter::AddListener(id, cevents);
         }
         saved_ = GameStateManager::Instance().currentState;
+        NetworkManager::Instance().onMessageDispatched = [this](std::int32_t id) { ++dispatched_[id]; };
     }
     void TearDown() override {
+        NetworkManager::Instance().onMessageDispatched = nullptr;
         GameStateManager::Instance().currentState = saved_;
         for (EGameEvent id : kCEvents) EventCenter::RemoveListener(id, cevents);
         GameLogicFixture::TearDown();
@@ -103,7 +106,18 @@ protected:
         EGameEvent::eGameEvent_RoomBack,   EGameEvent::eGameEvent_Loading,       EGameEvent::eGameEvent_IntoRoom,
         EGameEvent::eGameEvent_SSPingInfo,
     };
+    // The id of the gate's frame logged after its first `skip` frames.
+    int GateFrameAfter(int skip) const {
+        for (const std::string& line : server->LogLines()) {
+            if (line.rfind("[gate] send ", 0) != 0) continue;
+            if (skip-- == 0) return std::stoi(line.substr(12));
+        }
+        return -1;
+    }
+
     std::vector<Vantrel::CEvent> sent;
+    // How many frames of each id the client has handled.
+    std::map<std::int32_t, int> dispatched_;
     Callback<Vantrel::CEvent> cevents{this, [this](const Vantrel::CEvent& e) { sent.push_back(e); }};
     testkit::EventRecorder rec;
     Vantrel::GameState::IGameState* saved_ = nullptr;
@@ -359,8 +373,16 @@ TEST_F(ReceiveDispatchTest, EveryLobbyHandlerIsReachedThroughAFrame) {
         if (std::string(c.action).find("WarningToSelectHero") != std::string::npos) InState(GameStateType::GS_Hero);
         if (std::string(c.action).find("NotifyMatchInviteJoin") != std::string::npos) InState(GameStateType::GS_Lobby);
         const int handled = server->LogCount("[gate] send ");
+        const std::map<std::int32_t, int> before = dispatched_;
         ASSERT_NO_FATAL_FAILURE(Inject(c.action));
         ASSERT_TRUE(StepUntil([&] { return server->LogCount("[gate] send ") > handled; })) << c.action;
+        // The client has handled the frame before its effect is looked for: a check that
+        // something stayed as it was says nothing while its frame is still on the way, and
+        // the next case must not start meanwhile.
+        const int id = GateFrameAfter(handled);
+        const auto was = before.find(id);
+        const int handledBefore = was == before.end() ? 0 : was->second;
+        ASSERT_TRUE(StepUntil([&] { return dispatched_[id] > handledBefore; })) << c.action;
         const bool ok = StepUntil(c.reached);
         if (!ok) {
             for (const auto& l : server->LogLines()) std::printf("server: %s\n", l.c_str());

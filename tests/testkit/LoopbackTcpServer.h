@@ -37,12 +37,31 @@ public:
     // Stops listening: later connects to Port() are refused.
     void StopListening();
 
-    // A port on 127.0.0.1 on which nothing listens (bound once, then released).
+    // A port on 127.0.0.1 on which nothing listens (bound once, then released: another
+    // program may take it meanwhile; RefusingPort holds one).
     static int UnusedPort();
 
 private:
     int listener_ = -1;
     int client_ = -1;
+    int port_ = 0;
+};
+
+// A port on 127.0.0.1 that is held bound and never listened on, so every connect to it is
+// refused. While it is held the kernel gives the port to nobody else: not to a listener of
+// another test running beside this one, nor as the source port of an outgoing connect,
+// which would let a client that retries on every frame connect to itself.
+class RefusingPort {
+public:
+    RefusingPort();
+    ~RefusingPort();
+    RefusingPort(const RefusingPort&) = delete;
+    RefusingPort& operator=(const RefusingPort&) = delete;
+
+    int Port() const { return port_; }
+
+private:
+    int fd_ = -1;
     int port_ = 0;
 };
 
