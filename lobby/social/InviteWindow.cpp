@@ -73,7 +73,12 @@ void InviteWindow::UpdataNew(std::uint64_t id, std::string nickName) {
     sGUID = id;
     tempName = std::move(nickName);
     StartCountdown();
-    WriteTips();
+    // A long name takes a while to lay out: a burst of requests lays out only the last.
+    MarkDirty(kTipsText);
+}
+
+void InviteWindow::Redraw(unsigned parts) {
+    if (parts & kTipsText) WriteTips();
 }
 
 void InviteWindow::StartCountdown() {

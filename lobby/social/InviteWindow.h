@@ -1,7 +1,8 @@
 #pragma once
 // The friend-request tip: one incoming request at a time, answered with accept or refuse,
 // or dropped unanswered after 10 seconds on screen. Right after it switches to another
-// request it ignores presses for a moment.
+// request it ignores presses for a moment; its text is laid out once a frame, for the
+// newest request, however many arrived since the last frame.
 #include <cstdint>
 #include <string>
 
@@ -42,7 +43,12 @@ public:
     std::int64_t timeRelieve = 0;  // wall-clock milliseconds at which the countdown started
     std::int64_t StratTime = 0;    // wall-clock milliseconds at which the layout was built
 
+protected:
+    void Redraw(unsigned parts) override;
+
 private:
+    static constexpr unsigned kTipsText = 1;
+
     void StartCountdown();
     void WriteTips();
     void Accept();

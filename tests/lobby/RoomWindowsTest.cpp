@@ -324,20 +324,29 @@ TEST_F(RoomWindowsTest, AnInvitationTipLastsTenSecondsOfTheWallClockAndANewerOne
 TEST_F(RoomWindowsTest, FriendRequestsShowOneAtATimeTheNewestRemainingNext) {
     HoldWallClock();
     auto& invites = Vantrel::Ctrl::InviteCtrl::Instance();
-    for (auto [id, name] : {std::pair<std::uint64_t, const char*>{1, "A"}, {2, "B"}, {3, "C"}}) {
+    const auto ask = [&](std::uint64_t id, const char* name) {
         if (invites.AddDic(id, name) && invites.InvatiDic.Count() > 1) invites.ChangeInvite(id, name);
         else invites.Enter(id, name);
-        EXPECT_EQ(Text(kRoomTips + "Tips"), std::string(name) + " wants to be your friend");
-    }
+    };
+    ask(1, "A");
+    EXPECT_EQ(Text(kRoomTips + "Tips"), "A wants to be your friend");
+    // Two more in one frame: the tip is laid out once, on the next frame, for the newest.
+    ask(2, "B");
+    ask(3, "C");
+    EXPECT_EQ(Text(kRoomTips + "Tips"), "A wants to be your friend");
+    Tick();
+    EXPECT_EQ(Text(kRoomTips + "Tips"), "C wants to be your friend");
     // Right after a switch the tip takes no press: one meant for the request shown before
     // must not answer this one.
     ASSERT_NO_FATAL_FAILURE(Click(kRoomTips + "Cancel"));
     EXPECT_EQ(Text(kRoomTips + "Tips"), "C wants to be your friend");
     TickFor(Vantrel::PressGuard::kSwitchSeconds + 0.1);
     ASSERT_NO_FATAL_FAILURE(Click(kRoomTips + "Cancel"));  // C
+    Tick();
     EXPECT_EQ(Text(kRoomTips + "Tips"), "B wants to be your friend");
     wallNow += std::chrono::seconds(10);
     Tick();  // B times out, unanswered
+    Tick();  // the tip shows the next request on the next frame
     EXPECT_EQ(Text(kRoomTips + "Tips"), "A wants to be your friend");
     TickFor(Vantrel::PressGuard::kSwitchSeconds + 0.1);
     ASSERT_NO_FATAL_FAILURE(Click(kRoomTips + "Accept"));
