@@ -317,17 +317,9 @@ bool Leaf(const pb::Descriptor* d) {
     return true;
 }
 
-// Writes `text` to `path` unless the file holds it already, so that an unchanged slice
-// is not compiled again.
+// Writes `text` to `path`. Always written, even unchanged: the build takes a file older than
+// the generator for one still to be written and would run the generator on every build.
 bool WriteFile(const std::string& path, const std::string& text) {
-    {
-        std::ifstream in(path, std::ios::binary);
-        if (in) {
-            std::ostringstream was;
-            was << in.rdbuf();
-            if (was.str() == text) return true;
-        }
-    }
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << text;
     if (!out) {
