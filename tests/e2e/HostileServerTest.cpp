@@ -1106,6 +1106,9 @@ std::vector<HostileGroup> Groups() {
                      ASSERT_TRUE(s.Until([&] { return s.InGameState(GameStateType::GS_Play); })) << "no battle";
                      ASSERT_TRUE(s.Until([] { return engine::ui::UiDriver::Find(kHsAdvanced + "Anchor") != nullptr; }))
                          << "no advanced tips";
+                     // The fury notice names the hero, so it must come after the hero's appearance.
+                     ASSERT_TRUE(s.Until([] { return Vantrel::GameEntity::EntityManager::Find(5001) != nullptr; }))
+                         << "no hero";
                      s.Inject("send FuryState { guid: 5001 state: 1 }");
                      ASSERT_TRUE(s.Until([&] { return s.IsShown(kHsAdvanced + "Anchor/Slot1"); }));
                  },
