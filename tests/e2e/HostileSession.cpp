@@ -43,6 +43,17 @@ constexpr int kListRows = 2000;
 constexpr int kListRows = 100000;
 #endif
 
+// HOSTILE_LIST_ROWS overrides the length, for measuring a build at another length only; the
+// test's limits hold for the default.
+int ListRows() {
+    static const int rows = [] {
+        const char* v = std::getenv("HOSTILE_LIST_ROWS");
+        const long n = v ? std::strtol(v, nullptr, 10) : 0;
+        return n > 0 && n <= 1000000 ? static_cast<int>(n) : kListRows;
+    }();
+    return rows;
+}
+
 // At most the first 400 characters of `s`, as a figure's line needs no more.
 struct Short {
     const std::string& s;
@@ -197,7 +208,7 @@ void HostileSession::Barrage(const HostileWindow& w) {
             options.seed = seed.get();
         }
         options.pinned = c.pinned;
-        options.rows = kListRows;
+        options.rows = ListRows();
         const std::string name = std::to_string(c.id) + " " + type->name();
 
         // Broken, extreme and odd bodies, in batches.
