@@ -18,15 +18,16 @@ BattleingData& BattleingData::Instance() {
     return *instance;
 }
 
-void BattleingData::AddInitPlayer(std::uint64_t sGUID, const std::string& name, std::int32_t kills,
+bool BattleingData::AddInitPlayer(std::uint64_t sGUID, const std::string& name, std::int32_t kills,
                                   std::int32_t death, std::int32_t Assist, std::int32_t level, std::int32_t lastHit,
-                                  EntityCampType type, std::int32_t heroid) {
+                                  EntityCampType type, std::int32_t heroid, bool quiet) {
     Table* table = GetCamp(type);
-    if (!table) return;
-    const HeroSelectConfigInfo* select = ConfigReader::GetHeroSelectInfo(heroid);
+    if (!table) return true;
+    const HeroSelectConfigInfo* select =
+        quiet ? ConfigReader::HeroSelectXmlInfoDict().Find(heroid) : ConfigReader::GetHeroSelectInfo(heroid);
     if (!select) {
-        Debugger::LogError("HeroSeletCfg not Find heroId");
-        return;
+        if (!quiet) Debugger::LogError(kUnknownHeroLine);
+        return false;
     }
     // An existing row is refreshed in place: its CP, items and place in the order stay.
     HeroBattleInfo* row = table->Find(sGUID);
@@ -42,6 +43,7 @@ void BattleingData::AddInitPlayer(std::uint64_t sGUID, const std::string& name, 
     row->HeadIcon = select->HeroSelectHead;
     row->LastHit = lastHit;
     if (row == &fresh) SetDic(sGUID, fresh);
+    return true;
 }
 
 void BattleingData::AddPlayer(std::uint64_t sGUID, std::int32_t temp, GameDefine::BattleDataType type,
