@@ -46,11 +46,15 @@ bool BattleingData::AddInitPlayer(std::uint64_t sGUID, const std::string& name, 
     return true;
 }
 
-void BattleingData::AddPlayer(std::uint64_t sGUID, std::int32_t temp, GameDefine::BattleDataType type,
-                              std::int32_t index, std::int32_t goodsID) {
+std::string BattleingData::RefusedSlotLine(std::int32_t index) {
+    return "scoreboard: item slot " + std::to_string(index) + " is not in the bag; ignored";
+}
+
+bool BattleingData::AddPlayer(std::uint64_t sGUID, std::int32_t temp, GameDefine::BattleDataType type,
+                              std::int32_t index, std::int32_t goodsID, bool quiet) {
     Table* table = GetCamp(sGUID);
-    if (!table) return;
-    if (!Vantrel::GameEntity::EntityManager::AllEntitys.ContainsKey(sGUID)) return;
+    if (!table) return true;
+    if (!Vantrel::GameEntity::EntityManager::AllEntitys.ContainsKey(sGUID)) return true;
     HeroBattleInfo& row = *table->Find(sGUID);
     using T = GameDefine::BattleDataType;
     switch (type) {
@@ -63,13 +67,14 @@ void BattleingData::AddPlayer(std::uint64_t sGUID, std::int32_t temp, GameDefine
         case T::Goods:
             // A slot the bag does not have would grow the row by whatever number it names.
             if (!HeroBattleInfo::IsGoodsSlot(index)) {
-                Debugger::LogError("scoreboard: item slot " + std::to_string(index) + " is not in the bag; ignored");
-                break;
+                if (!quiet) Debugger::LogError(RefusedSlotLine(index));
+                return false;
             }
             row.AddGoodItem(index, goodsID);
             break;
         default: break;
     }
+    return true;
 }
 
 BattleingData::Table* BattleingData::GetCamp(std::uint64_t sGUID) {

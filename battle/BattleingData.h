@@ -46,9 +46,13 @@ public:
     bool AddInitPlayer(std::uint64_t sGUID, const std::string& name, std::int32_t kills, std::int32_t death,
                        std::int32_t Assist, std::int32_t level, std::int32_t lastHit, EntityCampType type,
                        std::int32_t heroid, bool quiet = false);
-    // Updates one value (`temp`) or, for Goods, one item slot (`index`, `goodsID`).
-    void AddPlayer(std::uint64_t sGUID, std::int32_t temp, GameDefine::BattleDataType type, std::int32_t index,
-                   std::int32_t goodsID);
+    // Updates one value (`temp`) or, for Goods, one item slot (`index`, `goodsID`). False when
+    // an item is refused for a slot the bag does not have: logged, or not when `quiet` (a list
+    // tells the rest of its refused items in one line).
+    bool AddPlayer(std::uint64_t sGUID, std::int32_t temp, GameDefine::BattleDataType type, std::int32_t index,
+                   std::int32_t goodsID, bool quiet = false);
+    // The line of an item refused for its slot.
+    static std::string RefusedSlotLine(std::int32_t index);
     // The table that holds the hero (camp A's searched first), or null.
     Table* GetCamp(std::uint64_t sGUID);
     // Camp A's or camp B's table; null for any other camp.

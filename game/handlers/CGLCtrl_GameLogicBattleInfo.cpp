@@ -25,17 +25,25 @@ int CGLCtrl_GameLogic::OnNetMsg_NotifyHerosInfo(const GSToGC::NotifyHerosInfo& m
     BattleingData& board = BattleingData::Instance();
     // The first hero the tables lack is logged as one alone would be; the rest of the list's
     // are counted in one more line, so that a long list of them costs no line a row.
-    std::size_t unknown = 0;
+    // So are the items refused for a slot the bag does not have.
+    std::size_t unknown = 0, refused = 0;
+    std::int32_t firstRefused = 0;
     for (const auto& row : pMsg->info()) {
         const auto guid = static_cast<std::uint64_t>(row.guid());
         if (!board.AddInitPlayer(guid, row.nickname(), row.killnum(), row.deadtimes(), row.asstimes(), row.herolv(),
                                  row.lasthit(), GameDefine::GameMethod::GetEntityCamp(row.camgpid()),
                                  static_cast<std::int32_t>(row.heroid()), unknown > 0))
             ++unknown;
-        for (const auto& goods : row.goods()) board.AddPlayer(guid, 0, BattleDataType::Goods, goods.grid(), goods.goodid());
+        for (const auto& goods : row.goods()) {
+            if (board.AddPlayer(guid, 0, BattleDataType::Goods, goods.grid(), goods.goodid(), refused > 0)) continue;
+            if (refused++ == 0) firstRefused = goods.grid();
+        }
     }
     if (unknown > 1)
         Debugger::LogError(std::string(BattleingData::kUnknownHeroLine) + ", and " + std::to_string(unknown - 1) +
+                           " more of the list");
+    if (refused > 1)
+        Debugger::LogError(BattleingData::RefusedSlotLine(firstRefused) + ", and " + std::to_string(refused - 1) +
                            " more of the list");
     Vantrel::Ctrl::BattleInfoCtrl::Instance().Enter();
     return 0;
