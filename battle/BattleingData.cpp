@@ -18,15 +18,16 @@ BattleingData& BattleingData::Instance() {
     return *instance;
 }
 
-void BattleingData::AddInitPlayer(std::uint64_t sGUID, const std::string& name, std::int32_t kills,
+bool BattleingData::AddInitPlayer(std::uint64_t sGUID, const std::string& name, std::int32_t kills,
                                   std::int32_t death, std::int32_t Assist, std::int32_t level, std::int32_t lastHit,
-                                  EntityCampType type, std::int32_t heroid) {
+                                  EntityCampType type, std::int32_t heroid, bool quiet) {
     Table* table = GetCamp(type);
-    if (!table) return;
-    const HeroSelectConfigInfo* select = ConfigReader::GetHeroSelectInfo(heroid);
+    if (!table) return true;
+    const HeroSelectConfigInfo* select =
+        quiet ? ConfigReader::HeroSelectXmlInfoDict().Find(heroid) : ConfigReader::GetHeroSelectInfo(heroid);
     if (!select) {
-        Debugger::LogError("HeroSeletCfg not Find heroId");
-        return;
+        if (!quiet) Debugger::LogError(kUnknownHeroLine);
+        return false;
     }
     // An existing row is refreshed in place: its CP, items and place in the order stay.
     HeroBattleInfo* row = table->Find(sGUID);
@@ -42,13 +43,18 @@ void BattleingData::AddInitPlayer(std::uint64_t sGUID, const std::string& name, 
     row->HeadIcon = select->HeroSelectHead;
     row->LastHit = lastHit;
     if (row == &fresh) SetDic(sGUID, fresh);
+    return true;
 }
 
-void BattleingData::AddPlayer(std::uint64_t sGUID, std::int32_t temp, GameDefine::BattleDataType type,
-                              std::int32_t index, std::int32_t goodsID) {
+std::string BattleingData::RefusedSlotLine(std::int32_t index) {
+    return "scoreboard: item slot " + std::to_string(index) + " is not in the bag; ignored";
+}
+
+bool BattleingData::AddPlayer(std::uint64_t sGUID, std::int32_t temp, GameDefine::BattleDataType type,
+                              std::int32_t index, std::int32_t goodsID, bool quiet) {
     Table* table = GetCamp(sGUID);
-    if (!table) return;
-    if (!Vantrel::GameEntity::EntityManager::AllEntitys.ContainsKey(sGUID)) return;
+    if (!table) return true;
+    if (!Vantrel::GameEntity::EntityManager::AllEntitys.ContainsKey(sGUID)) return true;
     HeroBattleInfo& row = *table->Find(sGUID);
     using T = GameDefine::BattleDataType;
     switch (type) {
@@ -61,13 +67,14 @@ void BattleingData::AddPlayer(std::uint64_t sGUID, std::int32_t temp, GameDefine
         case T::Goods:
             // A slot the bag does not have would grow the row by whatever number it names.
             if (!HeroBattleInfo::IsGoodsSlot(index)) {
-                Debugger::LogError("scoreboard: item slot " + std::to_string(index) + " is not in the bag; ignored");
-                break;
+                if (!quiet) Debugger::LogError(RefusedSlotLine(index));
+                return false;
             }
             row.AddGoodItem(index, goodsID);
             break;
         default: break;
     }
+    return true;
 }
 
 BattleingData::Table* BattleingData::GetCamp(std::uint64_t sGUID) {

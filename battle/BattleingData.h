@@ -36,14 +36,23 @@ public:
 
     static BattleingData& Instance();
 
+    // The line of a hero id without a hero-select row.
+    static constexpr const char* kUnknownHeroLine = "HeroSeletCfg not Find heroId";
+
     // Creates or refreshes the row of a hero of camp A or B; the hero id must have a
     // hero-select row (its head icon). A refreshed row keeps its CP, items and place.
-    void AddInitPlayer(std::uint64_t sGUID, const std::string& name, std::int32_t kills, std::int32_t death,
+    // False when the row is dropped for a hero id without that row: logged with two lines,
+    // or with none when `quiet` (a list tells the rest of its unknown heroes in one line).
+    bool AddInitPlayer(std::uint64_t sGUID, const std::string& name, std::int32_t kills, std::int32_t death,
                        std::int32_t Assist, std::int32_t level, std::int32_t lastHit, EntityCampType type,
-                       std::int32_t heroid);
-    // Updates one value (`temp`) or, for Goods, one item slot (`index`, `goodsID`).
-    void AddPlayer(std::uint64_t sGUID, std::int32_t temp, GameDefine::BattleDataType type, std::int32_t index,
-                   std::int32_t goodsID);
+                       std::int32_t heroid, bool quiet = false);
+    // Updates one value (`temp`) or, for Goods, one item slot (`index`, `goodsID`). False when
+    // an item is refused for a slot the bag does not have: logged, or not when `quiet` (a list
+    // tells the rest of its refused items in one line).
+    bool AddPlayer(std::uint64_t sGUID, std::int32_t temp, GameDefine::BattleDataType type, std::int32_t index,
+                   std::int32_t goodsID, bool quiet = false);
+    // The line of an item refused for its slot.
+    static std::string RefusedSlotLine(std::int32_t index);
     // The table that holds the hero (camp A's searched first), or null.
     Table* GetCamp(std::uint64_t sGUID);
     // Camp A's or camp B's table; null for any other camp.

@@ -1,8 +1,12 @@
 // The notices that feed the battle's information panels: scoreboard rows and goods,
 // assists and last hits, the hero attribute sheet, the battle clock, the countdown before a
 // battle, a skill's new level and the rebirth signal.
+#include <cstddef>
+#include <string>
+
 #include "GSToGC.pb.h"
 #include "battle/BattleingData.h"
+#include "core/Debugger.h"
 #include "core/EventCenter.h"
 #include "core/GameMethod.h"
 #include "core/GameTimeData.h"
@@ -19,13 +23,28 @@ using Vantrel::GameEntity::EntityCampType;
 int CGLCtrl_GameLogic::OnNetMsg_NotifyHerosInfo(const GSToGC::NotifyHerosInfo& msg) {
     const GSToGC::NotifyHerosInfo* pMsg = &msg;
     BattleingData& board = BattleingData::Instance();
+    // The first hero the tables lack is logged as one alone would be; the rest of the list's
+    // are counted in one more line, so that a long list of them costs no line a row.
+    // So are the items refused for a slot the bag does not have.
+    std::size_t unknown = 0, refused = 0;
+    std::int32_t firstRefused = 0;
     for (const auto& row : pMsg->info()) {
         const auto guid = static_cast<std::uint64_t>(row.guid());
-        board.AddInitPlayer(guid, row.nickname(), row.killnum(), row.deadtimes(), row.asstimes(), row.herolv(),
-                            row.lasthit(), GameDefine::GameMethod::GetEntityCamp(row.camgpid()),
-                            static_cast<std::int32_t>(row.heroid()));
-        for (const auto& goods : row.goods()) board.AddPlayer(guid, 0, BattleDataType::Goods, goods.grid(), goods.goodid());
+        if (!board.AddInitPlayer(guid, row.nickname(), row.killnum(), row.deadtimes(), row.asstimes(), row.herolv(),
+                                 row.lasthit(), GameDefine::GameMethod::GetEntityCamp(row.camgpid()),
+                                 static_cast<std::int32_t>(row.heroid()), unknown > 0))
+            ++unknown;
+        for (const auto& goods : row.goods()) {
+            if (board.AddPlayer(guid, 0, BattleDataType::Goods, goods.grid(), goods.goodid(), refused > 0)) continue;
+            if (refused++ == 0) firstRefused = goods.grid();
+        }
     }
+    if (unknown > 1)
+        Debugger::LogError(std::string(BattleingData::kUnknownHeroLine) + ", and " + std::to_string(unknown - 1) +
+                           " more of the list");
+    if (refused > 1)
+        Debugger::LogError(BattleingData::RefusedSlotLine(firstRefused) + ", and " + std::to_string(refused - 1) +
+                           " more of the list");
     Vantrel::Ctrl::BattleInfoCtrl::Instance().Enter();
     return 0;
 }

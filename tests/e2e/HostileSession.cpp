@@ -26,22 +26,44 @@ constexpr std::int32_t kMarkerId = 3;
 // Light variants go out in batches, as a busy server writes them; long lists one by one.
 constexpr int kBatch = 40;
 
-// Long lists carry 100,000 rows. Under a sanitizer (address or thread), which makes every
-// decode and build ten to twenty times slower, they carry 2,000: those builds are there to
-// catch memory faults and races on the same variants, the optimised build holds the frame
-// time at full length. All hold the same frame and growth limits.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define HOSTILE_SANITIZED 1
+// Long lists carry 100,000 rows. Under a sanitizer, which makes every decode and build ten to
+// thirty times slower, they carry fewer: those builds are there to catch memory faults and
+// races on the same variants, the optimised build holds the frame time at full length. Under
+// the address sanitizer 2,500 is about the most at which every window keeps its frames well
+// under the limit with the build loaded as a full parallel test run loads it: the objects
+// appearing in a battle cost more than linearly there (about 150 ms at 2,500 rows, 220 at
+// 3,000), and lobby lists of 100,000 rows still take up to 450 ms. The thread sanitizer keeps
+// 2,000, at which it holds; it was not measured at more. All hold the same frame and growth
+// limits.
+#if defined(__SANITIZE_THREAD__)
+#define HOSTILE_THREAD_SANITIZED 1
+#elif defined(__SANITIZE_ADDRESS__)
+#define HOSTILE_ADDRESS_SANITIZED 1
 #elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-#define HOSTILE_SANITIZED 1
+#if __has_feature(thread_sanitizer)
+#define HOSTILE_THREAD_SANITIZED 1
+#elif __has_feature(address_sanitizer)
+#define HOSTILE_ADDRESS_SANITIZED 1
 #endif
 #endif
-#ifdef HOSTILE_SANITIZED
+#if defined(HOSTILE_THREAD_SANITIZED)
 constexpr int kListRows = 2000;
+#elif defined(HOSTILE_ADDRESS_SANITIZED)
+constexpr int kListRows = 2500;
 #else
 constexpr int kListRows = 100000;
 #endif
+
+// HOSTILE_LIST_ROWS overrides the length, for measuring a build at another length only; the
+// test's limits hold for the default.
+int ListRows() {
+    static const int rows = [] {
+        const char* v = std::getenv("HOSTILE_LIST_ROWS");
+        const long n = v ? std::strtol(v, nullptr, 10) : 0;
+        return n > 0 && n <= 1000000 ? static_cast<int>(n) : kListRows;
+    }();
+    return rows;
+}
 
 // At most the first 400 characters of `s`, as a figure's line needs no more.
 struct Short {
@@ -197,7 +219,7 @@ void HostileSession::Barrage(const HostileWindow& w) {
             options.seed = seed.get();
         }
         options.pinned = c.pinned;
-        options.rows = kListRows;
+        options.rows = ListRows();
         const std::string name = std::to_string(c.id) + " " + type->name();
 
         // Broken, extreme and odd bodies, in batches.

@@ -86,6 +86,48 @@ TEST_F(BattleStatsNoticesTest, AHeroListWithALongGoodsListCostsOnePass) {
     EXPECT_EQ(log.Count("is not in the bag; ignored"), 5);
 }
 
+// Heroes the tables lack are dropped, and so are items for slots the bag lacks: the first with
+// the lines a lone one has, the rest of the list in one line with their count, not a line (nor
+// a lookup's line) each.
+TEST_F(BattleStatsNoticesTest, AnInformationListOfUnknownHeroesTellsThemInOneLine) {
+    GSToGC::NotifyHerosInfo list;
+    constexpr int kUnknown = 3000, kBadSlots = 2000;
+    for (int i = 0; i <= kUnknown; ++i) {
+        auto* row = list.add_info();
+        const bool known = i == kUnknown / 2;
+        row->set_guid(known ? kAllyHero : 900000 + i);
+        row->set_camgpid(1);
+        row->set_heroid(known ? 10001 : 19999);
+        row->add_goods()->set_grid(1);
+        row->mutable_goods(0)->set_goodid(1002);
+        if (!known) continue;
+        for (int k = 0; k < kBadSlots; ++k) {
+            auto* goods = row->add_goods();
+            goods->set_grid(6 + k);
+            goods->set_goodid(1003);
+        }
+    }
+    log.Clear();
+    DispatchInNextFrame(GSToGC::eMsgToGCFromBS_NotifyHerosInfo, list);
+    Frame();
+    ASSERT_TRUE(Row(kAllyHero));
+    EXPECT_EQ(Row(kAllyHero)->GetId(1), 1002);
+    EXPECT_EQ(Row(900000), nullptr);
+    EXPECT_EQ(log.Count("Has no Hero Select Key: 19999"), 1);
+    EXPECT_EQ(log.Count("HeroSeletCfg not Find heroId"), 2);
+    EXPECT_EQ(log.Count("HeroSeletCfg not Find heroId, and " + std::to_string(kUnknown - 1) + " more of the list"), 1);
+    EXPECT_EQ(log.Count("is not in the bag; ignored"), 2);
+    EXPECT_EQ(log.Count("scoreboard: item slot 6 is not in the bag; ignored, and " + std::to_string(kBadSlots - 1) +
+                        " more of the list"),
+              1);
+    // A list of one unknown hero says only what a lone one says.
+    log.Clear();
+    Send("NotifyHerosInfo { info { camgpid: 2 guid: 7001 heroid: 19998 } }");
+    EXPECT_EQ(log.Count("Has no Hero Select Key: 19998"), 1);
+    EXPECT_EQ(log.Count("HeroSeletCfg not Find heroId"), 1);
+    EXPECT_EQ(log.Count("more of the list"), 0);
+}
+
 TEST_F(BattleStatsNoticesTest, FightPropertiesAreWrittenByType) {
     auto e = Entity(kSoldierA);
     struct Case {
