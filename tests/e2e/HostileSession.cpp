@@ -31,8 +31,8 @@ constexpr int kBatch = 40;
 // races on the same variants, the optimised build holds the frame time at full length. Under
 // the address sanitizer 2,500 is about the most at which every window keeps its frames well
 // under the limit with the build loaded as a full parallel test run loads it: the objects
-// appearing in a battle cost more than linearly there (about 150 ms at 2,500 rows, 220 at
-// 3,000), and lobby lists of 100,000 rows still take up to 450 ms. The thread sanitizer keeps
+// appearing in a battle, each a model built from many allocations, take about 150 ms there
+// at 2,500 rows and 220 at 3,000, and lobby lists of 100,000 rows still take up to 450 ms. The thread sanitizer keeps
 // 2,000, at which it holds; it was not measured at more. All hold the same frame and growth
 // limits.
 #if defined(__SANITIZE_THREAD__)
