@@ -27,12 +27,13 @@ void SetText(engine::ui::Label* label, const std::string& text) {
     if (label) label->setText(text);
 }
 
-void SetText(engine::GameObject* go, const std::string& text) {
-    if (!go) return;
+engine::ui::Label* LabelOf(engine::GameObject* go) {
+    if (!go) return nullptr;
     engine::ui::Label* label = go->GetComponent<engine::ui::Label>();
-    if (!label) label = go->GetComponentInChildren<engine::ui::Label>(true);
-    SetText(label, text);
+    return label ? label : go->GetComponentInChildren<engine::ui::Label>(true);
 }
+
+void SetText(engine::GameObject* go, const std::string& text) { SetText(LabelOf(go), text); }
 
 void SetSprite(engine::ui::Sprite* sprite, const std::string& name) {
     if (sprite) sprite->setSpriteName(name);

@@ -48,7 +48,9 @@ inline void SetShown(engine::GameObject* go, bool on) { SetActive(go, on); }
 inline void SetShown(engine::GameObject* root, std::string_view path, bool on) { SetActive(Find(root, path), on); }
 bool IsActive(const engine::GameObject* go);
 void SetText(engine::ui::Label* label, const std::string& text);
-// The label's text on the object (or its first label below it).
+// The label on the object, or its first label below it; null without one.
+engine::ui::Label* LabelOf(engine::GameObject* go);
+// The text of the object's label (LabelOf).
 void SetText(engine::GameObject* go, const std::string& text);
 inline void SetText(engine::GameObject* root, std::string_view path, const std::string& text) {
     SetText(Find(root, path), text);

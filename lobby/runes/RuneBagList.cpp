@@ -73,8 +73,8 @@ bool RuneBagList::ShowsRune(std::uint32_t id) const {
 }
 
 bool RuneBagList::LoadOneRune(std::uint32_t id, int count) {
-    if (engine::GameObject* item = Item(id)) {
-        W::SetText(item, "NumLabel", std::to_string(count));
+    if (const nowAllRuneGOCache* listed = nowAllRuneGO.Find(id); listed && listed->go) {
+        W::SetText(listed->count.get(), std::to_string(count));
         return true;
     }
     const RuneConfigInfo* cfg = ConfigReader::GetRuneFromID(id);
@@ -84,13 +84,15 @@ bool RuneBagList::LoadOneRune(std::uint32_t id, int count) {
     if (!item) return false;
     item->setName(std::to_string(id));
     W::SetSprite(W::Find(item, "Icon"), cfg->Icon);
-    W::SetText(item, "NumLabel", std::to_string(count));
+    engine::ui::Label* countLabel = W::LabelOf(W::Find(item, "NumLabel"));
+    W::SetText(countLabel, std::to_string(count));
     W::SetText(item, "StausLabel", cfg->Description);
     W::OnClick(item, [this](engine::GameObject* go) {
         if (onItem_) onItem_(go);
     });
     nowAllRuneGOCache c;
     c.go = item;
+    c.count = countLabel;
     c.level = cfg->level;
     c.id = id;
     nowAllRuneGO.Set(id, c);

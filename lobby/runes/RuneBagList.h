@@ -15,6 +15,7 @@ class GameObject;
 }
 namespace engine::ui {
 class Grid;
+class Label;
 class ScrollView;
 class Sprite;
 }  // namespace engine::ui
@@ -24,6 +25,7 @@ namespace Vantrel::View {
 // One bag item a rune window lists.
 struct nowAllRuneGOCache {
     engine::Ref<engine::GameObject> go;
+    engine::Ref<engine::ui::Label> count;  // the item's count, rewritten by every notice of the rune
     int level = 0;
     std::uint32_t id = 0;
 };
