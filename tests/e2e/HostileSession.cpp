@@ -246,11 +246,13 @@ void HostileSession::Barrage(const HostileWindow& w) {
     f.reopened = reopened_;
     f.worstFrame = worstSeen_;
     f.worstFrameAfter = worstAfter_;
+    f.worstFrameReal = WorstFrameRealTime();
     f.heapGrowth = heapPeak_ - heap0;
     f.residentGrowth = residentPeak_ - resident0;
     std::cout << "[hostile] " << f.window << ": " << f.variants << " variants, worst frame "
               << std::chrono::duration<double, std::milli>(f.worstFrame).count() << " ms (after " << Short{f.worstFrameAfter}
-              << "), heap +" << f.heapGrowth / 1048576.0 << " MB, resident +" << f.residentGrowth / 1048576.0
+              << "; real time at most " << std::chrono::duration<double, std::milli>(f.worstFrameReal).count()
+              << " ms), heap +" << f.heapGrowth / 1048576.0 << " MB, resident +" << f.residentGrowth / 1048576.0
               << " MB, reopened " << f.reopened << "\n";
     EXPECT_LE(f.worstFrame, kFrameLimit) << "a frame took too long after " << f.worstFrameAfter;
     EXPECT_LE(f.heapGrowth, kGrowthLimit) << "the heap grew too much";

@@ -45,15 +45,18 @@ struct HostileFigures {
     std::string window;
     int variants = 0;
     int reopened = 0;  // times a variant closed the window and it was opened again
-    std::chrono::nanoseconds worstFrame{};
-    std::string worstFrameAfter;  // the variants the slowest frame took in
+    std::chrono::nanoseconds worstFrame{};      // processor time of the costliest frame
+    std::string worstFrameAfter;  // the variants the costliest frame took in
+    std::chrono::nanoseconds worstFrameReal{};  // real time of the slowest frame, load included
     std::int64_t heapGrowth = 0;       // bytes, peak over the start
     std::int64_t residentGrowth = 0;   // bytes, peak over the start
 };
 
 class HostileSession : public ClientSession {
 public:
-    // The bounds the client must keep while it is attacked.
+    // The bounds the client must keep while it is attacked. The frame bound is on the frame's
+    // processor time: on a machine busy with other work its real time also holds the waits
+    // for a core, which say nothing of the client.
     static constexpr std::chrono::milliseconds kFrameLimit{250};
     static constexpr std::int64_t kGrowthLimit = 100ll * 1024 * 1024;
 
