@@ -847,6 +847,9 @@ std::vector<HostileGroup> Groups() {
                      if (s.HasFatalFailure()) return;
                      ASSERT_TRUE(s.Until([&] { return s.IsClickable(kHsTeam + "MatchBtn"); }));
                      s.ClickOn(kHsTeam + "MatchBtn");
+                     // A match is found once the search is on: the server's answer to the search
+                     // comes before the battle it found.
+                     ASSERT_TRUE(s.Until([&] { return s.IsShown(kHsSearch + "CancelBtn"); })) << "no search";
                      s.Inject("send BattleBaseInfo { battleid: 9001 mapid: 1002 ifReconnect: false }");
                      ASSERT_TRUE(s.Until([&] { return s.InGameState(GameStateType::GS_Hero); })) << "no hero selection";
                  },
