@@ -703,6 +703,10 @@ std::vector<HostileGroup> Groups() {
         if (s.InGameState(GameStateType::GS_Room)) return;
         roomList(s);
         if (s.HasFatalFailure()) return;
+        // The list the page asked for comes first: arriving after the row is chosen, it would
+        // draw the rows again and choose the first.
+        s.Flush();
+        if (s.HasFatalFailure()) return;
         s.Inject("send AskRoomListRet { roomlist { roomId: 42 ifPwd: 0 mapId: 1003 master: \"Dorn\" curUserCount: 1 maxUserCount: 6 } }");
         ASSERT_TRUE(s.Until([&] { return s.IsShown(kHsJoin + "RoomList/Grid/42"); }));
         s.Toggle(kHsJoin + "RoomList/Grid/42");

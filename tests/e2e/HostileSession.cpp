@@ -11,6 +11,7 @@
 
 #include "config/ConfigReader.h"
 #include "engine/ui/UiDriver.h"
+#include "net/CGLCtrl_GameLogic.h"
 #include "net/NetMessageTable.h"
 #include "net/NetworkManager.h"
 #include "testkit/HeapMeter.h"
@@ -119,6 +120,15 @@ void HostileSession::Sync() {
     inFlight_.emplace_back(kMarkerId, "marker");
     ASSERT_TRUE(WaitFor([&] { return markersHandled_ >= expected; })) << "the client took in nothing after " << lastSent_;
     inFlight_.clear();
+}
+
+void HostileSession::Flush() {
+    // A request without an answer in any script: the gate only logs it, after every request
+    // sent before it.
+    const auto marks = [&] { return server->LogCount("recv 8287 "); };
+    const int before = marks();
+    CGLCtrl_GameLogic::Instance().EmsgToss_RequestMatchTeamList();
+    ASSERT_TRUE(WaitFor([&] { return marks() > before; })) << "the marker request did not reach the gate";
 }
 
 bool HostileSession::SawMessage(int id) const {

@@ -2,8 +2,8 @@
 // A hostile game server against the client's windows: a window is opened through the UI,
 // then every message it takes in arrives broken, at the ends of its numbers, with texts
 // empty, huge or invalid and with lists of 100,000 rows (testkit/HostileBodies.h builds them
-// from the message classes). Throughout, every client frame is timed (real time) and the
-// heap sampled; the pings go on and are answered on the same connection; afterwards the
+// from the message classes). Throughout, every client frame is timed (processor time) and
+// the heap sampled; the pings go on and are answered on the same connection; afterwards the
 // window still does its work.
 #include <gtest/gtest.h>
 
@@ -86,6 +86,9 @@ public:
     void ExpectRequest(const std::string& text, const std::function<void()>& act);
     // Everything injected so far has been handled by the client.
     void Sync();
+    // Everything the client has sent so far has reached the gate, so that the gate's answers
+    // to it go out before anything injected afterwards.
+    void Flush();
     // A message shown through the message manager since the log was last cleared.
     bool SawMessage(int id) const;
     void ClearLog() { log.Clear(); }
