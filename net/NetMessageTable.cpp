@@ -61,7 +61,11 @@ std::vector<std::int32_t> NetMessageTable::ReceivedIds(std::initializer_list<Rec
 }
 
 void NetMessageTable::Bind(std::int32_t id, ReceivedRow::Run run) {
-    if (ReceivedRow* row = Find(id)) row->run = run;
+    if (ReceivedRow* row = Find(id)) {
+        row->run = run;
+        // A row bound anew to nothing reports its next frame again.
+        row->unboundReported = false;
+    }
 }
 
 void NetMessageTable::Undecodable(std::int32_t id, const std::string& why) {

@@ -58,6 +58,7 @@ public:
     // The handled ids of the given subjects, ascending.
     static std::vector<std::int32_t> ReceivedIds(std::initializer_list<ReceivedSubject> subjects);
     // Sets the handler of a received id (an id outside the table is a wiring fault: ignored).
+    // Bound to nothing again, the id's next frame is reported again.
     static void Bind(std::int32_t id, ReceivedRow::Run run);
     // The body of a received id did not decode: logs the line naming id, class and reason
     // (Decode, Routine) or raises ProtoDecodeError (Raise).

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 
 #include "battle/MsgInfoManager.h"
 #include "battle/PlayerManager.h"
@@ -23,6 +24,17 @@
 #include "ui/WindowManager.h"
 
 namespace e2e {
+
+namespace {
+
+// The processor time the calling thread has used, in user and kernel mode.
+std::chrono::nanoseconds ThreadTime() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+}
+
+}  // namespace
 
 using engine::ui::UiDriver;
 using Vantrel::GameState::GameStateManager;
@@ -76,8 +88,10 @@ void ClientSession::Frame(double dt) {
     }
     clock_->Advance(dt);
     const auto start = std::chrono::steady_clock::now();
+    const auto cpuStart = ThreadTime();
     app->Frame();
-    worstFrame_ = std::max<std::chrono::nanoseconds>(worstFrame_, std::chrono::steady_clock::now() - start);
+    worstFrame_ = std::max(worstFrame_, ThreadTime() - cpuStart);
+    worstFrameReal_ = std::max<std::chrono::nanoseconds>(worstFrameReal_, std::chrono::steady_clock::now() - start);
     if (afterFrame) afterFrame();
 }
 

@@ -66,9 +66,13 @@ protected:
     std::vector<std::string> Seen() const;
     int PingsAnswered() const { return pings_.Answered(); }
     int PingsSent() const { return pings_.Sent(); }
-    // The longest real time one call of the client's frame has taken since the last reset.
+    // The most processor time one call of the client's frame has taken since the last reset.
+    // The client runs on the test's thread, so that thread's time is the frame's own work;
+    // the real time also holds what other programs on the machine took of the core meanwhile.
     std::chrono::nanoseconds WorstFrame() const { return worstFrame_; }
-    void ResetWorstFrame() { worstFrame_ = {}; }
+    // The longest real time one call of the frame has taken since the last reset.
+    std::chrono::nanoseconds WorstFrameRealTime() const { return worstFrameReal_; }
+    void ResetWorstFrame() { worstFrame_ = worstFrameReal_ = {}; }
     // Called after every frame, for tests that sample the client between frames.
     std::function<void()> afterFrame;
     // The gate's connection events and the requests it received, as the server logs them.
@@ -85,6 +89,7 @@ private:
     void AwaitPings();
     testkit::PingWatch pings_;
     std::chrono::nanoseconds worstFrame_{};
+    std::chrono::nanoseconds worstFrameReal_{};
 };
 
 // Paths of the windows the player meets.

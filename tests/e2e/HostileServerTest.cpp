@@ -703,6 +703,10 @@ std::vector<HostileGroup> Groups() {
         if (s.InGameState(GameStateType::GS_Room)) return;
         roomList(s);
         if (s.HasFatalFailure()) return;
+        // The list the page asked for comes first: arriving after the row is chosen, it would
+        // draw the rows again and choose the first.
+        s.Flush();
+        if (s.HasFatalFailure()) return;
         s.Inject("send AskRoomListRet { roomlist { roomId: 42 ifPwd: 0 mapId: 1003 master: \"Dorn\" curUserCount: 1 maxUserCount: 6 } }");
         ASSERT_TRUE(s.Until([&] { return s.IsShown(kHsJoin + "RoomList/Grid/42"); }));
         s.Toggle(kHsJoin + "RoomList/Grid/42");
@@ -847,6 +851,9 @@ std::vector<HostileGroup> Groups() {
                      if (s.HasFatalFailure()) return;
                      ASSERT_TRUE(s.Until([&] { return s.IsClickable(kHsTeam + "MatchBtn"); }));
                      s.ClickOn(kHsTeam + "MatchBtn");
+                     // A match is found once the search is on: the server's answer to the search
+                     // comes before the battle it found.
+                     ASSERT_TRUE(s.Until([&] { return s.IsShown(kHsSearch + "CancelBtn"); })) << "no search";
                      s.Inject("send BattleBaseInfo { battleid: 9001 mapid: 1002 ifReconnect: false }");
                      ASSERT_TRUE(s.Until([&] { return s.InGameState(GameStateType::GS_Hero); })) << "no hero selection";
                  },

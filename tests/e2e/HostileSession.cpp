@@ -11,6 +11,7 @@
 
 #include "config/ConfigReader.h"
 #include "engine/ui/UiDriver.h"
+#include "net/CGLCtrl_GameLogic.h"
 #include "net/NetMessageTable.h"
 #include "net/NetworkManager.h"
 #include "testkit/HeapMeter.h"
@@ -143,6 +144,15 @@ void HostileSession::Sync() {
     inFlight_.clear();
 }
 
+void HostileSession::Flush() {
+    // A request without an answer in any script: the gate only logs it, after every request
+    // sent before it.
+    const auto marks = [&] { return server->LogCount("recv 8287 "); };
+    const int before = marks();
+    CGLCtrl_GameLogic::Instance().EmsgToss_RequestMatchTeamList();
+    ASSERT_TRUE(WaitFor([&] { return marks() > before; })) << "the marker request did not reach the gate";
+}
+
 bool HostileSession::SawMessage(int id) const {
     const MsgConfigInfo* row = ConfigReader::GetMsgInfo(id);
     if (!row) return false;
@@ -268,11 +278,13 @@ void HostileSession::Barrage(const HostileWindow& w) {
     f.reopened = reopened_;
     f.worstFrame = worstSeen_;
     f.worstFrameAfter = worstAfter_;
+    f.worstFrameReal = WorstFrameRealTime();
     f.heapGrowth = heapPeak_ - heap0;
     f.residentGrowth = residentPeak_ - resident0;
     std::cout << "[hostile] " << f.window << ": " << f.variants << " variants, worst frame "
               << std::chrono::duration<double, std::milli>(f.worstFrame).count() << " ms (after " << Short{f.worstFrameAfter}
-              << "), heap +" << f.heapGrowth / 1048576.0 << " MB, resident +" << f.residentGrowth / 1048576.0
+              << "; real time at most " << std::chrono::duration<double, std::milli>(f.worstFrameReal).count()
+              << " ms), heap +" << f.heapGrowth / 1048576.0 << " MB, resident +" << f.residentGrowth / 1048576.0
               << " MB, reopened " << f.reopened << "\n";
     EXPECT_LE(f.worstFrame, kFrameLimit) << "a frame took too long after " << f.worstFrameAfter;
     EXPECT_LE(f.heapGrowth, kGrowthLimit) << "the heap grew too much";

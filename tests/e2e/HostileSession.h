@@ -2,8 +2,8 @@
 // A hostile game server against the client's windows: a window is opened through the UI,
 // then every message it takes in arrives broken, at the ends of its numbers, with texts
 // empty, huge or invalid and with lists of 100,000 rows (testkit/HostileBodies.h builds them
-// from the message classes). Throughout, every client frame is timed (real time) and the
-// heap sampled; the pings go on and are answered on the same connection; afterwards the
+// from the message classes). Throughout, every client frame is timed (processor time) and
+// the heap sampled; the pings go on and are answered on the same connection; afterwards the
 // window still does its work.
 #include <gtest/gtest.h>
 
@@ -45,15 +45,18 @@ struct HostileFigures {
     std::string window;
     int variants = 0;
     int reopened = 0;  // times a variant closed the window and it was opened again
-    std::chrono::nanoseconds worstFrame{};
-    std::string worstFrameAfter;  // the variants the slowest frame took in
+    std::chrono::nanoseconds worstFrame{};      // processor time of the costliest frame
+    std::string worstFrameAfter;  // the variants the costliest frame took in
+    std::chrono::nanoseconds worstFrameReal{};  // real time of the slowest frame, load included
     std::int64_t heapGrowth = 0;       // bytes, peak over the start
     std::int64_t residentGrowth = 0;   // bytes, peak over the start
 };
 
 class HostileSession : public ClientSession {
 public:
-    // The bounds the client must keep while it is attacked.
+    // The bounds the client must keep while it is attacked. The frame bound is on the frame's
+    // processor time: on a machine busy with other work its real time also holds the waits
+    // for a core, which say nothing of the client.
     static constexpr std::chrono::milliseconds kFrameLimit{250};
     static constexpr std::int64_t kGrowthLimit = 100ll * 1024 * 1024;
 
@@ -83,6 +86,9 @@ public:
     void ExpectRequest(const std::string& text, const std::function<void()>& act);
     // Everything injected so far has been handled by the client.
     void Sync();
+    // Everything the client has sent so far has reached the gate, so that the gate's answers
+    // to it go out before anything injected afterwards.
+    void Flush();
     // A message shown through the message manager since the log was last cleared.
     bool SawMessage(int id) const;
     void ClearLog() { log.Clear(); }

@@ -64,6 +64,8 @@ protected:
             EventCenter::AddListener(id, cevents);
         }
         saved_ = GameStateManager::Instance().currentState;
+        // The picks of an earlier run of the cases would be counted with this run's.
+        Vantrel::Ctrl::HeroCtrl::Instance().Clear();
         NetworkManager::Instance().onMessageDispatched = [this](std::int32_t id) { ++dispatched_[id]; };
     }
     void TearDown() override {
