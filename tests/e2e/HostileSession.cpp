@@ -287,6 +287,7 @@ void HostileSession::Barrage(const HostileWindow& w) {
               << " ms), heap +" << f.heapGrowth / 1048576.0 << " MB, resident +" << f.residentGrowth / 1048576.0
               << " MB, reopened " << f.reopened << "\n";
     EXPECT_LE(f.worstFrame, kFrameLimit) << "a frame took too long after " << f.worstFrameAfter;
+    EXPECT_LE(f.worstFrameReal, kStallLimit) << "a frame waited too long";
     EXPECT_LE(f.heapGrowth, kGrowthLimit) << "the heap grew too much";
     figures.push_back(f);
 }

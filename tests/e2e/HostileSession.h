@@ -58,6 +58,9 @@ public:
     // processor time: on a machine busy with other work its real time also holds the waits
     // for a core, which say nothing of the client.
     static constexpr std::chrono::milliseconds kFrameLimit{250};
+    // And a frame's real time, which a wait in the frame (a blocking call, a sleep) would
+    // stretch without using the processor: far above what a loaded machine adds to it.
+    static constexpr std::chrono::milliseconds kStallLimit{3000};
     static constexpr std::int64_t kGrowthLimit = 100ll * 1024 * 1024;
 
     void SetUp() override;
