@@ -315,12 +315,13 @@ TEST(EventCenterTest, BoundVirtualMethodsCallTheOverrideAndRemoveThroughAnyBase)
     d.journal = &journal;
     Base* asBase = &d;
     const E id = E::eGameEvent_LoginEnter;
+    const std::size_t before = EventCenter::ListenerCount(id);
     EventCenter::AddListener(id, Callback<>(asBase, &Base::OnEvent));
     EventCenter::Broadcast(id);
     EXPECT_THAT(journal, ElementsAre("derived"));
     // The same object and method named through the derived type is the same listener.
     EventCenter::RemoveListener(id, Callback<>(&d, &Base::OnEvent));
-    EXPECT_EQ(EventCenter::ListenerCount(id), 0u);
+    EXPECT_EQ(EventCenter::ListenerCount(id), before);
 }
 
 TEST(EventCenterTest, ArgumentTypesSelectTheDelegateType) {

@@ -43,6 +43,8 @@ protected:
     }
     void TearDown() override {
         QelVantrel::mainLoopObserver = nullptr;
+        // A test's observer holds its own locals: it must not outlive the test.
+        GameStateManager::Instance().onStateEntered = nullptr;
         EngineFixture::TearDown();
     }
     void Boot() {

@@ -271,6 +271,9 @@ TEST_F(OfferedHeroesTest, UsableHeroesComeFirstInTableOrderAndTutorialHeroesAreN
     WriteResource("Config/HeroChooseCfg.xml", table + "</herochoose>\n");
     ConfigReader::ClearAllTablesForTesting();
     Vantrel::Model::GameUserModel::Instance().CanChooseHeroList = {10005, 10003, 10002};
+    // The account's first selection (after an earlier account's, which Clear ends).
+    HeroCtrl::Instance().Clear();
+    HeroCtrl::Instance().Enter();
     std::vector<int> offered;
     for (const auto& hero : HeroCtrl::Instance().heroInfoList) offered.push_back(hero.HeroSelectNum);
     EXPECT_EQ(offered, (std::vector<int>{10002, 10005, 10001, 10004}));

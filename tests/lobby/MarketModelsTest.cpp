@@ -42,6 +42,11 @@ protected:
         const char* src = std::getenv("VANTREL_SOURCE_DIR");
         engine::Resources::SetRoot(src ? std::string(src) + "/resources" : std::string("resources"));
         ConfigReader::ClearAllTablesForTesting();
+        // The stores outlive a test in one process, as they outlive a battle in the game.
+        MarketHeroListModel::Instance().Clear();
+        MarketRuneListModel::Instance().Clear();
+        GoodsModel::Instance().Clear();
+        RuneEquipModel::Instance().Clear();
     }
     void TearDown() override {
         ConfigReader::ClearAllTablesForTesting();
