@@ -36,6 +36,8 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         Vantrel::RegisterGameComponents();
+        // The state machine outlives a test in one process: start-up enters the login afresh.
+        GameStateManager::Instance().currentState = nullptr;
         WriteResource("Scenes/Shell.scene", kShellScene);
         WriteResource("Config/filter.txt", "darn, heck ,");
         WriteResource("Guis/WaitingInterface.prefab",
