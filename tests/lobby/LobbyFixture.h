@@ -17,16 +17,8 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/ui/Sprite.h"
+#include "AccountStores.h"
 #include "engine/ui/UiDriver.h"
-#include "lobby/heroes/HeroCtrl.h"
-#include "lobby/market/MarketHeroListModel.h"
-#include "lobby/market/MarketRuneListModel.h"
-#include "lobby/matching/TeamMatchCtrl.h"
-#include "lobby/runes/GoodsModel.h"
-#include "lobby/runes/RuneEquipModel.h"
-#include "lobby/social/FriendManager.h"
-#include "lobby/social/InviteCtrl.h"
-#include "lobby/social/MailModel.h"
 #include "net/CGLCtrl_GameLogic.h"
 #include "net/NetworkManager.h"
 #include "testkit/GameUiFixture.h"
@@ -45,7 +37,7 @@ protected:
     void SetUp() override {
         GameUiFixture::SetUp();
         UseProjectResources();
-        ClearAccount();
+        ClearAccountStores();
         players = std::make_unique<Vantrel::GameEntity::PlayerManager>();
         auto& user = Vantrel::Model::GameUserModel::Instance();
         user.GameUserGUID = 1001;
@@ -63,21 +55,6 @@ protected:
         players.reset();
         Vantrel::GameEntity::PlayerManager::Instance = nullptr;
         GameUiFixture::TearDown();
-    }
-
-    // The lobby's stores outlive a test when the tests run in one process, as an account's
-    // outlive its battles: each test starts with an account of its own, as after a log-out.
-    static void ClearAccount() {
-        Vantrel::Model::GameUserModel::Instance().Clear();
-        Vantrel::Ctrl::HeroCtrl::Instance().Clear();
-        Vantrel::Ctrl::TeamMatchCtrl::Instance().Clear();
-        Vantrel::Ctrl::InviteCtrl::Instance().Clear();
-        Vantrel::GameEntity::FriendManager::Instance().DelAllList();
-        Vantrel::Model::MailModel::Instance().Clear();
-        Vantrel::Model::MarketHeroListModel::Instance().Clear();
-        Vantrel::Model::MarketRuneListModel::Instance().Clear();
-        Vantrel::Model::RuneEquipModel::Instance().Clear();
-        Vantrel::Model::GoodsModel::Instance().Clear();
     }
 
     // One frame of `dt` seconds with the visible windows updated, as the main loop runs it.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "AccountStores.h"
 #include "GSToGC.pb.h"
 #include "config/ConfigReader.h"
 #include "lobby/market/MarketHeroListModel.h"
@@ -42,11 +43,7 @@ protected:
         const char* src = std::getenv("VANTREL_SOURCE_DIR");
         engine::Resources::SetRoot(src ? std::string(src) + "/resources" : std::string("resources"));
         ConfigReader::ClearAllTablesForTesting();
-        // The stores outlive a test in one process, as they outlive a battle in the game.
-        MarketHeroListModel::Instance().Clear();
-        MarketRuneListModel::Instance().Clear();
-        GoodsModel::Instance().Clear();
-        RuneEquipModel::Instance().Clear();
+        lobbytest::ClearAccountStores();
     }
     void TearDown() override {
         ConfigReader::ClearAllTablesForTesting();
