@@ -41,6 +41,9 @@ public:
     Ref(const Ref<U>& other) : ptr_(other.get()), token_(other.get() ? other.get()->lifeToken() : nullptr) {}
 
     T* get() const { return token_ && token_->alive ? ptr_ : nullptr; }
+    // Where the object is or was, alive or not: for telling objects apart only (a cache
+    // keyed by the objects it was made from), never to be followed.
+    const void* address() const { return ptr_; }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }

@@ -544,15 +544,23 @@ void Runtime::RunStarts() {
 }
 
 void Runtime::RunUpdates(const BehaviourList& list, bool late) {
+    if (late)
+        RunPass<&Behaviour::LateUpdate>(list, "LateUpdate");
+    else
+        RunPass<&Behaviour::Update>(list, "Update");
+}
+
+template <void (Behaviour::*Step)()>
+void Runtime::RunPass(const BehaviourList& list, const char* what) {
+    // One depth for the whole pass: nothing runs between two behaviours' steps, and this is
+    // the per-frame path of every behaviour.
+    NotificationDepth depth;
     // Behaviours added during the pass wait for the next frame.
     const std::size_t n = list.items.size();
     for (std::size_t i = 0; i < n; ++i) {
         Behaviour* b = list.items[i];
         if (!b || !b->started_ || !b->enabledNotified_ || b->destroying_) continue;
-        if (late)
-            GuardCall(b, "LateUpdate", [b] { b->LateUpdate(); });
-        else
-            GuardCall(b, "Update", [b] { b->Update(); });
+        Contain(b, what, [b] { (b->*Step)(); });
     }
 }
 

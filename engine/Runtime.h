@@ -116,12 +116,21 @@ public:
     static void Guard(const Component* c, const char* what, const std::function<void()>& fn);
     template <typename F>
     static void GuardCall(const Component* c, const char* what, F&& fn) {
-        // Memory of objects destroyed inside a notification is kept until no notification
-        // runs, so the code that called it may still touch them.
-        struct Depth {
-            Depth() { ++notifyDepth_; }
-            ~Depth() { --notifyDepth_; }
-        } depth;
+        NotificationDepth depth;
+        Contain(c, what, fn);
+    }
+    static void LogException(const Component* c, const char* what, const char* message);
+
+private:
+    // Memory of objects destroyed inside a notification is kept until no notification runs,
+    // so the code that called it may still touch them.
+    struct NotificationDepth {
+        NotificationDepth() { ++notifyDepth_; }
+        ~NotificationDepth() { --notifyDepth_; }
+    };
+    // Runs fn, logging an exception that escapes it (no depth of its own).
+    template <typename F>
+    static void Contain(const Component* c, const char* what, F&& fn) {
         try {
             fn();
         } catch (const std::exception& e) {
@@ -130,9 +139,6 @@ public:
             LogException(c, what, "unknown exception");
         }
     }
-    static void LogException(const Component* c, const char* what, const char* message);
-
-private:
     // Behaviours in creation order; a destroyed one leaves a null until the list is compacted
     // at the end of a frame. `slot` is the member of Behaviour that holds the index.
     struct BehaviourList {
@@ -154,6 +160,8 @@ private:
 
     void RunStarts();
     void RunUpdates(const BehaviourList& list, bool late);
+    template <void (Behaviour::*Step)()>
+    static void RunPass(const BehaviourList& list, const char* what);
     void RunGui();
     void ResumeRoutines(bool endOfFrame);
     void Resume(const std::shared_ptr<CoroutineData>& d);

@@ -172,7 +172,9 @@ const detail::UiMap* detail::MakeMap(const engine::Camera* main, const engine::C
         m.main = main;
         m.ui = ui;
         m.parent = parent;
-        m.viewProjection = main->projectionMatrix() * main->worldToCameraMatrix();
+        const engine::Matrix4x4 viewProjection = main->projectionMatrix() * main->worldToCameraMatrix();
+        for (int col = 0; col < 4; ++col)
+            for (int row = 0; row < 4; ++row) m.viewProjection[col][row] = viewProjection.at(row, col);
         const engine::Matrix4x4 uiToWorld = ui->cameraToWorldMatrix();
         const engine::Matrix4x4 toLocal = parent ? parent->worldToLocalMatrix() : engine::Matrix4x4::identity();
         const engine::Rect mr = in.main.rect, ur = in.ui.rect;
@@ -183,9 +185,11 @@ const detail::UiMap* detail::MakeMap(const engine::Camera* main, const engine::C
             const float vx = ur.width != 0 ? (sx - ur.x) / ur.width : 0, vy = ur.height != 0 ? (sy - ur.y) / ur.height : 0;
             return toLocal.MultiplyPoint3x4(uiToWorld.MultiplyPoint3x4({(vx * 2 - 1) * halfW, (vy * 2 - 1) * halfH, 0}));
         };
-        m.origin = through(0, 0);
-        m.perX = through(1, 0) - m.origin;
-        m.perY = through(0, 1) - m.origin;
+        auto lanes = [](engine::Vector3 v) { return Lanes{v.x, v.y, v.z, 0}; };
+        const engine::Vector3 origin = through(0, 0);
+        m.origin = lanes(origin);
+        m.perX = lanes(through(1, 0) - origin);
+        m.perY = lanes(through(0, 1) - origin);
     }
     lastMap = &c->map;
     lastFrame = engine::Time::frameCount();

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/Math.h"
+#include "engine/Object.h"
 #include "engine/Time.h"
 
 namespace engine {
@@ -24,25 +25,30 @@ bool WorldToUi(const engine::Camera* main, const engine::Camera* ui, engine::Vec
 engine::Vector3 WorldToLocal(const engine::Transform* parent, engine::Vector3 world);
 
 namespace detail {
+// Four floats a register: a column of the matrix, or a point with a spare lane.
+using Lanes = float __attribute__((vector_size(16)));
+
 // The whole way from a world point to a parent's space: the main camera's view and
 // projection as one matrix, then, after the perspective divide, one affine map of the
-// normalised screen point (the viewports, the UI camera's plane and the parent).
+// normalised screen point (the viewports, the UI camera's plane and the parent). Kept in
+// lanes, so that a placement is a handful of wide multiplications; each lane adds in the
+// order the scalar sums would, so the result is the same to the bit.
 struct UiMap {
     const engine::Camera* main = nullptr;
     const engine::Camera* ui = nullptr;
     const engine::Transform* parent = nullptr;
-    engine::Matrix4x4 viewProjection;
-    engine::Vector3 origin, perX, perY;  // local point = origin + ndc.x * perX + ndc.y * perY
+    Lanes viewProjection[4] = {};        // the matrix's columns
+    Lanes origin = {}, perX = {}, perY = {};  // local point = origin + ndc.x * perX + ndc.y * perY
 };
 
 inline void Apply(const UiMap& c, engine::Vector3 p, engine::Vector3& out) {
-    const float* a = c.viewProjection.m;
-    const float x = a[0] * p.x + a[4] * p.y + a[8] * p.z + a[12];
-    const float y = a[1] * p.x + a[5] * p.y + a[9] * p.z + a[13];
-    float w = a[3] * p.x + a[7] * p.y + a[11] * p.z + a[15];
+    const Lanes* a = c.viewProjection;
+    const Lanes clip = a[0] * p.x + a[1] * p.y + a[2] * p.z + a[3];  // x, y, z, w
+    float w = clip[3];
     if (std::fabs(w) < 1e-12f) w = 1e-12f;
-    const float nx = x / w, ny = y / w;
-    out = c.origin + c.perX * nx + c.perY * ny;
+    const Lanes ndc = clip / w;
+    const Lanes at = c.origin + c.perX * ndc[0] + c.perY * ndc[1];
+    out = {at[0], at[1], at[2]};
 }
 
 // The map of the latest placement and the frame it was made in: within one frame the
@@ -63,6 +69,18 @@ inline const detail::UiMap* FrameMap(const engine::Camera* main, const engine::C
     const detail::UiMap* m = detail::lastMap;
     if (m && detail::lastFrame == engine::Time::frameCount() && m->parent == parent && m->main == main && m->ui == ui) return m;
     return detail::MakeMap(main, ui, parent);
+}
+
+// The same from the cameras' handles. A map made this frame from the cameras these handles
+// name is answered without asking whether they are still alive: the frame's map is the
+// cameras as they were at its first placement either way, and it reads neither camera.
+inline const detail::UiMap* FrameMap(const engine::Ref<engine::Camera>& main, const engine::Ref<engine::Camera>& ui,
+                                     const engine::Transform* parent) {
+    const detail::UiMap* m = detail::lastMap;
+    if (m && detail::lastFrame == engine::Time::frameCount() && m->parent == parent && m->main == main.address() &&
+        m->ui == ui.address())
+        return m;
+    return detail::MakeMap(main.get(), ui.get(), parent);
 }
 
 // Both steps at once: the position in `parent` of the UI point over `world`; false when a

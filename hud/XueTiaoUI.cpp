@@ -112,8 +112,9 @@ void XueTiaoUI::ReportHp() {
 namespace {
 // Every frame for every plate: the frame's map, taken once for all the plates under one
 // parent, applied to the point over the target.
-[[gnu::always_inline]] inline void Follow(engine::Transform* self, const engine::Camera* main, const engine::Camera* ui,
-                                          const engine::Transform* target, float height) {
+[[gnu::always_inline]] inline void Follow(engine::Transform* self, const engine::Ref<engine::Camera>& main,
+                                          const engine::Ref<engine::Camera>& ui, const engine::Transform* target,
+                                          float height) {
     const Vantrel::Hud::detail::UiMap* m = Vantrel::Hud::FrameMap(main, ui, self->parent());
     if (!m) return;
     engine::Vector3 p = target->position();
@@ -125,14 +126,14 @@ namespace {
 }  // namespace
 
 void XueTiaoUI::UpdatePosition(engine::Transform* target) {
-    if (target) Follow(transform(), _mainCamera.get(), _ui2dCamera.get(), target, xueTiaoHeight);
+    if (target) Follow(transform(), _mainCamera, _ui2dCamera, target, xueTiaoHeight);
 }
 
 void XueTiaoUI::Update() {
     if (!mNeedUpdate || xueTiaoOwner.expired()) return;
     // Alive (the weak pointer says so) on this thread for the rest of the step.
     const engine::GameObject* model = ownerRaw_ ? ownerRaw_->realObject.get() : nullptr;
-    if (model) Follow(gameObject()->transform(), _mainCamera.get(), _ui2dCamera.get(), model->transform(), xueTiaoHeight);
+    if (model) Follow(gameObject()->transform(), _mainCamera, _ui2dCamera, model->transform(), xueTiaoHeight);
 }
 
 void XueTiaoUI::XueTiaoDmgShow(float, float, float) {}

@@ -1,6 +1,7 @@
 // Where a life plate stands, frame after frame: over its unit through the cameras as they
 // are that frame, while the unit, the main camera and the plates' parent move; parked while
-// hidden, and over its unit again on the frame after it is shown.
+// hidden, and over its unit again on the frame after it is shown; left in place once the
+// main camera is gone.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -99,6 +100,16 @@ TEST_F(LifePlatePlacementTest, APlateFollowsItsUnitTheCameraAndItsParentAndWaits
     plate_->SetVisible(true);
     Step();
     ExpectOverItsUnit("shown again");
+
+    // Without its main camera the plate stays where it was, in the frame the camera goes and
+    // after it.
+    const engine::Vector3 last = plate_->transform()->localPosition();
+    model_->transform()->setPosition({35, 60, 25});
+    engine::Destroy(mainCam_);
+    mainCam_ = nullptr;
+    Step();
+    Step();
+    EXPECT_EQ(plate_->transform()->localPosition(), last);
 }
 
 }  // namespace
