@@ -87,6 +87,9 @@ void UserInfoWindow::InitWidget() {
     headsGirl.clear();
     headList.clear();
     lastToggle.reset();
+    // A new layout starts on the boy toggle with the boys' heads: the sex sent follows it,
+    // not the choice made on a layout of an earlier registration (a log-out keeps the window).
+    isBoy = 1;
     FindHeroHead();
     CreateHead();
     SetSubmitEnabled(false);

@@ -24,7 +24,10 @@ protected:
         GameUiFixture::SetUp();
         UseProjectResources();
         Vantrel::Resource::ResourcesManager::Instance().Init();
+        // The state outlives a test, as it outlives a visit: each test starts as a fresh
+        // client's, with no preset and no request of an earlier load.
         loading()->mNextState = GameStateType::GS_Continue;
+        loading()->stateTo = GameStateType::GS_Continue;
     }
     void TearDown() override {
         if (machine().currentState) machine().currentState->Exit();

@@ -30,6 +30,8 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         Vantrel::RegisterGameComponents();
+        // The state machine outlives a test in one process: each test enters its states afresh.
+        GameStateManager::Instance().currentState = nullptr;
         WriteResource("Audio/EnvironAudio/mus_fb_login_lp.audio", "<AudioClip length='60'/>");
         InviteCtrl::Instance().InvatiDic.Clear();
     }

@@ -67,6 +67,7 @@ TEST_F(LogOutTest, WhatTheAccountBuiltGoesAndWhatTheClientKeepsStays) {
          [] { return NetworkConfig::ACCOUNT_ID == 0 && NetworkConfig::ACCOUNT_NAME.empty() && NetworkConfig::PURCHASE_CODE.empty(); }},
         {"who it was at the gate, while the server list stays",
          [&] {
+             login.Clean();  // a list comes whole, as the login server sends it
              login.SetServerList(0, "One", Vantrel::GameData::SelectServerData::ServerState::Fluent, "127.0.0.1", 1);
              login.GateServerAdress = "127.0.0.2";
              login.GateServerPort = 9;

@@ -56,6 +56,13 @@ protected:
 };
 
 TEST_F(AdvancedGuideWindowTest, ShowsOnEnterWithTenTriggersAndDismantlesThemOnExit) {
+    // Listeners that live as long as the process (the building warnings' manager) may already
+    // be there, from an earlier test: the window's own come and go on top of them.
+    const std::vector<EGameEvent> events = {EGameEvent::eGameEvent_PlayerGetCp, EGameEvent::eGameEvent_LocalPlayerLevelChange,
+                                            EGameEvent::eGameEvent_AdvancedGuideShowTip,
+                                            EGameEvent::eGameEvent_BroadcastBeAtk};
+    std::vector<std::size_t> before;
+    for (EGameEvent e : events) before.push_back(EventCenter::ListenerCount(e));
     Enter();
     ASSERT_TRUE(window_.IsVisible());
     EXPECT_EQ(window_.AdGuideTaskList.size(), 10u);
@@ -67,10 +74,10 @@ TEST_F(AdvancedGuideWindowTest, ShowsOnEnterWithTenTriggersAndDismantlesThemOnEx
     Exit();
     EXPECT_FALSE(window_.IsVisible());
     EXPECT_TRUE(window_.AdGuideTaskList.empty());
-    // Nothing listens any more: the triggers' events and the tip event go nowhere.
-    for (EGameEvent e : {EGameEvent::eGameEvent_PlayerGetCp, EGameEvent::eGameEvent_LocalPlayerLevelChange,
-                         EGameEvent::eGameEvent_AdvancedGuideShowTip, EGameEvent::eGameEvent_BroadcastBeAtk})
-        EXPECT_EQ(EventCenter::ListenerCount(e), 0u) << static_cast<int>(e);
+    // None of the window's listeners is left: the triggers' events and the tip event reach
+    // only what listened before it showed.
+    for (std::size_t i = 0; i < events.size(); ++i)
+        EXPECT_EQ(EventCenter::ListenerCount(events[i]), before[i]) << static_cast<int>(events[i]);
 }
 
 TEST_F(AdvancedGuideWindowTest, FourTipsLeaveTheLastThreeInTheSlotsOldestFirst) {

@@ -18,6 +18,7 @@
 #include "tutorial/guide/GamePlayGuideModel.h"
 #include "tutorial/guide/UIGuideCtrl.h"
 #include "tutorial/steps/GuideTaskFactory.h"
+#include "ui/GameUserModel.h"
 
 namespace guidetest {
 
@@ -30,6 +31,9 @@ protected:
         GameUiFixture::SetUp();
         UseProjectResources();
         engine::Resources::AddOverlay(resources_.str());
+        // The account's level and goods outlive a test in one process: each starts as a new
+        // account's.
+        Vantrel::Model::GameUserModel::Instance().Clear();
         players_ = std::make_unique<Vantrel::GameEntity::PlayerManager>();
         root_ = LoadUiResource::LoadRes(UiCamera(), "Guide/UIGuideMask");
         root_->SetActive(true);

@@ -194,6 +194,19 @@ TEST_F(WindowsTest, DiceGivesANameAndASexChangeAsksForAHeadAgain) {
     EXPECT_TRUE(Sent().empty());
 }
 
+TEST_F(WindowsTest, ARegistrationOnANewLayoutSendsTheSexItShowsNotAnEarlierOnes) {
+    ASSERT_NO_FATAL_FAILURE(ConnectGate());
+    EventCenter::Broadcast(EGameEvent::eGameEvent_UserEnter);
+    Ok(UiDriver::Toggle(U + "Sex/Female"));
+    // The window goes with its layout, as when the account logs out, and comes back new.
+    EventCenter::Broadcast(EGameEvent::eGameEvent_UserExit);
+    EventCenter::Broadcast(EGameEvent::eGameEvent_UserEnter);
+    Ok(UiDriver::Click(U + "Head/Panel/Head1"));
+    Ok(UiDriver::Type(U + "Nickname", std::string(20, '\b') + "Abc123"));
+    Ok(UiDriver::Click(U + "Commit"));
+    EXPECT_EQ(Sent(), std::vector<std::string>{"Abc123/1/1"});
+}
+
 TEST_F(WindowsTest, WindowsShowOnceAndNonResidentOnesLoseTheirLayout) {
     auto* user = WindowManager::Instance().GetWindow(EWindowType::EWT_UserWindow);
     ASSERT_NE(user, nullptr);
