@@ -75,6 +75,7 @@ void PlayState::Exit() {
         mUIRoot = nullptr;
     }
     Ctrl::GamePlayCtrl::Instance().Exit();
+    GuideDate::IGuideMidMatchTip::Instance().BattleLeft();
 }
 
 void PlayState::GetMapType() {

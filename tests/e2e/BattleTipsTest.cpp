@@ -5,6 +5,7 @@
 // where the help tips stay off.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "IntoBattleSession.h"
@@ -81,6 +82,11 @@ class BattleTipsTest : public IntoBattleSession {
 protected:
     void SetUp() override {
         IntoBattleSession::SetUp();
+        // The advanced tips' window keeps its queue from one showing to the next: tips that
+        // waited for a slot in an earlier test's battle would show first in this one.
+        auto& windows = Vantrel::View::WindowManager::Instance();
+        if (auto* tips = windows.GetWindow<Vantrel::View::AdvancedGuideWindow>(EWindowType::EMT_AdvancedGuideWindow))
+            tips->AdGuideShowTaskQueue.clear();
         rec_.Listen<GameDefine::EFuryState>(EGameEvent::eGameEvent_FuryStateInfo);
         rec_.Listen<std::uint64_t, std::uint32_t, std::uint64_t>(EGameEvent::eGameEvent_BroadcastBeAtk);
     }
@@ -176,7 +182,10 @@ TEST_F(BattleTipsTest, AnOrdinaryBattleShowsItsHelpTipsRingsTheTowerAndShowsTheO
     ASSERT_NO_FATAL_FAILURE(Gm("towerhit", [&] { return Handled("eGameEvent_BroadcastBeAtk") > hits; }));
     ASSERT_NO_FATAL_FAILURE(RunFor(0.2));
     EXPECT_EQ(Rings(), 1);
-    EXPECT_EQ(Vantrel::GuideDate::BuildingAtkWarningManager::Instance().objDic.size(), 1u);
+    // The manager lives as long as the process: a warning of an earlier battle may still wait
+    // out its 30 s there, for a building that is gone.
+    const auto& warnings = Vantrel::GuideDate::BuildingAtkWarningManager::Instance().objDic;
+    EXPECT_EQ(std::count_if(warnings.begin(), warnings.end(), [](const auto& w) { return !w.building.expired(); }), 1);
 
     // The server puts the battle's start far back: the opening tip goes.
     ASSERT_NO_FATAL_FAILURE(Gm("late", [] { return !engine::ui::UiDriver::IsShown("TPS1(Clone)"); }));

@@ -146,6 +146,28 @@ TEST_F(MidMatchTipTest, OnMap1002TheTipShowsAtTheStartAndGoesAtFiveSeconds) {
     EXPECT_FALSE(TipShown());
 }
 
+TEST_F(MidMatchTipTest, ABattleLeftTakesItsTipAndItsWaitWithItSoNoLaterBattleShowsThem) {
+    auto& tip = IGuideMidMatchTip::Instance();
+    auto& user = Vantrel::Model::GameUserModel::Instance();
+    // Left before its countdown came: the next battle, on a map without the tip, shows none.
+    user.GameMapID = 1002;
+    AtClock(0);
+    tip.RegisterListerner();
+    tip.BattleLeft();
+    user.GameMapID = 1005;
+    tip.RegisterListerner();
+    Countdown();
+    EXPECT_FALSE(TipShown());
+    // Left while it showed: it goes with the battle.
+    user.GameMapID = 1002;
+    tip.RegisterListerner();
+    Countdown();
+    ASSERT_TRUE(TipShown());
+    tip.BattleLeft();
+    Step();
+    EXPECT_FALSE(TipShown());
+}
+
 TEST_F(MidMatchTipTest, AReconnectIntoARunningBattleAndOtherMapsShowNothing) {
     auto& tip = IGuideMidMatchTip::Instance();
     Vantrel::Model::GameUserModel::Instance().GameMapID = 1002;

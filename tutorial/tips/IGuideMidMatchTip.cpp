@@ -39,7 +39,9 @@ void IGuideMidMatchTip::OnBattleDelay(std::int64_t /*seconds*/) {
     objTip = LoadUiResource::LoadRes(cam->transform(), path);
 }
 
-void IGuideMidMatchTip::OnScenseChange() {
+void IGuideMidMatchTip::OnScenseChange() { BattleLeft(); }
+
+void IGuideMidMatchTip::BattleLeft() {
     Unsubscribe();
     if (objTip) LoadUiResource::DestroyLoad(path);
     objTip = nullptr;

@@ -18,6 +18,9 @@ public:
     void RegisterListerner();
     // Every fifth frame of the local hero: removes the tip once the clock is at 5 s.
     void OnUpdate();
+    // The battle is left: its countdown is no longer waited for and a shown tip goes, so
+    // neither reaches a later battle on another map.
+    void BattleLeft();
 
     engine::Ref<engine::GameObject> objTip;
 
