@@ -202,7 +202,8 @@ TEST_F(WindowsTest, ARegistrationOnANewLayoutSendsTheSexItShowsNotAnEarlierOnes)
     EventCenter::Broadcast(EGameEvent::eGameEvent_UserExit);
     EventCenter::Broadcast(EGameEvent::eGameEvent_UserEnter);
     Ok(UiDriver::Click(U + "Head/Panel/Head1"));
-    Ok(UiDriver::Type(U + "Nickname", std::string(20, '\b') + "Abc123"));
+    Ok(UiDriver::Type(U + "Nickname", std::string(20, '\b')));
+    Ok(UiDriver::Type(U + "Nickname", "Abc123"));
     Ok(UiDriver::Click(U + "Commit"));
     EXPECT_EQ(Sent(), std::vector<std::string>{"Abc123/1/1"});
 }
