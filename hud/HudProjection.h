@@ -60,14 +60,20 @@ inline int lastFrame = -1;
 // The map from `main` and `ui` into `parent`'s space as it stands now, kept as the frame's
 // latest; none when a camera is missing.
 const UiMap* MakeMap(const engine::Camera* main, const engine::Camera* ui, const engine::Transform* parent);
+
+// The frame's latest map when it was made this frame from these cameras into `parent`.
+inline const UiMap* Made(const void* main, const void* ui, const engine::Transform* parent) {
+    const UiMap* m = lastMap;
+    if (!m || lastFrame != engine::Time::frameCount()) return nullptr;
+    return m->parent == parent && m->main == main && m->ui == ui ? m : nullptr;
+}
 }  // namespace detail
 
 // The map of this frame from `main` and `ui` into `parent`'s space (made at the frame's first
 // placement through them); none when a camera is missing. A caller placing many widgets
 // under one parent takes it once and applies it to each.
 inline const detail::UiMap* FrameMap(const engine::Camera* main, const engine::Camera* ui, const engine::Transform* parent) {
-    const detail::UiMap* m = detail::lastMap;
-    if (m && detail::lastFrame == engine::Time::frameCount() && m->parent == parent && m->main == main && m->ui == ui) return m;
+    if (const detail::UiMap* m = detail::Made(main, ui, parent)) return m;
     return detail::MakeMap(main, ui, parent);
 }
 
@@ -76,10 +82,7 @@ inline const detail::UiMap* FrameMap(const engine::Camera* main, const engine::C
 // cameras as they were at its first placement either way, and it reads neither camera.
 inline const detail::UiMap* FrameMap(const engine::Ref<engine::Camera>& main, const engine::Ref<engine::Camera>& ui,
                                      const engine::Transform* parent) {
-    const detail::UiMap* m = detail::lastMap;
-    if (m && detail::lastFrame == engine::Time::frameCount() && m->parent == parent && m->main == main.address() &&
-        m->ui == ui.address())
-        return m;
+    if (const detail::UiMap* m = detail::Made(main.address(), ui.address(), parent)) return m;
     return detail::MakeMap(main.get(), ui.get(), parent);
 }
 
