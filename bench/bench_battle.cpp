@@ -180,13 +180,18 @@ std::string WriteContent() {
            "<WEffectTime>1500</WEffectTime><CameraID>0</CameraID><CameraTarget>0</CameraTarget></info></SkillCfg_account>";
     std::ofstream(root / "effect/skill/hit/fx.prefab")
         << "<Object name=\"fx\"><Component type=\"EffectScript\" lifeTime=\"0\"/></Object>";
-    // A battle model as the game's own are made: its clip and its collider, which the view's
-    // culling of dynamic models asks for.
+    // A battle model as the game's own are made: the clips of a soldier, the standing one
+    // first, and its collider, which the view's culling of dynamic models asks for.
     std::filesystem::create_directories(root / "Anim");
-    std::ofstream(root / "Anim/walk.anim") << "<AnimationClip length=\"1.0\" wrapMode=\"Loop\"/>";
+    std::string clips;
+    for (const char* name : {"free", "walk", "idle", "attack", "attack1", "attack2", "death", "skill1_pre",
+                             "skill2_pre", "skill3_pre", "skill1", "skill2", "skill3", "recall", "knockup", "charge"}) {
+        std::ofstream(root / "Anim" / (std::string(name) + ".anim")) << "<AnimationClip length=\"1.0\" wrapMode=\"Loop\"/>";
+        clips += (clips.empty() ? "Anim/" : "|Anim/") + std::string(name);
+    }
     std::ofstream(root / "Monsters/Soldier.prefab")
         << "<Object name=\"Soldier\" layer=\"9\">"
-           "<Component type=\"Animation\" clip=\"Anim/walk\" playAutomatically=\"1\"/>"
+           "<Component type=\"Animation\" clip=\"Anim/free\" clips=\"" + clips + "\" playAutomatically=\"1\"/>"
            "<Component type=\"CapsuleCollider\" radius=\"0.5\" height=\"2\" center=\"0,1,0\"/>"
            "<Object name=\"hitpoint\"/><Object name=\"buffpoint\"/><Object name=\"point\"/>"
            "</Object>";

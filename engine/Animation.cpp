@@ -51,12 +51,18 @@ bool SameName(const std::string& a, std::string_view b) {
 Animation::Animation(const Animation& o)
     : Behaviour(o), clip(o.clip), playAutomatically(o.playAutomatically), wrapMode(o.wrapMode),
       cullingType(o.cullingType) {
+    // The original's names are already unique: each state is copied without a look-up.
+    states_.reserve(o.states_.size());
     for (const auto& s : o.states_) {
-        if (s->removed_) continue;
-        AnimationState* n = AddClip(s->clip_, s->name_);
+        if (s->removed_ || !s->clip_) continue;
+        auto n = std::make_unique<AnimationState>();
+        n->name_ = s->name_;
+        n->clip_ = s->clip_;
         n->speed = s->speed;
         n->wrapMode = s->wrapMode;
         n->layer = s->layer;
+        n->order_ = nextOrder_++;
+        states_.push_back(std::move(n));
     }
 }
 
@@ -75,6 +81,7 @@ AnimationState* Animation::AddClip(std::shared_ptr<AnimationClip> c, std::string
     s->name_ = std::move(name);
     s->wrapMode = c->wrapMode;
     s->clip_ = std::move(c);
+    s->order_ = nextOrder_++;
     states_.push_back(std::move(s));
     return states_.back().get();
 }
@@ -130,8 +137,20 @@ WrapMode Animation::EffectiveWrap(const AnimationState& s) const {
     return WrapMode::Once;
 }
 
+AnimationState* Animation::PlayingAfter(std::uint64_t order) const {
+    for (AnimationState* s : playing_)
+        if (s->order_ > order) return s;
+    return nullptr;
+}
+
 void Animation::StartState(AnimationState& s) {
-    s.enabled = true;
+    if (!s.enabled_) {
+        if (playing_.capacity() == 0) playing_.reserve(4);
+        auto at = std::find_if(playing_.begin(), playing_.end(),
+                               [&](const AnimationState* p) { return p->order_ > s.order_; });
+        playing_.insert(at, &s);
+        s.enabled_ = true;
+    }
     s.time = s.speed < 0 ? s.length() : 0;
     s.fresh_ = true;
     s.endReported_ = false;
@@ -139,7 +158,10 @@ void Animation::StartState(AnimationState& s) {
 }
 
 void Animation::StopState(AnimationState& s) {
-    s.enabled = false;
+    if (s.enabled_) {
+        playing_.erase(std::find(playing_.begin(), playing_.end(), &s));
+        s.enabled_ = false;
+    }
     s.time = 0;
     s.weight = 0;
     s.fadeRate_ = 0;
@@ -150,8 +172,10 @@ void Animation::StopState(AnimationState& s) {
 }
 
 void Animation::StopOthers(const AnimationState& keep, PlayMode mode, float fade) {
-    for (const auto& o : states_) {
-        if (o.get() == &keep || o->removed_ || !o->enabled) continue;
+    // From the back: stopping a state takes it out of the list.
+    for (std::size_t i = playing_.size(); i-- > 0;) {
+        AnimationState* o = playing_[i];
+        if (o == &keep) continue;
         if (mode != PlayMode::StopAll && o->layer != keep.layer) continue;
         if (fade <= 0) {
             StopState(*o);
@@ -176,7 +200,7 @@ bool Animation::Play(std::string_view name, PlayMode mode) {
         return false;
     }
     StopOthers(*s, mode, 0);
-    if (!s->enabled) StartState(*s);
+    if (!s->enabled_) StartState(*s);
     s->weight = 1;
     s->fadeTarget_ = 1;
     s->fadeRate_ = 0;
@@ -193,7 +217,7 @@ void Animation::CrossFade(std::string_view name, float fadeLength, PlayMode mode
         Play(name, mode);  // logs the missing clip
         return;
     }
-    if (!s->enabled) {
+    if (!s->enabled_) {
         StartState(*s);
         s->weight = 0;
     }
@@ -252,16 +276,16 @@ void Animation::Rewind(std::string_view name) {
 }
 
 bool Animation::isPlaying() const {
-    return std::any_of(states_.begin(), states_.end(), [](const auto& s) { return !s->removed_ && s->enabled; });
+    return !playing_.empty();
 }
 
 bool Animation::IsPlaying(std::string_view name) const {
     const AnimationState* s = GetState(name);
-    return s && s->enabled;
+    return s && s->enabled_;
 }
 
 bool Animation::Busy(const AnimationState& s, float fade) const {
-    if (!s.enabled || s.removed_) return false;
+    if (!s.enabled_ || s.removed_) return false;
     if (s.fadeRate_ > 0 && s.fadeTarget_ == 0) return false;  // on its way out
     WrapMode w = EffectiveWrap(s);
     if (w == WrapMode::Loop || w == WrapMode::PingPong) return true;
@@ -279,10 +303,10 @@ void Animation::RunQueue() {
             queue_.erase(queue_.begin());
             continue;
         }
-        bool wait = target->enabled && !(target->fadeRate_ > 0 && target->fadeTarget_ == 0);
-        for (const auto& o : states_) {
+        bool wait = target->enabled_ && !(target->fadeRate_ > 0 && target->fadeTarget_ == 0);
+        for (const AnimationState* o : playing_) {
             if (wait) break;
-            if (o.get() == target) continue;
+            if (o == target) continue;
             if (q.mode != PlayMode::StopAll && o->layer != target->layer) continue;
             wait = Busy(*o, q.fade);
         }
@@ -308,9 +332,11 @@ void Animation::Advance(float dt) {
     // No handle of the life token is held here: only an event or an end handler can destroy
     // the component, and the steps that call them hold one and say so.
     ++advancing_;
-    for (std::size_t i = 0; i < states_.size(); ++i) {
-        AnimationState& s = *states_[i];
-        if (s.removed_ || !s.enabled) continue;
+    // A handler may start or stop states on the way: the next one is looked up after each.
+    std::uint64_t last = 0;
+    while (AnimationState* next = PlayingAfter(last)) {
+        AnimationState& s = *next;
+        last = s.order_;
         if (s.fadeRate_ > 0) {
             float step = s.fadeRate_ * dt;
             if (std::fabs(s.fadeTarget_ - s.weight) <= step) {
@@ -431,7 +457,7 @@ bool Animation::FireEvents(AnimationState& s, float from, float to, bool include
                 if (t == passStart && !(includeFrom && t == from)) continue;
             }
             if (!SendEvent(s, ev) || !alive->alive) return false;
-            if (s.generation_ != gen || !s.enabled) return true;
+            if (s.generation_ != gen || !s.enabled_) return true;
         }
     }
     return true;

@@ -24,6 +24,7 @@
 //   - onEnd is called when a Once state reaches its end (before it stops) and when a
 //     ClampForever state first reaches its end.
 //   - A disabled component does not advance. Play from inside an event handler is safe.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -51,10 +52,11 @@ public:
     float time = 0;
     float speed = 1;
     float weight = 0;
-    // Playing. Setting it directly starts or stops the state without fading.
-    bool enabled = false;
     WrapMode wrapMode = WrapMode::Default;
     int layer = 0;
+
+    // Playing (started by Play, CrossFade or a queue, until it ends or is stopped).
+    bool enabled() const { return enabled_; }
 
     float normalizedTime() const { return length() > 0 ? time / length() : 0; }
     void setNormalizedTime(float t) { time = t * length(); }
@@ -70,7 +72,9 @@ private:
     bool fresh_ = true;      // events at the start time are still due
     bool endReported_ = false;
     bool removed_ = false;
+    bool enabled_ = false;
     unsigned generation_ = 0;  // bumped whenever the state is (re)started or stopped
+    std::uint64_t order_ = 0;  // rises with each clip added: the states' order
 };
 
 class Animation : public Behaviour {
@@ -144,10 +148,16 @@ private:
     bool FireEvents(AnimationState& s, float from, float to, bool includeFrom);
     bool SendEvent(AnimationState& s, const AnimationEvent& ev);
     void Compact();
+    // The first playing state added after the one of `order` (0: the first of all).
+    AnimationState* PlayingAfter(std::uint64_t order) const;
     // GetState's scan, for a name other than the one found last.
     [[gnu::noinline]] AnimationState* FindState(std::string_view name) const;
 
     std::vector<std::unique_ptr<AnimationState>> states_;
+    // The playing states, in the order of states_. A model lists all its clips and plays
+    // one or two: the frame's step and each play walk these, not every clip.
+    std::vector<AnimationState*> playing_;
+    std::uint64_t nextOrder_ = 1;
     std::vector<Queued> queue_;
     int advancing_ = 0;
     bool anyRemoved_ = false;  // a state was removed and is still in the list

@@ -216,6 +216,10 @@ GameObject* Runtime::CloneTree(const GameObject* src, Transform* parent) {
         go->transform_.parent_ = parent;
         parent->AddChild(&go->transform_);
     }
+    // Sized once: a model's tree is copied many times, and growing each list a step at a time
+    // would allocate two or three times per object.
+    go->components_.reserve(src->components_.size());
+    go->transform_.children_.reserve(src->transform_.children_.size());
     for (const auto& c : src->components_) {
         if (c->destroying_) continue;
         auto copy = c->CloneComponent();

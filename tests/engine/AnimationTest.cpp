@@ -174,6 +174,44 @@ TEST_F(AnimationTest, CrossFadeBlendsInAndStopsWhatItLeaves) {
     EXPECT_TRUE(anim_->IsPlaying("walk"));
 }
 
+// A model lists every clip and plays one or two; a step advances the playing ones in the
+// order their clips were added, whatever order they started in, and an end handler that
+// starts or stops another state mid-step is honoured within that step.
+TEST_F(AnimationTest, EndHandlersStartingOrStoppingOtherStatesMidStepAreHonouredInClipOrder) {
+    for (const char* name : {"free", "idle", "run", "skill1", "skill2", "skill3", "recall", "charge"})
+        anim_->AddClip(Clip(name, 1, WrapMode::Loop));
+    AnimationState* attack = anim_->AddClip(Clip("attack", 1, WrapMode::Once));  // ends after 8 steps
+    AnimationState* upper = anim_->AddClip(Clip("wave", 1, WrapMode::Loop));
+    AnimationState* head = anim_->AddClip(Clip("nod", 1, WrapMode::Loop));
+    AnimationState* free = anim_->GetState("free");  // added before the attack
+    upper->layer = 1;
+    head->layer = 2;
+    free->layer = 3;
+    anim_->onEnd.Add([this](Animation*, AnimationState* s) {
+        if (s->name() != "attack") return;
+        anim_->Stop("wave");     // after the attack: not advanced in this step
+        anim_->Play("nod");      // after the attack: advanced in this step
+        anim_->Play("free");     // before the attack: its first step is the next one
+    });
+    anim_->Play("wave");
+    anim_->Play("attack");
+    Steps(8);
+    EXPECT_EQ(ends_, std::vector<std::string>{"attack"});
+    EXPECT_FALSE(attack->enabled());
+    EXPECT_FALSE(upper->enabled());
+    EXPECT_FLOAT_EQ(upper->time, 0);
+    EXPECT_TRUE(head->enabled());
+    EXPECT_FLOAT_EQ(head->time, 0.125f);
+    EXPECT_TRUE(free->enabled());
+    EXPECT_FLOAT_EQ(free->time, 0);
+    Steps(1);
+    EXPECT_FLOAT_EQ(free->time, 0.125f);
+    EXPECT_FLOAT_EQ(head->time, 0.25f);
+    EXPECT_EQ(anim_->GetClipCount(), 11);
+    anim_->Stop();
+    EXPECT_FALSE(anim_->isPlaying());
+}
+
 TEST_F(AnimationTest, QueuedClipsWaitForTheOthersToFinish) {
     anim_->AddClip(Clip("attack", 1, WrapMode::Once));
     anim_->AddClip(Clip("free", 1, WrapMode::Loop));
