@@ -51,18 +51,24 @@ bool SameName(const std::string& a, std::string_view b) {
 Animation::Animation(const Animation& o)
     : Behaviour(o), clip(o.clip), playAutomatically(o.playAutomatically), wrapMode(o.wrapMode),
       cullingType(o.cullingType) {
-    // The original's names are already unique: each state is copied without a look-up.
-    states_.reserve(o.states_.size());
+    // The original's names are already unique: the states are copied without a look-up, into
+    // one block, as every copy of a model takes all its clips at once.
+    const auto n = static_cast<std::size_t>(
+        std::count_if(o.states_.begin(), o.states_.end(), [](const auto& s) { return !s->removed_ && s->clip_; }));
+    if (n == 0) return;
+    copied_ = std::make_unique<AnimationState[]>(n);
+    states_.reserve(n);
+    std::size_t i = 0;
     for (const auto& s : o.states_) {
         if (s->removed_ || !s->clip_) continue;
-        auto n = std::make_unique<AnimationState>();
-        n->name_ = s->name_;
-        n->clip_ = s->clip_;
-        n->speed = s->speed;
-        n->wrapMode = s->wrapMode;
-        n->layer = s->layer;
-        n->order_ = nextOrder_++;
-        states_.push_back(std::move(n));
+        AnimationState& c = copied_[i++];
+        c.name_ = s->name_;
+        c.clip_ = s->clip_;
+        c.speed = s->speed;
+        c.wrapMode = s->wrapMode;
+        c.layer = s->layer;
+        c.order_ = nextOrder_++;
+        states_.emplace_back(&c, StateRelease{false});
     }
 }
 
@@ -77,7 +83,7 @@ AnimationState* Animation::AddClip(std::shared_ptr<AnimationClip> c, std::string
         s->wrapMode = s->clip_->wrapMode;
         return s;
     }
-    auto s = std::make_unique<AnimationState>();
+    StatePtr s(new AnimationState, StateRelease{true});
     s->name_ = std::move(name);
     s->wrapMode = c->wrapMode;
     s->clip_ = std::move(c);

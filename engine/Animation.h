@@ -153,7 +153,16 @@ private:
     // GetState's scan, for a name other than the one found last.
     [[gnu::noinline]] AnimationState* FindState(std::string_view name) const;
 
-    std::vector<std::unique_ptr<AnimationState>> states_;
+    // A state is owned alone when added, or lives in the block of a copy's states.
+    struct StateRelease {
+        bool owned = true;
+        void operator()(AnimationState* s) const noexcept {
+            if (owned) delete s;
+        }
+    };
+    using StatePtr = std::unique_ptr<AnimationState, StateRelease>;
+    std::unique_ptr<AnimationState[]> copied_;  // declared first: it outlives states_
+    std::vector<StatePtr> states_;
     // The playing states, in the order of states_. A model lists all its clips and plays
     // one or two: the frame's step and each play walk these, not every clip.
     std::vector<AnimationState*> playing_;
