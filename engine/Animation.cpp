@@ -233,7 +233,8 @@ void Animation::CrossFade(std::string_view name, float fadeLength, PlayMode mode
         s->fadeTarget_ = 1;
         s->fadeRate_ = 1 / fadeLength;
     }
-    StopOthers(*s, mode, fadeLength);
+    // When it plays alone there are no others to fade.
+    if (playing_.size() > 1) StopOthers(*s, mode, fadeLength);
 }
 
 AnimationState* Animation::PlayQueued(std::string_view name, QueueMode queue, PlayMode mode) {
