@@ -24,6 +24,9 @@
 //   - onEnd is called when a Once state reaches its end (before it stops) and when a
 //     ClampForever state first reaches its end.
 //   - A disabled component does not advance. Play from inside an event handler is safe.
+//   - A step advances the playing states in the order their clips were added; a state a
+//     handler starts during the step is advanced in it when it comes later in that order.
+//     Only the component starts and stops states, so the step walks only those playing.
 #include <cstdint>
 #include <memory>
 #include <string>
