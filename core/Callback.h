@@ -45,6 +45,13 @@ namespace Vantrel::detail {
 // The type's name without namespace or enclosing-class qualifiers.
 std::string ShortTypeName(const std::type_info& type);
 
+// typeid(T).hash_code() hashes the type's name at every call; this hashes it once per type.
+template <typename T>
+std::size_t TypeHash() {
+    static const std::size_t hash = typeid(T).hash_code();
+    return hash;
+}
+
 // What every entry of a delegate has, whatever its argument types: its identity. Stores that
 // keep entries of several delegate types side by side (the event bus) hold them as this.
 struct CallbackEntry {
@@ -52,6 +59,8 @@ struct CallbackEntry {
     virtual ~CallbackEntry() = default;
     // Type of the method or callable; entries can only be equal when these match.
     virtual const std::type_info& MethodType() const = 0;
+    // MethodType().hash_code(), without hashing the name again.
+    virtual std::size_t MethodHash() const = 0;
     // Called only when MethodType() and the targets match.
     virtual bool SameMethod(const CallbackEntry& other) const = 0;
     // The same target and method (or the very same entry).
@@ -123,6 +132,7 @@ class Callback {
     struct MethodEntry : Entry {
         MethodEntry(const void* t, M m) : Entry(t), method(m) {}
         const std::type_info& MethodType() const override { return typeid(M); }
+        std::size_t MethodHash() const override { return Vantrel::detail::TypeHash<M>(); }
         bool SameMethod(const Vantrel::detail::CallbackEntry& other) const override {
             return static_cast<const MethodEntry&>(other).method == method;
         }
@@ -141,6 +151,7 @@ class Callback {
         CallableEntry(const void* t, F f) : Entry(t), fn(std::move(f)) {}
         void Invoke(const Args&... args) const override { std::invoke(fn, args...); }
         const std::type_info& MethodType() const override { return typeid(F); }
+        std::size_t MethodHash() const override { return Vantrel::detail::TypeHash<F>(); }
         bool SameMethod(const Vantrel::detail::CallbackEntry& other) const override {
             if constexpr (std::is_pointer_v<F>) {
                 return static_cast<const CallableEntry&>(other).fn == fn;

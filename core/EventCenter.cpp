@@ -20,7 +20,7 @@ std::size_t EventCenter::ListenerCount(EGameEvent eventType) {
 }
 
 std::uint32_t EventCenter::Listeners::HashOf(const Entry& e) {
-    std::uint64_t h = reinterpret_cast<std::uintptr_t>(e.target) ^ (e.MethodType().hash_code() * 0x9E3779B97F4A7C15ull);
+    std::uint64_t h = reinterpret_cast<std::uintptr_t>(e.target) ^ (e.MethodHash() * 0x9E3779B97F4A7C15ull);
     h ^= h >> 29;
     h *= 0xBF58476D1CE4E5B9ull;
     h ^= h >> 32;
